@@ -1,0 +1,58 @@
+#pragma once
+
+#include "areas/game/ColourDraw.h"
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+namespace Ui
+{
+class Colores_RGB;
+}
+class Area;
+class BasicArea;
+class MixerArea;
+class GameArea;
+class CompositionArea;
+
+// The program's one window: its controls come from the window definition
+// (Colores_RGB.ui); this class starts it up, selects the working area and
+// ends the program. Each area's own behaviour lives in its area class.
+class ColoresRgb : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // `random` feeds the colour game; null means the clock-seeded generator.
+    explicit ColoresRgb(std::unique_ptr<UnitRandom> random = nullptr, QWidget *parent = nullptr);
+    ~ColoresRgb() override;
+
+    void Opt_Bot_Click(qint16 index);
+    void Boton_Salir_Click();
+
+    GameArea &game() { return *m_game; }
+    CompositionArea &composition() { return *m_composition; }
+
+    // Whether Tab stops at `widget`: focusable, enabled and visible, and for
+    // an option button, the selected one of its group (or any, if none is).
+    bool isTabStop(const QWidget *widget) const;
+
+protected:
+    bool focusNextPrevChild(bool next) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void applyFonts();
+    void connectHandlers();
+    void Form_Load();
+
+    std::unique_ptr<Ui::Colores_RGB> m_ui;
+    Ui::Colores_RGB &ui;
+    std::unique_ptr<BasicArea> m_basic;
+    std::unique_ptr<MixerArea> m_mixer;
+    std::unique_ptr<GameArea> m_game;
+    std::unique_ptr<CompositionArea> m_composition;
+    std::array<Area *, 4> m_areas{}; // by area index
+    bool m_focusPlaced = false;
+};

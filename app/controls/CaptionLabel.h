@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ColorValue.h"
+
+#include <QLabel>
+
+// A label whose caption may begin with a CR LF line break and which raises
+// Change synchronously, inside the assignment, whenever its caption changes.
+// It can also fill itself with a background colour and switch between two
+// title styles (0 marks the active area, 1 is the plain look).
+class CaptionLabel : public QLabel
+{
+    Q_OBJECT
+    Q_PROPERTY(QString caption READ caption WRITE setCaption)
+    Q_PROPERTY(QColor backColor READ backColor WRITE setBackColor)
+    Q_PROPERTY(int titleStyle READ titleStyle WRITE setTitleStyle)
+
+public:
+    explicit CaptionLabel(QWidget *parent = nullptr);
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+
+    QColor backColor() const;
+    ColorValue backColorValue() const { return toColorValue(backColor()); }
+    void setBackColor(const QColor &colour);
+    void setBackColor(ColorValue value) { setBackColor(toQColor(value)); }
+
+    int titleStyle() const { return m_titleStyle; }
+    void setTitleStyle(int style);
+
+signals:
+    void Change();
+
+private:
+    QString m_caption;
+    int m_titleStyle = 1;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QColor>
+#include <cstdint>
+
+// A colour as a single integer: red + 256 * green + 65536 * blue. The
+// complementary-colour table is keyed on this value, so it is kept exact.
+using ColorValue = std::int32_t;
+
+constexpr ColorValue rgbValue(int red, int green, int blue)
+{
+    return red + 256 * green + 65536 * blue;
+}
+
+constexpr ColorValue kWhite = rgbValue(255, 255, 255);
+constexpr ColorValue kBlack = rgbValue(0, 0, 0);
+// The light green of a marked area title and of a right answer in the game.
+constexpr ColorValue kLightGreen = rgbValue(222, 246, 216);
+
+inline QColor toQColor(ColorValue value)
+{
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+inline ColorValue toColorValue(const QColor &colour)
+{
+    return rgbValue(colour.red(), colour.green(), colour.blue());
+}

@@ -1,0 +1,18 @@
+#include "ColourTextBox.h"
+
+ColourTextBox::ColourTextBox(QWidget *parent) : QLineEdit(parent)
+{
+    setReadOnly(true);
+}
+
+QColor ColourTextBox::backColor() const
+{
+    return palette().color(QPalette::Active, QPalette::Base);
+}
+
+void ColourTextBox::setBackColor(const QColor &colour)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, colour); // every group, disabled included
+    setPalette(pal);
+}

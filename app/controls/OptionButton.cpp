@@ -1,0 +1,61 @@
+#include "OptionButton.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QProxyStyle>
+
+namespace
+{
+
+// The band frames' "R", "G", "B" buttons are 25 px wide: with the usual
+// indicator and gap their letter would be cut, so option buttons draw a
+// slightly smaller indicator closer to the text.
+class CompactOptionStyle : public QProxyStyle
+{
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption *option,
+                    const QWidget *widget) const override
+    {
+        switch (metric) {
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+            return 12;
+        case PM_RadioButtonLabelSpacing:
+            return 3;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+};
+
+QStyle *compactOptionStyle()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new CompactOptionStyle;
+        style->setParent(qApp); // lives as long as the application
+    }
+    return style;
+}
+
+} // namespace
+
+OptionButton::OptionButton(QWidget *parent) : QRadioButton(parent)
+{
+    setAutoExclusive(true);
+    setStyle(compactOptionStyle());
+}
+
+void OptionButton::setValue(bool selected)
+{
+    if (selected == isChecked())
+        return;
+    if (selected) {
+        setChecked(true);
+        return;
+    }
+    // An auto-exclusive group refuses to uncheck its checked member.
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(true);
+}

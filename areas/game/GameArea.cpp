@@ -1,0 +1,101 @@
+#include "GameArea.h"
+
+#include "ui_Colores_RGB.h"
+
+namespace
+{
+
+constexpr ColorValue kWrongAnswer = rgbValue(219, 165, 139);
+
+} // namespace
+
+GameArea::GameArea(Ui::Colores_RGB &ui, std::unique_ptr<UnitRandom> random)
+    : ui(ui), m_random(std::move(random)), m_answerButtons{ui.BotColJuegRoj, ui.BotColJuegVer,
+                                                           ui.BotColJuegAzu, ui.BotColJuegNin}
+{
+}
+
+void GameArea::enter()
+{
+    ui.LblJueg->setTitleStyle(0);
+    ui.LblJueg->setBackColor(kLightGreen);
+    ui.Bot_Vol_Jugar->setEnabled(false);
+    ui.Bot_Ap_Col->setEnabled(true);
+    ui.Lbl_Color_Jueg->setBackColor(kWhite);
+    for (QPushButton *button : m_answerButtons)
+        button->setEnabled(false);
+    ui.Lbl_Mens_Jueg->setBackColor(kWhite);
+    ui.Lbl_Mens_Jueg->setCaption(QString());
+}
+
+void GameArea::leave()
+{
+    ui.LblJueg->setTitleStyle(1);
+    ui.Bot_Vol_Jugar->setEnabled(false);
+    ui.Bot_Ap_Col->setEnabled(false);
+    ui.Lbl_Color_Jueg->setBackColor(kWhite);
+    for (QPushButton *button : m_answerButtons)
+        button->setEnabled(false);
+    ui.Lbl_Mens_Jueg->setBackColor(kWhite);
+    ui.Lbl_Mens_Jueg->setCaption(QString());
+}
+
+void GameArea::Bot_Ap_Col_Click()
+{
+    m_random->reseedFromClock();
+    Jrojo = static_cast<qint16>(componentFromUnit(m_random->next()));
+    Jverde = static_cast<qint16>(componentFromUnit(m_random->next()));
+    Jazul = static_cast<qint16>(componentFromUnit(m_random->next()));
+    ui.Lbl_Color_Jueg->setBackColor(rgbValue(Jrojo, Jverde, Jazul));
+    for (QPushButton *button : m_answerButtons)
+        button->setEnabled(true);
+    const Dominant right = dominantPrimary(Jrojo, Jverde, Jazul);
+    Nrojo = right == Dominant::Rojo;
+    Nverde = right == Dominant::Verde;
+    Nazul = right == Dominant::Azul;
+    Nningun = right == Dominant::Ninguno;
+}
+
+qint16 &GameArea::flagOf(Dominant answer)
+{
+    switch (answer) {
+    case Dominant::Rojo:
+        return Nrojo;
+    case Dominant::Verde:
+        return Nverde;
+    case Dominant::Azul:
+        return Nazul;
+    case Dominant::Ninguno:
+        break;
+    }
+    return Nningun;
+}
+
+void GameArea::answerClick(Dominant answer)
+{
+    const auto pressed = static_cast<std::size_t>(answer);
+    ui.Bot_Ap_Col->setEnabled(false);
+    ui.Bot_Vol_Jugar->setEnabled(true);
+    for (std::size_t i = 0; i < m_answerButtons.size(); ++i) {
+        if (i != pressed)
+            m_answerButtons[i]->setEnabled(false);
+    }
+    const bool right = flagOf(answer) == 1;
+    const QString verdict = right ? QStringLiteral("Has acertado. El color es RGB = ")
+                                  : QStringLiteral("Has fallado. El color es RGB = ");
+    ui.Lbl_Mens_Jueg->setCaption(QStringLiteral("\r\n") + verdict + QString::number(Jrojo) +
+                                 QStringLiteral(", ") + QString::number(Jverde) +
+                                 QStringLiteral(", ") + QString::number(Jazul));
+    ui.Lbl_Mens_Jueg->setBackColor(right ? kLightGreen : kWrongAnswer);
+}
+
+void GameArea::Bot_Vol_Jugar_Click()
+{
+    ui.Bot_Ap_Col->setEnabled(true);
+    ui.Bot_Vol_Jugar->setEnabled(false);
+    ui.Lbl_Color_Jueg->setBackColor(kWhite);
+    for (QPushButton *button : m_answerButtons)
+        button->setEnabled(false);
+    ui.Lbl_Mens_Jueg->setBackColor(kWhite);
+    ui.Lbl_Mens_Jueg->setCaption(QString());
+}

@@ -1,0 +1,47 @@
+// Renders the window, after a chosen sequence of clicks, to a PNG file.
+//   vistral-render OUT.png [ACTION...]
+// An ACTION is the objectName of a button to click ("Opt_Bot_1",
+// "Boton_Rojo"), or NAME=VALUE to set a scroll bar ("HSColor_0=200").
+#include "ColoresRgb.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QScrollBar>
+#include <QTextStream>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QTextStream err(stderr);
+    if (argc < 2) {
+        err << "usage: vistral-render OUT.png [BUTTON | SCROLLBAR=VALUE]...\n";
+        return 2;
+    }
+    ColoresRgb window;
+    window.show();
+    for (int i = 2; i < argc; ++i) {
+        const QString action = QString::fromLocal8Bit(argv[i]);
+        const QStringList parts = action.split(QLatin1Char('='));
+        if (parts.size() == 2) {
+            auto *bar = window.findChild<QScrollBar *>(parts[0]);
+            if (!bar) {
+                err << "no scroll bar named " << parts[0] << "\n";
+                return 1;
+            }
+            bar->setValue(parts[1].toInt());
+            continue;
+        }
+        auto *button = window.findChild<QAbstractButton *>(action);
+        if (!button) {
+            err << "no button named " << action << "\n";
+            return 1;
+        }
+        button->click();
+    }
+    QApplication::processEvents();
+    if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
+        err << "could not write " << argv[1] << "\n";
+        return 1;
+    }
+    return 0;
+}
