@@ -1,6 +1,8 @@
 #include "CaptionLabel.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <algorithm>
 
 CaptionLabel::CaptionLabel(QWidget *parent) : QLabel(parent) {}
 
@@ -14,6 +16,7 @@ void CaptionLabel::setCaption(const QString &caption)
     QString shown = caption;
     shown.remove(QLatin1Char('\r'));
     setText(shown);
+    fitText();
     emit Change();
 }
 
@@ -43,4 +46,42 @@ void CaptionLabel::setTitleStyle(int style)
                      style == 0 ? QColor(0, 100, 0) : standard.color(group, QPalette::WindowText));
     }
     setPalette(pal);
+}
+
+void CaptionLabel::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    fitText();
+}
+
+void CaptionLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitText();
+}
+
+// A caption a little wider than its fixed box ("255" above the mixer's bars
+// with some faces) is drawn slightly condensed rather than cut.
+void CaptionLabel::fitText()
+{
+    if (m_fitting)
+        return;
+    m_fitting = true;
+    QFont condensed = font();
+    condensed.setLetterSpacing(QFont::PercentageSpacing, 100.0);
+    const int room = contentsRect().width() - 2 * margin();
+    int widest = 0;
+    const QStringList lines = text().split(QLatin1Char('\n'));
+    for (const QString &line : lines)
+        widest = std::max(widest, QFontMetrics(condensed).horizontalAdvance(line));
+    if (widest > room && room > 0) {
+        // Never below 85 %: past that, wrapping is the lesser evil.
+        const qreal percent = std::max(85.0, 100.0 * room / widest - 0.5);
+        condensed.setLetterSpacing(QFont::PercentageSpacing, percent);
+    }
+    if (condensed.letterSpacing() != font().letterSpacing() ||
+        condensed.letterSpacingType() != font().letterSpacingType())
+        setFont(condensed);
+    m_fitting = false;
 }

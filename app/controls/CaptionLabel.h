@@ -32,7 +32,14 @@ public:
 signals:
     void Change();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
 private:
+    void fitText();
+
+    bool m_fitting = false;
     QString m_caption;
     int m_titleStyle = 1;
 };

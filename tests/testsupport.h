@@ -1,0 +1,71 @@
+#pragma once
+
+// Shared by the widget tests: a window with a draw the test decides, and
+// real mouse clicks on its controls.
+#include "ColoresRgb.h"
+#include "areas/game/ColourDraw.h"
+
+#include <QAbstractButton>
+#include <QTest>
+#include <deque>
+#include <memory>
+
+// Hands out the values a test queued, then 0.
+class FixedRandom : public UnitRandom
+{
+public:
+    explicit FixedRandom(std::deque<float> *values) : m_values(values) {}
+    void reseedFromClock() override { ++reseeds; }
+    float next() override
+    {
+        if (m_values->empty())
+            return 0.0f;
+        const float u = m_values->front();
+        m_values->pop_front();
+        return u;
+    }
+    int reseeds = 0;
+
+private:
+    std::deque<float> *m_values;
+};
+
+// The u that draws component c: floor(u * 256) == c.
+inline float unitFor(int component)
+{
+    return (static_cast<float>(component) + 0.5f) / 256.0f;
+}
+
+struct WindowFixture {
+    std::deque<float> draws;
+    ColoresRgb window{std::make_unique<FixedRandom>(&draws)};
+
+    WindowFixture()
+    {
+        window.show();
+        (void)QTest::qWaitForWindowExposed(&window);
+    }
+
+    template <typename T = QWidget> T *get(const QString &name)
+    {
+        T *widget = window.findChild<T *>(name);
+        if (!widget)
+            qFatal("no control named %s", qPrintable(name));
+        return widget;
+    }
+
+    // A real left click in the middle of the control; a disabled control
+    // ignores it, as it would for the student.
+    void click(const QString &name)
+    {
+        QWidget *widget = get(name);
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    }
+
+    void queueColour(int red, int green, int blue)
+    {
+        draws.push_back(unitFor(red));
+        draws.push_back(unitFor(green));
+        draws.push_back(unitFor(blue));
+    }
+};
