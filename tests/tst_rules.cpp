@@ -1,0 +1,102 @@
+// The game's and the composition's rules as pure functions.
+#include "areas/composition/CompositeCode.h"
+#include "areas/game/DominantPrimary.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(Dominant)
+
+class TestRules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dominant_data();
+    void dominant();
+    void codes();
+    void completeness();
+    void recognitionFollowsTableOrder();
+};
+
+void TestRules::dominant_data()
+{
+    QTest::addColumn<int>("red");
+    QTest::addColumn<int>("green");
+    QTest::addColumn<int>("blue");
+    QTest::addColumn<Dominant>("expected");
+    QTest::newRow("red") << 200 << 100 << 50 << Dominant::Rojo;
+    QTest::newRow("red by 1") << 101 << 100 << 0 << Dominant::Rojo;
+    QTest::newRow("green by 1 over blue") << 0 << 101 << 100 << Dominant::Verde;
+    QTest::newRow("blue 1 over black") << 0 << 0 << 1 << Dominant::Azul;
+    QTest::newRow("red-green tie") << 120 << 120 << 30 << Dominant::Ninguno;
+    QTest::newRow("green-blue tie") << 30 << 120 << 120 << Dominant::Ninguno;
+    QTest::newRow("red-blue tie") << 120 << 30 << 120 << Dominant::Ninguno;
+    QTest::newRow("grey") << 7 << 7 << 7 << Dominant::Ninguno;
+    QTest::newRow("black") << 0 << 0 << 0 << Dominant::Ninguno;
+    QTest::newRow("white") << 255 << 255 << 255 << Dominant::Ninguno;
+    QTest::newRow("low tie under a leader") << 255 << 0 << 0 << Dominant::Rojo;
+}
+
+void TestRules::dominant()
+{
+    QFETCH(int, red);
+    QFETCH(int, green);
+    QFETCH(int, blue);
+    QFETCH(Dominant, expected);
+    QCOMPARE(dominantPrimary(red, green, blue), expected);
+}
+
+void TestRules::codes()
+{
+    QCOMPARE(compositeCode({0, 1, 2}), 345);
+    QCOMPARE(compositeCode({2, 1, 0}), 543);
+    QCOMPARE(compositeCode({1, 2, 0}), 453);
+    QCOMPARE(compositeCode({2, 0, 1}), 534);
+}
+
+void TestRules::completeness()
+{
+    // Every selection of at most one gun per band: complete exactly when the
+    // three guns go to three different bands.
+    for (int mask = 0; mask < 512; ++mask) {
+        GunGrid grid{};
+        for (int bit = 0; bit < 9; ++bit)
+            grid[bit / 3][bit % 3] = mask & (1 << bit);
+        bool onePerBand = true;
+        for (int band = 0; band < 3; ++band)
+            onePerBand &= grid[Red][band] + grid[Green][band] + grid[Blue][band] <= 1;
+        if (!onePerBand)
+            continue;
+        bool permutation = true;
+        for (int gun = 0; gun < 3; ++gun)
+            permutation &= grid[gun][0] + grid[gun][1] + grid[gun][2] == 1;
+        QCOMPARE(isComplete(grid), permutation);
+    }
+}
+
+void TestRules::recognitionFollowsTableOrder()
+{
+    // Exactly one permutation enabled: recognised as itself.
+    for (const Assignment &a : kCompletenessOrder) {
+        GunGrid enabled{};
+        enabled[Red][a.redBand] = enabled[Green][a.greenBand] = enabled[Blue][a.blueBand] = true;
+        QCOMPARE(recogniseComposite(enabled), std::optional<int>(compositeCode(a)));
+    }
+    // All nine enabled: the first test, 345, wins; then 354 without it.
+    GunGrid all{};
+    for (auto &gun : all)
+        gun.fill(true);
+    QCOMPARE(recogniseComposite(all), std::optional<int>(345));
+    all[Green][1] = false;
+    QCOMPARE(recogniseComposite(all), std::optional<int>(354));
+    // With band 4 on red and 5 on blue only, green-for-3 makes 435 ...
+    GunGrid partial{};
+    partial[Red][1] = partial[Blue][2] = partial[Green][0] = true;
+    QCOMPARE(recogniseComposite(partial), std::optional<int>(435));
+    // ... and without it nothing is recognised.
+    partial[Green][0] = false;
+    QCOMPARE(recogniseComposite(partial), std::nullopt);
+}
+
+QTEST_APPLESS_MAIN(TestRules)
+#include "tst_rules.moc"
