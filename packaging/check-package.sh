@@ -1,0 +1,161 @@
+#!/usr/bin/env bash
+# Builds the .deb from a configured and built build directory and checks
+# what a user would get from it: the files, the dependencies, and the
+# desktop entry and AppStream metadata as installed.
+#
+# Usage: packaging/check-package.sh BUILD_DIR
+set -euo pipefail
+
+if [[ $# -ne 1 ]]; then
+    echo "usage: $0 BUILD_DIR" >&2
+    exit 2
+fi
+if [[ ! -f "$1/CPackConfig.cmake" ]]; then
+    echo "error: $1 has no CPackConfig.cmake; configure and build it first" >&2
+    exit 2
+fi
+build_dir=$(cd "$1" && pwd)
+
+app_id=io.github.vistral.Vistral
+required_depends=(libqt6widgets6 libqt6gui6 fonts-liberation2)
+icon_sizes=(16 32 48 64 128 256)
+
+# Install only the tools that are missing.
+missing=()
+command -v cpack >/dev/null || missing+=(cmake)
+command -v dpkg-shlibdeps >/dev/null || missing+=(dpkg-dev)
+command -v desktop-file-validate >/dev/null || missing+=(desktop-file-utils)
+command -v appstreamcli >/dev/null || missing+=(appstream)
+if [[ ${#missing[@]} -gt 0 ]]; then
+    echo "Installing missing tools: ${missing[*]}"
+    sudo_cmd=()
+    [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
+    "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+failures=0
+pass() { echo "PASS: $*"; }
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# ------------------------------------------------------------------ build
+echo "Running cpack -G DEB in $build_dir"
+if ! (cd "$build_dir" && cpack -G DEB) >"$work/cpack.log" 2>&1; then
+    cat "$work/cpack.log"
+    echo "FAIL: cpack could not build the package"
+    exit 1
+fi
+# cpack names the file it wrote: "CPack: - package: /path/x.deb generated."
+deb=$(sed -n 's/^CPack: - package: \(.*\.deb\) generated\.$/\1/p' "$work/cpack.log" | tail -n 1)
+if [[ -z $deb || ! -f $deb ]]; then
+    cat "$work/cpack.log"
+    echo "FAIL: cpack reported no .deb file"
+    exit 1
+fi
+pass "package built: $deb"
+
+# --------------------------------------------------------------- contents
+dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./||' >"$work/contents"
+expected_files=(
+    usr/bin/vistral
+    "usr/share/applications/$app_id.desktop"
+    "usr/share/metainfo/$app_id.metainfo.xml"
+    "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+    usr/share/man/man1/vistral.1.gz
+    usr/share/doc/vistral/copyright
+    usr/share/doc/vistral/changelog.gz
+    usr/share/doc/vistral/guia-docente.md
+)
+for size in "${icon_sizes[@]}"; do
+    expected_files+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+done
+for file in "${expected_files[@]}"; do
+    if grep -qxF "$file" "$work/contents"; then
+        pass "package contains /$file"
+    else
+        fail "package lacks /$file"
+    fi
+done
+
+# ------------------------------------------------------------ control data
+package=$(dpkg-deb -f "$deb" Package)
+if [[ $package == vistral ]]; then
+    pass "package name is vistral"
+else
+    fail "package name is '$package', expected vistral"
+fi
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "      Depends: $depends"
+for dep in "${required_depends[@]}"; do
+    # Match whole package names in the comma-separated list.
+    if tr ',' '\n' <<<"$depends" | sed 's/^ *//' | grep -qE "^$dep( |\$)"; then
+        pass "Depends names $dep"
+    else
+        fail "Depends does not name $dep"
+    fi
+done
+
+# apt resolves the dependencies against the configured archives without
+# installing anything.
+if apt-get install --simulate --no-install-recommends "$deb" >"$work/apt.log" 2>&1; then
+    pass "apt can satisfy the dependencies on this system"
+else
+    sed 's/^/      /' "$work/apt.log"
+    fail "apt cannot satisfy the dependencies on this system"
+fi
+
+# ------------------------------------------------- installed metadata files
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+
+desktop="$root/usr/share/applications/$app_id.desktop"
+if [[ -f $desktop ]]; then
+    status=0
+    desktop-file-validate "$desktop" >"$work/dfv.log" 2>&1 || status=$?
+    sed 's/^/      /' "$work/dfv.log"
+    # Hints count too: a clean entry makes the validator print nothing.
+    if [[ $status -eq 0 && ! -s $work/dfv.log ]]; then
+        pass "desktop-file-validate accepts the desktop entry"
+    else
+        fail "desktop-file-validate reports problems in the desktop entry"
+    fi
+else
+    fail "no desktop entry to validate"
+fi
+
+metainfo="$root/usr/share/metainfo/$app_id.metainfo.xml"
+if [[ -f $metainfo ]]; then
+    # Errors, warnings and infos all fail; only pedantic notes pass, since
+    # the reverse-DNS id itself draws one for its capital letter.
+    status=0
+    appstreamcli validate --pedantic --no-net "$metainfo" >"$work/as.log" 2>&1 || status=$?
+    sed 's/^/      /' "$work/as.log"
+    if [[ $status -eq 0 ]] && ! grep -qE '^ *[EWI]: ' "$work/as.log"; then
+        pass "appstreamcli validate --pedantic accepts the metainfo"
+    else
+        fail "appstreamcli validate --pedantic reports problems in the metainfo"
+    fi
+    # The tree check also ties the metainfo to the installed desktop entry.
+    status=0
+    appstreamcli validate-tree --pedantic --no-net "$root" >"$work/tree.log" 2>&1 || status=$?
+    if [[ $status -eq 0 ]] && ! grep -qE '^ *[EWI]: ' "$work/tree.log"; then
+        pass "appstreamcli validate-tree accepts the installed tree"
+    else
+        sed 's/^/      /' "$work/tree.log"
+        fail "appstreamcli validate-tree rejects the installed tree"
+    fi
+else
+    fail "no metainfo to validate"
+fi
+
+if [[ $failures -gt 0 ]]; then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "All package checks passed"
