@@ -1,5 +1,7 @@
 #include "CaptionLabel.h"
 
+#include "ColourWords.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <algorithm>
@@ -17,6 +19,7 @@ void CaptionLabel::setCaption(const QString &caption)
     shown.remove(QLatin1Char('\r'));
     setText(shown);
     fitText();
+    updateAccessibleText();
     emit Change();
 }
 
@@ -32,6 +35,23 @@ void CaptionLabel::setBackColor(const QColor &colour)
     pal.setColor(QPalette::Window, colour);
     setPalette(pal);
     setAutoFillBackground(true);
+    updateAccessibleText();
+}
+
+void CaptionLabel::setBoxName(const QString &name)
+{
+    m_boxName = name;
+    updateAccessibleText();
+}
+
+void CaptionLabel::updateAccessibleText()
+{
+    if (m_boxName.isEmpty())
+        return; // a plain label is read by its text
+    const QString shown = text().simplified();
+    // Qt announces the change of name and description to assistive tools.
+    setAccessibleName(shown.isEmpty() ? m_boxName : m_boxName + QStringLiteral(": ") + shown);
+    setAccessibleDescription(describeColour(backColorValue()));
 }
 
 void CaptionLabel::setTitleStyle(int style)

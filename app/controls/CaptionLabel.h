@@ -14,6 +14,7 @@ class CaptionLabel : public QLabel
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
     Q_PROPERTY(QColor backColor READ backColor WRITE setBackColor)
     Q_PROPERTY(int titleStyle READ titleStyle WRITE setTitleStyle)
+    Q_PROPERTY(QString boxName READ boxName WRITE setBoxName)
 
 public:
     explicit CaptionLabel(QWidget *parent = nullptr);
@@ -29,6 +30,11 @@ public:
     int titleStyle() const { return m_titleStyle; }
     void setTitleStyle(int style);
 
+    // A colour or message box: a screen reader hears "<box name>: <caption>"
+    // as its name and its colour in words and numbers as its description.
+    QString boxName() const { return m_boxName; }
+    void setBoxName(const QString &name);
+
 signals:
     void Change();
 
@@ -38,8 +44,10 @@ protected:
 
 private:
     void fitText();
+    void updateAccessibleText();
 
     bool m_fitting = false;
     QString m_caption;
     int m_titleStyle = 1;
+    QString m_boxName;
 };

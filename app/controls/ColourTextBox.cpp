@@ -1,5 +1,7 @@
 #include "ColourTextBox.h"
 
+#include "ColourWords.h"
+
 ColourTextBox::ColourTextBox(QWidget *parent) : QLineEdit(parent)
 {
     setReadOnly(true);
@@ -15,4 +17,5 @@ void ColourTextBox::setBackColor(const QColor &colour)
     QPalette pal = palette();
     pal.setColor(QPalette::Base, colour); // every group, disabled included
     setPalette(pal);
+    setAccessibleDescription(describeColour(toColorValue(colour)));
 }

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ColorValue.h"
+
+#include <QString>
+
+// A colour told in words and numbers for a screen reader:
+// "Rojo: RGB = 255, 0, 0", or "RGB = 200, 100, 50" for a colour with no name.
+QString describeColour(ColorValue value);
