@@ -69,8 +69,9 @@ void ColoresRgb::connectHandlers()
     for (int i = 0; i < 3; ++i)
         connect(bars[i], &ChangeScrollBar::Change, this, [mixer, i] { mixer->HSColor_Change(i); });
 
-    GameArea *game = m_game.get();
-    connect(ui.Bot_Ap_Col, &QAbstractButton::clicked, this, [game] { game->Bot_Ap_Col_Click(); });
+    GameArea *gameArea = m_game.get();
+    connect(ui.Bot_Ap_Col, &QAbstractButton::clicked, this,
+            [gameArea] { gameArea->Bot_Ap_Col_Click(); });
     const std::array<std::pair<QPushButton *, Dominant>, 4> answers{{
         {ui.BotColJuegRoj, Dominant::Rojo},
         {ui.BotColJuegVer, Dominant::Verde},
@@ -79,20 +80,20 @@ void ColoresRgb::connectHandlers()
     }};
     for (const auto &[button, answer] : answers)
         connect(button, &QAbstractButton::clicked, this,
-                [game, answer = answer] { game->answerClick(answer); });
+                [gameArea, answer = answer] { gameArea->answerClick(answer); });
     connect(ui.Bot_Vol_Jugar, &QAbstractButton::clicked, this,
-            [game] { game->Bot_Vol_Jugar_Click(); });
+            [gameArea] { gameArea->Bot_Vol_Jugar_Click(); });
 
-    CompositionArea *composition = m_composition.get();
+    CompositionArea *compositionArea = m_composition.get();
     for (int gun = Red; gun <= Blue; ++gun) {
         for (int band = 0; band < 3; ++band)
-            connect(composition->gunButton(Gun(gun), band), &QAbstractButton::clicked, this,
-                    [composition, gun, band] { composition->gunClick(Gun(gun), band); });
+            connect(compositionArea->gunButton(Gun(gun), band), &QAbstractButton::clicked, this,
+                    [compositionArea, gun, band] { compositionArea->gunClick(Gun(gun), band); });
     }
     connect(ui.BotCompSim, &QAbstractButton::clicked, this,
-            [composition] { composition->BotCompSim_Click(); });
+            [compositionArea] { compositionArea->BotCompSim_Click(); });
     connect(ui.BotNewSim, &QAbstractButton::clicked, this,
-            [composition] { composition->BotNewSim_Click(); });
+            [compositionArea] { compositionArea->BotNewSim_Click(); });
 }
 
 void ColoresRgb::Form_Load()

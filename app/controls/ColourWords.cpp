@@ -24,7 +24,7 @@ constexpr std::array<std::pair<ColorValue, const char *>, 10> kNamedColours{{
 
 QString describeColour(ColorValue value)
 {
-    const QString numbers = QStringLiteral("RGB = %1, %2, %3")
+    QString numbers = QStringLiteral("RGB = %1, %2, %3")
                                 .arg(value & 0xFF)
                                 .arg((value >> 8) & 0xFF)
                                 .arg((value >> 16) & 0xFF);
