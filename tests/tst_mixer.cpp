@@ -114,6 +114,7 @@ private slots:
     void changeWhileInactiveDoesNothing();
     void leavingAndComingBack();
     void barsAreTabStopsOnlyWhileActive();
+    void disabledColourBoxShowsItsColour();
 };
 
 void TestMixer::mixes_data()
@@ -245,6 +246,21 @@ void TestMixer::barsAreTabStopsOnlyWhileActive()
     QVERIFY(m.f.window.isTabStop(m.bars[0]));
     m.f.click("Opt_Bot_0");
     QVERIFY(!m.f.window.isTabStop(m.bars[0]));
+}
+
+// The colour box is never enabled, and still paints itself in the mix.
+void TestMixer::disabledColourBoxShowsItsColour()
+{
+    Mixer m;
+    m.bars[0]->setValue(250);
+    m.bars[2]->setValue(40);
+    QWidget *box = m.f.get("Txt_Mez_Col");
+    QVERIFY(!box->isEnabled());
+    const QImage shot = box->grab().toImage();
+    QCOMPARE(QColor(shot.pixel(shot.width() / 2, shot.height() / 2)), QColor(250, 0, 40));
+    m.f.click("Opt_Bot_0");
+    const QImage cleared = box->grab().toImage();
+    QCOMPARE(QColor(cleared.pixel(cleared.width() / 2, cleared.height() / 2)), QColor(Qt::white));
 }
 
 QTEST_MAIN(TestMixer)

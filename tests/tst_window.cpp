@@ -156,6 +156,7 @@ private slots:
     void startState_data();
     void startState();
     void captionsFit();
+    void disabledLabelsAreGreyed();
     void tabChain();
     void stacking();
     void areaSelection_data();
@@ -339,6 +340,33 @@ void TestWindow::captionsFit()
             QVERIFY2(metrics.height() <= room.height(), qPrintable(button->objectName()));
         }
     }
+}
+
+namespace
+{
+// The darkest grey level among a widget's pixels: its text, on a light ground.
+int darkestLevel(QWidget *widget)
+{
+    const QImage shot = widget->grab().toImage();
+    int darkest = 255;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            darkest = std::min(darkest, qGray(shot.pixel(x, y)));
+    return darkest;
+}
+} // namespace
+
+// The band names stay disabled, and read greyed next to an enabled label.
+void TestWindow::disabledLabelsAreGreyed()
+{
+    WindowFixture f;
+    f.click("Opt_Bot_3");
+    QWidget *bandName = f.get("LblGC_4");
+    QVERIFY(!bandName->isEnabled());
+    const int greyed = darkestLevel(bandName);
+    bandName->setEnabled(true);
+    const int normal = darkestLevel(bandName);
+    QVERIFY2(greyed > normal + 40, qPrintable(QStringLiteral("%1 vs %2").arg(greyed).arg(normal)));
 }
 
 void TestWindow::tabChain()
