@@ -26,10 +26,21 @@ void CompositionArea::enter()
     ui.LblSim->setBackColor(kLightGreen);
     for (PictureBox *band : m_bands)
         band->setVisible(true);
+    startAssignment();
+    hideComposites();
+}
+
+// The empty assignment: every pairing open, none chosen, nothing to press.
+void CompositionArea::startAssignment()
+{
     forEachGunButton([](OptionButton *b) { b->setEnabled(true); });
     forEachGunButton([](OptionButton *b) { b->setValue(false); });
     ui.BotCompSim->setEnabled(false);
     ui.BotNewSim->setEnabled(false);
+}
+
+void CompositionArea::hideComposites()
+{
     for (PictureBox *composite : m_composites)
         composite->setVisible(false);
 }
@@ -42,8 +53,7 @@ void CompositionArea::leave()
     forEachGunButton([](OptionButton *b) { b->setEnabled(false); });
     ui.BotCompSim->setEnabled(false);
     ui.BotNewSim->setEnabled(false);
-    for (PictureBox *composite : m_composites)
-        composite->setVisible(false);
+    hideComposites();
 }
 
 void CompositionArea::gunClick(Gun gun, int band)
@@ -86,10 +96,6 @@ void CompositionArea::BotCompSim_Click()
 
 void CompositionArea::BotNewSim_Click()
 {
-    for (PictureBox *composite : m_composites)
-        composite->setVisible(false);
-    forEachGunButton([](OptionButton *b) { b->setEnabled(true); });
-    forEachGunButton([](OptionButton *b) { b->setValue(false); });
-    ui.BotCompSim->setEnabled(false);
-    ui.BotNewSim->setEnabled(false);
+    hideComposites();
+    startAssignment();
 }

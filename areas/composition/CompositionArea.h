@@ -35,6 +35,8 @@ public:
 
 private:
     template <typename Fn> void forEachGunButton(Fn fn) const;
+    void startAssignment();
+    void hideComposites();
 
     Ui::Colores_RGB &ui;
     std::array<std::array<OptionButton *, 3>, 3> m_guns; // [gun][band]

@@ -21,11 +21,7 @@ void GameArea::enter()
     ui.LblJueg->setBackColor(kLightGreen);
     ui.Bot_Vol_Jugar->setEnabled(false);
     ui.Bot_Ap_Col->setEnabled(true);
-    ui.Lbl_Color_Jueg->setBackColor(kWhite);
-    for (QPushButton *button : m_answerButtons)
-        button->setEnabled(false);
-    ui.Lbl_Mens_Jueg->setBackColor(kWhite);
-    ui.Lbl_Mens_Jueg->setCaption(QString());
+    clearRound();
 }
 
 void GameArea::leave()
@@ -33,6 +29,12 @@ void GameArea::leave()
     ui.LblJueg->setTitleStyle(1);
     ui.Bot_Vol_Jugar->setEnabled(false);
     ui.Bot_Ap_Col->setEnabled(false);
+    clearRound();
+}
+
+// White swatch, answers disabled, white and empty message.
+void GameArea::clearRound()
+{
     ui.Lbl_Color_Jueg->setBackColor(kWhite);
     for (QPushButton *button : m_answerButtons)
         button->setEnabled(false);
@@ -56,21 +58,6 @@ void GameArea::Bot_Ap_Col_Click()
     Nningun = right == Dominant::Ninguno;
 }
 
-qint16 &GameArea::flagOf(Dominant answer)
-{
-    switch (answer) {
-    case Dominant::Rojo:
-        return Nrojo;
-    case Dominant::Verde:
-        return Nverde;
-    case Dominant::Azul:
-        return Nazul;
-    case Dominant::Ninguno:
-        break;
-    }
-    return Nningun;
-}
-
 void GameArea::answerClick(Dominant answer)
 {
     const auto pressed = static_cast<std::size_t>(answer);
@@ -80,7 +67,10 @@ void GameArea::answerClick(Dominant answer)
         if (i != pressed)
             m_answerButtons[i]->setEnabled(false);
     }
-    const bool right = flagOf(answer) == 1;
+    // The flag each answer tests, by answer: Rojo, Verde, Azul, Ninguno.
+    static constexpr std::array<qint16 GameArea::*, 4> kFlags{&GameArea::Nrojo, &GameArea::Nverde,
+                                                              &GameArea::Nazul, &GameArea::Nningun};
+    const bool right = this->*kFlags[pressed] == 1;
     const QString verdict = right ? QStringLiteral("Has acertado. El color es RGB = ")
                                   : QStringLiteral("Has fallado. El color es RGB = ");
     ui.Lbl_Mens_Jueg->setCaption(QStringLiteral("\r\n") + verdict + QString::number(Jrojo) +
@@ -93,9 +83,5 @@ void GameArea::Bot_Vol_Jugar_Click()
 {
     ui.Bot_Ap_Col->setEnabled(true);
     ui.Bot_Vol_Jugar->setEnabled(false);
-    ui.Lbl_Color_Jueg->setBackColor(kWhite);
-    for (QPushButton *button : m_answerButtons)
-        button->setEnabled(false);
-    ui.Lbl_Mens_Jueg->setBackColor(kWhite);
-    ui.Lbl_Mens_Jueg->setCaption(QString());
+    clearRound();
 }

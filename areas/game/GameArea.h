@@ -33,9 +33,9 @@ public:
     qint16 Nrojo = 0, Nverde = 0, Nazul = 0, Nningun = 0;
 
 private:
-    qint16 &flagOf(Dominant answer);
+    void clearRound();
 
     Ui::Colores_RGB &ui;
     std::unique_ptr<UnitRandom> m_random;
-    std::array<QPushButton *, 4> m_answerButtons;
+    std::array<QPushButton *, 4> m_answerButtons; // by answer, as Dominant
 };
