@@ -124,11 +124,16 @@ bool ColoresRgb::isTabStop(const QWidget *widget) const
 {
     if (!widget || widget == this || !isAncestorOf(widget))
         return false;
-    if (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isEnabled() ||
-        !widget->isVisibleTo(this))
-        return false;
     const auto *option = qobject_cast<const QRadioButton *>(widget);
-    if (!option || option->isChecked() || !option->autoExclusive())
+    const bool grouped = option && option->autoExclusive();
+    // Qt moves the Tab part of a grouped option button's focus policy to
+    // whichever member last had the focus; the group's tab stop is decided
+    // here instead, so only "takes focus at all" counts for them.
+    const bool takesFocus =
+        grouped ? widget->focusPolicy() != Qt::NoFocus : bool(widget->focusPolicy() & Qt::TabFocus);
+    if (!takesFocus || !widget->isEnabled() || !widget->isVisibleTo(this))
+        return false;
+    if (!grouped || option->isChecked())
         return true;
     // An unselected option button is a stop only in a group with no selection.
     const auto siblings =
