@@ -9,9 +9,12 @@
 //   VISTRAL_SOAK_ACTIONS  total number of actions (default 100000). Actions are split into
 //                         sequences of up to 250, each on a fresh window.
 //   VISTRAL_SEED          seed of the first sequence (default 1); sequence k uses seed + k.
-// A longer soak:   VISTRAL_SOAK_ACTIONS=5000000 VISTRAL_SEED=1000 tst_model randomSequences
+// A longer soak (about 4,500 actions a second in a Debug build; QTest stops a test function
+// after 5 minutes unless QTEST_FUNCTION_TIMEOUT, in milliseconds, says otherwise):
+//   QTEST_FUNCTION_TIMEOUT=86400000 VISTRAL_SOAK_ACTIONS=5000000 VISTRAL_SEED=1000
+//       QT_QPA_PLATFORM=offscreen tst_model randomSequences   (one command line)
 // Replay one sequence from a failure message (seed S):
-//                  VISTRAL_SEED=S VISTRAL_SOAK_ACTIONS=250 tst_model randomSequences
+//   VISTRAL_SEED=S VISTRAL_SOAK_ACTIONS=250 QT_QPA_PLATFORM=offscreen tst_model randomSequences
 
 #include "testsupport.h"
 
@@ -641,8 +644,10 @@ public:
         m_com2 = find<CaptionLabel>("Lblcom2");
         m_colorJueg = find<CaptionLabel>("Lbl_Color_Jueg");
         m_mens = find<CaptionLabel>("Lbl_Mens_Jueg");
-        for (const StaticLabel &label : kStaticLabels)
+        for (const StaticLabel &label : kStaticLabels) {
             m_staticLabels.push_back(find<CaptionLabel>(label.name));
+            m_staticCaptions.push_back(QString::fromUtf8(label.caption));
+        }
         for (const char *frame : kFrames)
             m_frames.push_back(find<QWidget>(frame));
         m_window->show();
@@ -671,6 +676,8 @@ public:
     }
 
 private:
+    OptionButton *option(int c) const { return static_cast<OptionButton *>(m_ctl[c]); }
+
     template <typename T> T *find(const QString &name)
     {
         T *widget = m_window->findChild<T *>(name);
@@ -969,7 +976,7 @@ private:
         struct Key {
             Qt::Key key;
             const char *name;
-            int step; // 0: to the minimum, 1000: to the maximum
+            int step; // clamped to 0 .. 255, so -1000 and 1000 reach the ends
         };
         static const Key keys[] = {
             {Qt::Key_Left, "Left", -1},      {Qt::Key_Right, "Right", 1},
@@ -1039,138 +1046,150 @@ private:
 
     std::optional<QString> compare(const QString &when) const
     {
+        // Every control is compared after every action, so a message is built only for a
+        // difference.
         QStringList diffs;
-        auto expect = [&diffs](bool same, const QString &what) {
-            if (!same)
-                diffs << what;
+        auto name = [](const char *what, const char *property) {
+            return QString::fromUtf8(what) + QLatin1Char(' ') + QString::fromUtf8(property);
         };
-        auto expectBool = [&](const QString &what, bool actual, bool expected) {
-            expect(actual == expected,
-                   QStringLiteral("%1 is %2, expected %3").arg(what).arg(actual).arg(expected));
+        auto expectBool = [&](const char *what, const char *property, bool actual, bool expected) {
+            if (actual != expected)
+                diffs << QStringLiteral("%1 is %2, expected %3")
+                             .arg(name(what, property))
+                             .arg(actual)
+                             .arg(expected);
         };
-        auto expectText = [&](const QString &what, const QString &actual, const QString &expected) {
-            expect(actual == expected, QStringLiteral("%1 is %2, expected %3")
-                                           .arg(what, quoted(actual), quoted(expected)));
+        auto expectText = [&](const char *what, const char *property, const QString &actual,
+                              const QString &expected) {
+            if (actual != expected)
+                diffs << QStringLiteral("%1 is %2, expected %3")
+                             .arg(name(what, property), quoted(actual), quoted(expected));
         };
-        auto expectColour = [&](const QString &what, ColorValue actual, ColorValue expected) {
-            expect(actual == expected, QStringLiteral("%1 is %2, expected %3")
-                                           .arg(what, colourText(actual), colourText(expected)));
+        auto expectColour = [&](const char *what, const char *property, ColorValue actual,
+                                ColorValue expected) {
+            if (actual != expected)
+                diffs << QStringLiteral("%1 is %2, expected %3")
+                             .arg(name(what, property), colourText(actual), colourText(expected));
         };
-        auto expectInt = [&](const QString &what, int actual, int expected) {
-            expect(actual == expected,
-                   QStringLiteral("%1 is %2, expected %3").arg(what).arg(actual).arg(expected));
+        auto expectInt = [&](const char *what, const char *property, int actual, int expected) {
+            if (actual != expected)
+                diffs << QStringLiteral("%1 is %2, expected %3")
+                             .arg(name(what, property))
+                             .arg(actual)
+                             .arg(expected);
+        };
+        auto expect = [&diffs](bool holds, auto message) {
+            if (!holds)
+                diffs << message();
         };
         const Model &m = m_model;
         const QWidget *window = m_window.get();
 
         for (int c = 0; c < kCtlCount; ++c) {
-            expectBool(ctlName(c) + " enabled", m_ctl[c]->isEnabled(), m.enabled[c]);
-            expectBool(ctlName(c) + " visible", m_ctl[c]->isVisibleTo(window), true);
+            expectBool(kCtlNames[c], "enabled", m_ctl[c]->isEnabled(), m.enabled[c]);
+            expectBool(kCtlNames[c], "visible", m_ctl[c]->isVisibleTo(window), true);
         }
         for (int i = 0; i < 4; ++i)
-            expectBool(ctlName(OptBot0 + i) + " selected",
-                       static_cast<OptionButton *>(m_ctl[OptBot0 + i])->isChecked(), m.selector[i]);
+            expectBool(kCtlNames[OptBot0 + i], "selected", option(OptBot0 + i)->isChecked(),
+                       m.selector[i]);
         for (int g = 0; g < 3; ++g)
             for (int b = 0; b < 3; ++b)
-                expectBool(ctlName(gunCtl(g, b)) + " selected",
-                           static_cast<OptionButton *>(m_ctl[gunCtl(g, b)])->isChecked(),
+                expectBool(kCtlNames[gunCtl(g, b)], "selected", option(gunCtl(g, b))->isChecked(),
                            m.selected[g][b]);
 
         for (int i = 0; i < 4; ++i) {
-            expectInt(QString(kTitles[i]) + " title style", m_titles[i]->titleStyle(),
-                      m.titleStyle[i]);
-            expectColour(QString(kTitles[i]) + " colour", m_titles[i]->backColorValue(),
-                         m.titleColour[i]);
+            expectInt(kTitles[i], "title style", m_titles[i]->titleStyle(), m.titleStyle[i]);
+            expectColour(kTitles[i], "colour", m_titles[i]->backColorValue(), m.titleColour[i]);
         }
         for (std::size_t i = 0; i < m_staticLabels.size(); ++i) {
             const StaticLabel &label = kStaticLabels[i];
-            expectText(QString(label.name) + " caption", m_staticLabels[i]->caption(),
-                       QString::fromUtf8(label.caption));
-            expectBool(QString(label.name) + " enabled", m_staticLabels[i]->isEnabled(),
-                       label.enabled);
-            expectBool(QString(label.name) + " visible", m_staticLabels[i]->isVisibleTo(window),
-                       true);
+            expectText(label.name, "caption", m_staticLabels[i]->caption(), m_staticCaptions[i]);
+            expectBool(label.name, "enabled", m_staticLabels[i]->isEnabled(), label.enabled);
+            expectBool(label.name, "visible", m_staticLabels[i]->isVisibleTo(window), true);
         }
-        for (const QWidget *frame : m_frames) {
-            expectBool(frame->objectName() + " visible", frame->isVisibleTo(window), true);
-            expectBool(frame->objectName() + " enabled", frame->isEnabled(), true);
+        for (std::size_t i = 0; i < m_frames.size(); ++i) {
+            expectBool(kFrames[i], "visible", m_frames[i]->isVisibleTo(window), true);
+            expectBool(kFrames[i], "enabled", m_frames[i]->isEnabled(), true);
         }
 
         // Basic colours.
-        expectText("Lblcaja caption", m_caja->caption(), m.caja);
-        expectColour("Lblcaja colour", m_caja->backColorValue(), m.cajaColour);
-        expectText("LblComplem caption", m_complem->caption(), m.complem);
-        expectColour("LblComplem colour", m_complem->backColorValue(), m.complemColour);
-        expectColour("Lblcom1 colour", m_com1->backColorValue(), m.com1);
-        expectColour("Lblcom2 colour", m_com2->backColorValue(), m.com2);
-        expectText("Lblcom1 caption", m_com1->caption(), QString());
-        expectText("Lblcom2 caption", m_com2->caption(), QString());
+        expectText("Lblcaja", "caption", m_caja->caption(), m.caja);
+        expectColour("Lblcaja", "colour", m_caja->backColorValue(), m.cajaColour);
+        expectText("LblComplem", "caption", m_complem->caption(), m.complem);
+        expectColour("LblComplem", "colour", m_complem->backColorValue(), m.complemColour);
+        expectColour("Lblcom1", "colour", m_com1->backColorValue(), m.com1);
+        expectColour("Lblcom2", "colour", m_com2->backColorValue(), m.com2);
+        expectText("Lblcom1", "caption", m_com1->caption(), QString());
+        expectText("Lblcom2", "caption", m_com2->caption(), QString());
 
         // Mixer.
         for (int i = 0; i < 3; ++i) {
-            expectInt(ctlName(Bar0 + i) + " value", m_bars[i]->value(), m.bar[i]);
-            expectText(ctlName(TxtMez0 + i) + " text", m_txt[i]->text(), m.txt[i]);
+            expectInt(kCtlNames[Bar0 + i], "value", m_bars[i]->value(), m.bar[i]);
+            expectText(kCtlNames[TxtMez0 + i], "text", m_txt[i]->text(), m.txt[i]);
         }
-        expectColour("Txt_Mez_Col colour", m_mezCol->backColorValue(), m.mezCol);
-        expectText("Txt_Mez_Col text", m_mezCol->text(), QString());
+        expectColour("Txt_Mez_Col", "colour", m_mezCol->backColorValue(), m.mezCol);
+        expectText("Txt_Mez_Col", "text", m_mezCol->text(), QString());
 
         // Game.
-        expectColour("Lbl_Color_Jueg colour", m_colorJueg->backColorValue(), m.colorJueg);
-        expectText("Lbl_Color_Jueg caption", m_colorJueg->caption(), QString());
-        expectText("Lbl_Mens_Jueg caption", m_mens->caption(), m.mens);
-        expectColour("Lbl_Mens_Jueg colour", m_mens->backColorValue(), m.mensColour);
-        GameArea &game = m_window->game();
+        expectColour("Lbl_Color_Jueg", "colour", m_colorJueg->backColorValue(), m.colorJueg);
+        expectText("Lbl_Color_Jueg", "caption", m_colorJueg->caption(), QString());
+        expectText("Lbl_Mens_Jueg", "caption", m_mens->caption(), m.mens);
+        expectColour("Lbl_Mens_Jueg", "colour", m_mens->backColorValue(), m.mensColour);
+        const GameArea &game = m_window->game();
         const int drawn[3] = {game.Jrojo, game.Jverde, game.Jazul};
         const int right[4] = {game.Nrojo, game.Nverde, game.Nazul, game.Nningun};
+        static const char *const drawnNames[3] = {"Jrojo", "Jverde", "Jazul"};
+        static const char *const rightNames[4] = {"Nrojo", "Nverde", "Nazul", "Nningun"};
         for (int i = 0; i < 3; ++i)
-            expectInt(QStringLiteral("drawn component %1").arg(i), drawn[i], m.drawn[i]);
+            expectInt(drawnNames[i], "(member)", drawn[i], m.drawn[i]);
         for (int i = 0; i < 4; ++i)
-            expectInt(QStringLiteral("answer flag %1").arg(i), right[i], m.right[i]);
+            expectInt(rightNames[i], "(member)", right[i], m.right[i]);
 
         // Composition.
+        static const char *const bandNames[3] = {"Image3", "Image4", "Image5"};
         for (int i = 0; i < 3; ++i)
-            expectBool(QStringLiteral("Image%1 visible").arg(3 + i),
-                       m_bands[i]->isVisibleTo(window), m.bandsVisible);
+            expectBool(bandNames[i], "visible", m_bands[i]->isVisibleTo(window), m.bandsVisible);
         for (int i = 0; i < 6; ++i)
-            expectBool(QString(kCompositeNames[i]) + " visible",
-                       m_composites[i]->isVisibleTo(window), m.composite[i]);
-        expectInt("Comp", m_window->composition().Comp, m.comp);
+            expectBool(kCompositeNames[i], "visible", m_composites[i]->isVisibleTo(window),
+                       m.composite[i]);
+        expectInt("Comp", "(member)", m_window->composition().Comp, m.comp);
 
-        // Focus, where the window's own tab rule and the model agree on one control.
+        // Focus: the control that takes the keys.
         const QWidget *focus = m_window->focusWidget();
-        const QString focusName = focus ? focus->objectName() : QStringLiteral("(none)");
-        expectText("focus", focusName, ctlName(m.focus));
+        if (focus != (m.focus == NoCtl ? nullptr : m_ctl[m.focus]))
+            diffs << QStringLiteral("the focus is on %1, expected on %2")
+                         .arg(focus ? focus->objectName() : QStringLiteral("(none)"),
+                              ctlName(m.focus));
 
         // Invariants read from the window alone, whatever the model says.
         int visibleComposites = 0;
         for (const PictureBox *picture : m_composites)
             visibleComposites += picture->isVisibleTo(window) ? 1 : 0;
         expect(visibleComposites <= 1,
-               QStringLiteral("%1 composites are visible").arg(visibleComposites));
-        bool selected[3][3];
-        for (int g = 0; g < 3; ++g)
-            for (int b = 0; b < 3; ++b)
-                selected[g][b] = static_cast<OptionButton *>(m_ctl[gunCtl(g, b)])->isChecked();
+               [&] { return QStringLiteral("%1 composites are visible").arg(visibleComposites); });
         int selectedCount = 0;
         for (int k = 0; k < 3; ++k) {
             int bandGuns = 0, gunBands = 0;
             for (int j = 0; j < 3; ++j) {
-                bandGuns += selected[j][k];
-                gunBands += selected[k][j];
-                selectedCount += selected[k][j];
+                bandGuns += option(gunCtl(j, k))->isChecked();
+                gunBands += option(gunCtl(k, j))->isChecked();
             }
-            expect(bandGuns <= 1, QStringLiteral("band %1 has %2 guns").arg(3 + k).arg(bandGuns));
-            expect(gunBands <= 1, QStringLiteral("gun %1 has %2 bands").arg(k).arg(gunBands));
+            selectedCount += bandGuns;
+            expect(bandGuns <= 1,
+                   [&] { return QStringLiteral("band %1 has %2 guns").arg(3 + k).arg(bandGuns); });
+            expect(gunBands <= 1,
+                   [&] { return QStringLiteral("gun %1 has %2 bands").arg(k).arg(gunBands); });
         }
         if (m_ctl[CompSim]->isEnabled())
-            expect(selectedCount == 3, QStringLiteral("\"Composición RGB\" is enabled with %1 "
-                                                      "bands assigned")
-                                           .arg(selectedCount));
-        if (static_cast<OptionButton *>(m_ctl[OptBot1])->isChecked()) {
+            expect(selectedCount == 3, [&] {
+                return QStringLiteral("\"Composición RGB\" is enabled with %1 bands assigned")
+                    .arg(selectedCount);
+            });
+        if (option(OptBot1)->isChecked()) {
             for (int i = 0; i < 3; ++i)
-                expectText(QStringLiteral("Txt_Mez_%1 against its bar").arg(i), m_txt[i]->text(),
+                expectText(kCtlNames[TxtMez0 + i], "against its bar", m_txt[i]->text(),
                            QString::number(m_bars[i]->value()));
-            expectColour("Txt_Mez_Col against the bars", m_mezCol->backColorValue(),
+            expectColour("Txt_Mez_Col", "against the bars", m_mezCol->backColorValue(),
                          rgbValue(m_bars[0]->value(), m_bars[1]->value(), m_bars[2]->value()));
         }
 
@@ -1198,6 +1217,7 @@ private:
     CaptionLabel *m_caja = nullptr, *m_complem = nullptr, *m_com1 = nullptr, *m_com2 = nullptr,
                  *m_colorJueg = nullptr, *m_mens = nullptr;
     std::vector<CaptionLabel *> m_staticLabels;
+    std::vector<QString> m_staticCaptions;
     std::vector<QWidget *> m_frames;
 
     int m_index = 0;

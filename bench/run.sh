@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# Builds the program and its benchmarks in a Release build of their own and runs them all:
+# in-process costs (window, pictures, handlers) off screen, then whole-process start-up and peak
+# memory against a bare Qt window on a private Xvfb server. Prints the summaries first (start-up
+# ratios, then the goals), then every figure. Works from any directory; installs what is missing.
+#
+#   bench/run.sh [-n RUNS]        RUNS start-up runs of each program (default 9)
+#
+# Environment: VISTRAL_BENCH_DIR keeps the build there instead of a temporary directory.
+set -euo pipefail
+
+runs=9
+if [[ "${1:-}" == "-n" && -n "${2:-}" ]]; then
+    runs="$2"
+fi
+
+source_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+# --- what the build and the runs need, from Debian's packages
+need=()
+command -v Xvfb >/dev/null || need+=(xvfb)
+command -v xdpyinfo >/dev/null || need+=(x11-utils)
+[[ -f /usr/include/benchmark/benchmark.h ]] || need+=(libbenchmark-dev)
+[[ -f /usr/include/X11/Xlib.h ]] || need+=(libx11-dev)
+[[ -f /usr/include/X11/extensions/Xdamage.h ]] || need+=(libxdamage-dev)
+command -v cmake >/dev/null || need+=(cmake)
+command -v g++ >/dev/null || need+=(g++)
+[[ -d /usr/lib/x86_64-linux-gnu/cmake/Qt6Widgets || -d /usr/lib/cmake/Qt6Widgets ]] ||
+    need+=(qt6-base-dev)
+# (grep reads all of fc-list's output: with -q it could stop early and fail the pipe)
+fc-list 2>/dev/null | grep -i 'Liberation Sans' >/dev/null || need+=(fonts-liberation2)
+if ((${#need[@]})); then
+    echo "installing: ${need[*]}"
+    sudo=""
+    [[ $(id -u) -eq 0 ]] || sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${need[@]}" >/dev/null
+fi
+
+# --- build
+if [[ -n "${VISTRAL_BENCH_DIR:-}" ]]; then
+    work="$VISTRAL_BENCH_DIR"
+    mkdir -p "$work"
+else
+    work="$(mktemp -d -t vistral-bench.XXXXXX)"
+fi
+build="$work/build"
+# Qt wants a private runtime directory; without one it warns on every start.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+echo "building in $build"
+cmake -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVISTRAL_BENCH=ON \
+    -DBUILD_TESTING=OFF >"$work/configure.log"
+cmake --build "$build" -j"$(nproc)" \
+    --target vistral vistral-bench bench-bare-window bench-startup-probe >"$work/build.log"
+
+# --- in-process, off screen
+echo "running the in-process benchmarks (about two minutes)"
+QT_QPA_PLATFORM=offscreen QT_QPA_PLATFORMTHEME= LC_ALL=C.UTF-8 \
+    "$build/bench/vistral-bench" --benchmark_counters_tabular=true >"$work/in-process.txt" 2>&1
+# The pictures again with glibc keeping freed memory instead of unmapping it: each decode then
+# reuses pages already faulted in, which leaves the decoding and scaling work alone. The
+# difference is the kernel's page-fault time, large and variable on virtual machines.
+MALLOC_MMAP_THRESHOLD_=4194304 MALLOC_TRIM_THRESHOLD_=67108864 \
+    QT_QPA_PLATFORM=offscreen QT_QPA_PLATFORMTHEME= LC_ALL=C.UTF-8 \
+    "$build/bench/vistral-bench" --benchmark_filter='^BM_(NinePictures|PictureDecode|PictureScale)' \
+    >"$work/pictures-warm.txt" 2>&1
+
+# --- start-up on a private X server
+display=""
+for n in $(seq 90 130); do
+    if [[ ! -e "/tmp/.X11-unix/X$n" && ! -e "/tmp/.X$n-lock" ]]; then
+        display=":$n"
+        break
+    fi
+done
+[[ -n "$display" ]] || { echo "no free X display number" >&2; exit 1; }
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
+for _ in $(seq 50); do
+    DISPLAY="$display" xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+done
+echo "running the start-up probe on Xvfb $display ($runs runs each)"
+DISPLAY="$display" QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= LC_ALL=C.UTF-8 \
+    "$build/bench/bench-startup-probe" -n "$runs" \
+    vistral="$build/vistral" bare="$build/bench/bench-bare-window" >"$work/startup.txt" 2>&1 ||
+    { cat "$work/startup.txt"; exit 1; }
+
+# --- report: summaries first
+summary() { sed -n "/^== $1/,/^== end of $1/p" "$2"; }
+echo
+summary "start-up summary" "$work/startup.txt"
+echo
+summary "in-process summary" "$work/in-process.txt"
+echo "with memory kept by the allocator (no page faults per decode):"
+grep -E '^(nine pictures|BM_Picture)' "$work/pictures-warm.txt" || true
+echo
+echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)," \
+    "$(free -m | awk '/^Mem:/ {print $2}') MiB"
+echo
+echo "--- start-up runs"
+sed -n '1,/^== start-up summary/p' "$work/startup.txt" | sed '$d'
+echo
+echo "--- in-process benchmarks"
+sed -n '1,/^== in-process summary/p' "$work/in-process.txt" | sed '$d'
+echo
+echo "outputs kept in $work"
