@@ -30,6 +30,9 @@ QColor CaptionLabel::backColor() const
 
 void CaptionLabel::setBackColor(const QColor &colour)
 {
+    // Area changes set white on boxes that are already white: nothing to do.
+    if (autoFillBackground() && colour == backColor())
+        return;
     QPalette pal = palette();
     // All groups, so a disabled label keeps its colour too.
     pal.setColor(QPalette::Window, colour);
@@ -56,6 +59,8 @@ void CaptionLabel::updateAccessibleText()
 
 void CaptionLabel::setTitleStyle(int style)
 {
+    if (style == m_titleStyle)
+        return;
     m_titleStyle = style;
     // A marked title draws its text and border in dark green; the plain one
     // in the usual text colour. The background is the caller's to set.

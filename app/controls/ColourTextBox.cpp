@@ -14,6 +14,8 @@ QColor ColourTextBox::backColor() const
 
 void ColourTextBox::setBackColor(const QColor &colour)
 {
+    if (colour == backColor() && !accessibleDescription().isEmpty())
+        return;
     QPalette pal = palette();
     pal.setColor(QPalette::Base, colour); // every group, disabled included
     setPalette(pal);
