@@ -2,6 +2,6 @@
 # Sets up, builds and runs every test headless (Qt's offscreen platform).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh --tests
+scripts/setup.sh
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
