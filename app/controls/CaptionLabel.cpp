@@ -82,31 +82,39 @@ void CaptionLabel::resizeEvent(QResizeEvent *event)
 void CaptionLabel::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange && !m_fitting) {
+        m_fittedRoom = -1; // another face or size: measure again
         fitText();
+    }
 }
 
 // A caption a little wider than its fixed box ("255" above the mixer's bars
 // with some faces) is drawn slightly condensed rather than cut.
 void CaptionLabel::fitText()
 {
-    if (m_fitting)
-        return;
-    m_fitting = true;
-    QFont condensed = font();
-    condensed.setLetterSpacing(QFont::PercentageSpacing, 100.0);
     const int room = contentsRect().width() - 2 * margin();
+    if (m_fitting || (text() == m_fittedText && room == m_fittedRoom))
+        return; // measured already: captions repeat as areas come and go
+    m_fitting = true;
+    m_fittedText = text();
+    m_fittedRoom = room;
+    QFont natural = font();
+    const bool condensedNow = natural.letterSpacingType() == QFont::PercentageSpacing &&
+                              natural.letterSpacing() != 100.0 && natural.letterSpacing() != 0.0;
+    if (condensedNow)
+        natural.setLetterSpacing(QFont::PercentageSpacing, 100.0);
+    const QFontMetrics metrics = condensedNow ? QFontMetrics(natural) : fontMetrics();
     int widest = 0;
-    const QStringList lines = text().split(QLatin1Char('\n'));
-    for (const QString &line : lines)
-        widest = std::max(widest, QFontMetrics(condensed).horizontalAdvance(line));
+    for (const QString &line : m_fittedText.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
     if (widest > room && room > 0) {
         // Never below 85 %: past that, wrapping is the lesser evil.
         const qreal percent = std::max(85.0, 100.0 * room / widest - 0.5);
+        QFont condensed = natural;
         condensed.setLetterSpacing(QFont::PercentageSpacing, percent);
-    }
-    if (condensed.letterSpacing() != font().letterSpacing() ||
-        condensed.letterSpacingType() != font().letterSpacingType())
         setFont(condensed);
+    } else if (condensedNow) {
+        setFont(natural);
+    }
     m_fitting = false;
 }

@@ -47,6 +47,8 @@ private:
     void updateAccessibleText();
 
     bool m_fitting = false;
+    QString m_fittedText; // the text and room last measured
+    int m_fittedRoom = -1;
     QString m_caption;
     int m_titleStyle = 1;
     QString m_boxName;
