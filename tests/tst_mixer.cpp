@@ -6,6 +6,7 @@
 #include "controls/ColourTextBox.h"
 
 #include <QStyleOptionSlider>
+#include <map>
 
 namespace
 {
@@ -57,44 +58,24 @@ enum class Action {
 
 void act(QScrollBar *bar, Action action)
 {
-    switch (action) {
-    case Action::ArrowRight:
-        QTest::mouseClick(bar, Qt::LeftButton, {}, centreOf(bar, QStyle::SC_ScrollBarAddLine));
-        break;
-    case Action::ArrowLeft:
-        QTest::mouseClick(bar, Qt::LeftButton, {}, centreOf(bar, QStyle::SC_ScrollBarSubLine));
-        break;
-    case Action::TrackRight:
-        QTest::mouseClick(bar, Qt::LeftButton, {}, centreOf(bar, QStyle::SC_ScrollBarAddPage));
-        break;
-    case Action::TrackLeft:
-        QTest::mouseClick(bar, Qt::LeftButton, {}, centreOf(bar, QStyle::SC_ScrollBarSubPage));
-        break;
-    case Action::KeyRight:
-        bar->setFocus();
-        QTest::keyClick(bar, Qt::Key_Right);
-        break;
-    case Action::KeyLeft:
-        bar->setFocus();
-        QTest::keyClick(bar, Qt::Key_Left);
-        break;
-    case Action::KeyPageUp:
-        bar->setFocus();
-        QTest::keyClick(bar, Qt::Key_PageUp);
-        break;
-    case Action::KeyPageDown:
-        bar->setFocus();
-        QTest::keyClick(bar, Qt::Key_PageDown);
-        break;
-    case Action::KeyHome:
-        bar->setFocus();
-        QTest::keyClick(bar, Qt::Key_Home);
-        break;
-    case Action::KeyEnd:
-        bar->setFocus();
-        QTest::keyClick(bar, Qt::Key_End);
-        break;
+    // Mouse clicks on a part of the bar, or keys to the focused bar.
+    static const std::map<Action, QStyle::SubControl> clicks{
+        {Action::ArrowRight, QStyle::SC_ScrollBarAddLine},
+        {Action::ArrowLeft, QStyle::SC_ScrollBarSubLine},
+        {Action::TrackRight, QStyle::SC_ScrollBarAddPage},
+        {Action::TrackLeft, QStyle::SC_ScrollBarSubPage},
+    };
+    static const std::map<Action, Qt::Key> keys{
+        {Action::KeyRight, Qt::Key_Right},   {Action::KeyLeft, Qt::Key_Left},
+        {Action::KeyPageUp, Qt::Key_PageUp}, {Action::KeyPageDown, Qt::Key_PageDown},
+        {Action::KeyHome, Qt::Key_Home},     {Action::KeyEnd, Qt::Key_End},
+    };
+    if (const auto click = clicks.find(action); click != clicks.end()) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, centreOf(bar, click->second));
+        return;
     }
+    bar->setFocus();
+    QTest::keyClick(bar, keys.at(action));
 }
 
 } // namespace
