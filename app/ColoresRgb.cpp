@@ -9,6 +9,7 @@
 #include "ui_Colores_RGB.h"
 
 #include <QFont>
+#include <algorithm>
 
 ColoresRgb::ColoresRgb(std::unique_ptr<UnitRandom> random, QWidget *parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::Colores_RGB>()), ui(*m_ui)
@@ -138,25 +139,28 @@ bool ColoresRgb::isTabStop(const QWidget *widget) const
     // An unselected option button is a stop only in a group with no selection.
     const auto siblings =
         widget->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
-    for (const QRadioButton *sibling : siblings) {
-        if (sibling->autoExclusive() && sibling->isChecked())
-            return false;
-    }
-    return true;
+    return std::none_of(siblings.begin(), siblings.end(), [](const QRadioButton *sibling) {
+        return sibling->autoExclusive() && sibling->isChecked();
+    });
+}
+
+QWidget *ColoresRgb::nextTabStop(QWidget *from, bool next) const
+{
+    QWidget *candidate = from;
+    do {
+        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+        if (isTabStop(candidate))
+            return candidate;
+    } while (candidate != from);
+    return nullptr;
 }
 
 bool ColoresRgb::focusNextPrevChild(bool next)
 {
-    QWidget *start = focusWidget() ? focusWidget() : this;
-    QWidget *candidate = start;
-    do {
-        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
-        if (isTabStop(candidate)) {
-            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-    } while (candidate != start);
-    return false;
+    QWidget *stop = nextTabStop(focusWidget() ? focusWidget() : this, next);
+    if (stop)
+        stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return stop != nullptr;
 }
 
 void ColoresRgb::showEvent(QShowEvent *event)
@@ -165,11 +169,7 @@ void ColoresRgb::showEvent(QShowEvent *event)
     if (!m_focusPlaced) {
         // Focus starts on the first tab stop, as after a Tab from the window.
         m_focusPlaced = true;
-        QWidget *first = this;
-        do {
-            first = first->nextInFocusChain();
-        } while (first != this && !isTabStop(first));
-        if (first != this)
+        if (QWidget *first = nextTabStop(this, true))
             first->setFocus(Qt::TabFocusReason);
     }
 }

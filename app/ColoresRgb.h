@@ -46,6 +46,8 @@ private:
     void applyFonts();
     void connectHandlers();
     void Form_Load();
+    // The next (or previous) tab stop after `from` in the focus chain.
+    QWidget *nextTabStop(QWidget *from, bool next) const;
 
     std::unique_ptr<Ui::Colores_RGB> m_ui;
     Ui::Colores_RGB &ui;

@@ -1,6 +1,7 @@
 #include "ChangeScrollBar.h"
 
 #include <QKeyEvent>
+#include <map>
 
 ChangeScrollBar::ChangeScrollBar(QWidget *parent) : QScrollBar(Qt::Horizontal, parent)
 {
@@ -18,32 +19,17 @@ ChangeScrollBar::ChangeScrollBar(QWidget *parent) : QScrollBar(Qt::Horizontal, p
 // QScrollBar inverts its arrow keys, which reads wrong on a colour bar.)
 void ChangeScrollBar::keyPressEvent(QKeyEvent *event)
 {
-    SliderAction action = SliderNoAction;
-    switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        action = SliderSingleStepSub;
-        break;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        action = SliderSingleStepAdd;
-        break;
-    case Qt::Key_PageUp:
-        action = SliderPageStepSub;
-        break;
-    case Qt::Key_PageDown:
-        action = SliderPageStepAdd;
-        break;
-    case Qt::Key_Home:
-        action = SliderToMinimum;
-        break;
-    case Qt::Key_End:
-        action = SliderToMaximum;
-        break;
-    default:
+    static const std::map<int, SliderAction> kKeyActions{
+        {Qt::Key_Left, SliderSingleStepSub},  {Qt::Key_Up, SliderSingleStepSub},
+        {Qt::Key_Right, SliderSingleStepAdd}, {Qt::Key_Down, SliderSingleStepAdd},
+        {Qt::Key_PageUp, SliderPageStepSub},  {Qt::Key_PageDown, SliderPageStepAdd},
+        {Qt::Key_Home, SliderToMinimum},      {Qt::Key_End, SliderToMaximum},
+    };
+    const auto action = kKeyActions.find(event->key());
+    if (action == kKeyActions.end()) {
         QScrollBar::keyPressEvent(event);
         return;
     }
-    triggerAction(action);
+    triggerAction(action->second);
     event->accept();
 }

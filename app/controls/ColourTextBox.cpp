@@ -14,7 +14,8 @@ QColor ColourTextBox::backColor() const
 
 void ColourTextBox::setBackColor(const QColor &colour)
 {
-    if (colour == backColor() && !accessibleDescription().isEmpty())
+    // Leaving the mixer sets white on a box that is already white.
+    if (palette().isBrushSet(QPalette::Active, QPalette::Base) && colour == backColor())
         return;
     QPalette pal = palette();
     pal.setColor(QPalette::Base, colour); // every group, disabled included

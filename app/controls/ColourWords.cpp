@@ -25,9 +25,9 @@ constexpr std::array<std::pair<ColorValue, const char *>, 10> kNamedColours{{
 QString describeColour(ColorValue value)
 {
     QString numbers = QStringLiteral("RGB = %1, %2, %3")
-                                .arg(value & 0xFF)
-                                .arg((value >> 8) & 0xFF)
-                                .arg((value >> 16) & 0xFF);
+                          .arg(value & 0xFF)
+                          .arg((value >> 8) & 0xFF)
+                          .arg((value >> 16) & 0xFF);
     for (const auto &[colour, name] : kNamedColours) {
         if (colour == value)
             return QString::fromUtf8(name) + QStringLiteral(": ") + numbers;
