@@ -22,12 +22,17 @@ constexpr std::array<std::pair<ColorValue, const char *>, 10> kNamedColours{{
 
 } // namespace
 
+QString rgbTriple(ColorValue value)
+{
+    return QStringLiteral("RGB = %1, %2, %3")
+        .arg(value & 0xFF)
+        .arg((value >> 8) & 0xFF)
+        .arg((value >> 16) & 0xFF);
+}
+
 QString describeColour(ColorValue value)
 {
-    QString numbers = QStringLiteral("RGB = %1, %2, %3")
-                          .arg(value & 0xFF)
-                          .arg((value >> 8) & 0xFF)
-                          .arg((value >> 16) & 0xFF);
+    const QString numbers = rgbTriple(value);
     for (const auto &[colour, name] : kNamedColours) {
         if (colour == value)
             return QString::fromUtf8(name) + QStringLiteral(": ") + numbers;

@@ -1,6 +1,36 @@
 #include "PictureBox.h"
 
+#include "PictureGeometry.h"
+
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
+#include <utility>
+
+namespace
+{
+
+// Arms of the mark, in logical pixels from the marked point. The centre stays
+// open so the marked pixel itself can be seen.
+constexpr qreal kMarkInner = 2;
+constexpr qreal kMarkOuter = 6;
+
+// A dark cross with a light one inside it, so that it shows on sea and cloud
+// alike.
+void drawMark(QPainter &painter, QPointF centre)
+{
+    const std::pair<Qt::GlobalColor, qreal> strokes[] = {{Qt::black, 3}, {Qt::white, 1}};
+    for (const auto &[colour, width] : strokes) {
+        const qreal rim = (width - 1) / 2; // the dark stroke reaches past the light one
+        painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
+        for (const QPointF direction :
+             {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1)})
+            painter.drawLine(QLineF(centre + direction * (kMarkInner - rim),
+                                    centre + direction * (kMarkOuter + rim)));
+    }
+}
+
+} // namespace
 
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
 {
@@ -22,6 +52,77 @@ const QImage &PictureBox::picture()
     return m_picture;
 }
 
+std::optional<QRgb> PictureBox::decodedPixel(QPoint picturePixel) const
+{
+    if (!m_picture.valid(picturePixel))
+        return std::nullopt;
+    return m_picture.pixel(picturePixel);
+}
+
+QRect PictureBox::markRect(QPoint picturePixel) const
+{
+    if (m_picture.isNull())
+        return rect(); // not drawn yet: its first paint covers the whole box
+    const QPointF centre = boxPointOf(picturePixel, size(), m_picture.size());
+    const qreal reach = kMarkOuter + 2;
+    return QRectF(centre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach)).toAlignedRect();
+}
+
+void PictureBox::setMark(std::optional<QPoint> picturePixel)
+{
+    if (picturePixel == m_mark)
+        return;
+    if (m_mark)
+        update(markRect(*m_mark));
+    m_mark = picturePixel;
+    if (m_mark)
+        update(markRect(*m_mark));
+}
+
+bool PictureBox::event(QEvent *event)
+{
+    // Looked at before the base class, which drops the mouse events of a
+    // disabled box: the band pictures are disabled and still answer.
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        if (hasMouseTracking()) {
+            const auto *move = static_cast<QMouseEvent *>(event);
+            pointerMoved(move->position(), move->globalPosition().toPoint());
+        }
+        break;
+    case QEvent::Leave:
+        pointerGone();
+        break;
+    case QEvent::Hide:
+        pointerGone();
+        setMark(std::nullopt);
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void PictureBox::pointerMoved(QPointF boxPoint, QPoint globalPos)
+{
+    // Only a picture already drawn is read; a move never decodes one.
+    if (m_picture.isNull() || !QRectF(rect()).contains(boxPoint)) {
+        pointerGone();
+        return;
+    }
+    m_pointerInside = true;
+    emit pointerAt(picturePixelAt(boxPoint, size(), devicePixelRatioF(), m_picture.size()),
+                   globalPos);
+}
+
+void PictureBox::pointerGone()
+{
+    if (!m_pointerInside)
+        return;
+    m_pointerInside = false;
+    emit pointerLeft();
+}
+
 void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -31,11 +132,13 @@ void PictureBox::paintEvent(QPaintEvent *)
         return;
     }
     const qreal ratio = devicePixelRatioF();
-    const QSize deviceSize = (QSizeF(size()) * ratio).toSize();
+    const QSize deviceSize = deviceSizeOf(size(), ratio);
     if (m_scaled.isNull() || m_scaled.size() != deviceSize) {
         m_scaled = QPixmap::fromImage(
             image.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         m_scaled.setDevicePixelRatio(ratio);
     }
     painter.drawPixmap(0, 0, m_scaled);
+    if (m_mark)
+        drawMark(painter, boxPointOf(*m_mark, size(), image.size()));
 }

@@ -3,10 +3,15 @@
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
+#include <optional>
 
 // An image box: draws its picture stretched to the box, smoothly, at the
 // screen's full pixel density. The picture is decoded only when the box is
 // first painted, so hidden pictures cost nothing at start-up.
+//
+// With mouse tracking on, the box also tells which picture pixel is drawn
+// under the pointer, disabled or not, and it can mark a picture pixel with a
+// small cross. Neither touches any property the handlers use.
 class PictureBox : public QWidget
 {
     Q_OBJECT
@@ -20,12 +25,33 @@ public:
 
     // The decoded picture at its own size (decodes it if needed).
     const QImage &picture();
+    // Whether the picture has been decoded (for display) yet.
+    bool isDecoded() const { return !m_picture.isNull(); }
+    // A pixel of the decoded picture; none before the picture is decoded.
+    std::optional<QRgb> decodedPixel(QPoint picturePixel) const;
+
+    // The picture pixel marked with a cross, if any.
+    std::optional<QPoint> mark() const { return m_mark; }
+    void setMark(std::optional<QPoint> picturePixel);
+
+signals:
+    // The pointer moved over the drawn picture, onto this picture pixel.
+    void pointerAt(QPoint picturePixel, QPoint globalPos);
+    // The pointer left the box, or the box was hidden under it.
+    void pointerLeft();
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void pointerMoved(QPointF boxPoint, QPoint globalPos);
+    void pointerGone();
+    QRect markRect(QPoint picturePixel) const;
+
     QString m_source;
     QImage m_picture;
     QPixmap m_scaled; // m_picture scaled to the box in device pixels
+    std::optional<QPoint> m_mark;
+    bool m_pointerInside = false;
 };

@@ -22,6 +22,19 @@ constexpr int compositeCode(const Assignment &a)
     return 100 * (3 + a.redBand) + 10 * (3 + a.greenBand) + (3 + a.blueBand);
 }
 
+// The assignment a composite code names: its digits are the band numbers on
+// red, green and blue.
+constexpr Assignment assignmentOfCode(int code)
+{
+    return {code / 100 - 3, code / 10 % 10 - 3, code % 10 - 3};
+}
+
+// The gun that carries a band, in an assignment.
+constexpr Gun gunCarrying(const Assignment &a, int band)
+{
+    return a.redBand == band ? Red : a.greenBand == band ? Green : Blue;
+}
+
 // The six assignments in the order the completeness test takes them.
 constexpr std::array<Assignment, 6> kCompletenessOrder{{
     {0, 1, 2},

@@ -1,5 +1,8 @@
 #include "CompositionArea.h"
 
+#include "PixelProbe.h"
+#include "ProbeText.h"
+
 #include "ui_Colores_RGB.h"
 
 #include <algorithm>
@@ -11,7 +14,19 @@ CompositionArea::CompositionArea(Ui::Colores_RGB &ui)
       m_bands{ui.Image3, ui.Image4, ui.Image5}, m_composites{ui.Img345, ui.Img354, ui.Img435,
                                                              ui.Img453, ui.Img534, ui.Img543}
 {
+    const BandCaptions captions{ui.LblGC_3->caption(), ui.LblGC_4->caption(),
+                                ui.LblGC_5->caption()};
+    m_probe = std::make_unique<PixelProbe>(m_bands, captions, m_composites, kCompositeCodes);
+    // A screen reader hears what the probe's tooltip ends with.
+    for (std::size_t i = 0; i < m_composites.size(); ++i) {
+        PictureBox *composite = m_composites[i];
+        composite->setAccessibleDescription(
+            composite->accessibleDescription() + QStringLiteral(". ") +
+            vegetationSentence(assignmentOfCode(kCompositeCodes[i])));
+    }
 }
+
+CompositionArea::~CompositionArea() = default;
 
 template <typename Fn> void CompositionArea::forEachGunButton(Fn fn) const
 {

@@ -5,6 +5,7 @@
 
 #include <QtGlobal>
 #include <array>
+#include <memory>
 
 namespace Ui
 {
@@ -12,6 +13,7 @@ class Colores_RGB;
 }
 class OptionButton;
 class PictureBox;
+class PixelProbe;
 
 // Band composition: give bands 3, 4, 5 to the red, green and blue guns one
 // to one, then show the composite of that assignment.
@@ -19,6 +21,7 @@ class CompositionArea : public Area
 {
 public:
     explicit CompositionArea(Ui::Colores_RGB &ui);
+    ~CompositionArea() override;
 
     void enter() override;
     void leave() override;
@@ -42,4 +45,5 @@ private:
     std::array<std::array<OptionButton *, 3>, 3> m_guns; // [gun][band]
     std::array<PictureBox *, 3> m_bands;
     std::array<PictureBox *, 6> m_composites; // in the order of kCompositeCodes
+    std::unique_ptr<PixelProbe> m_probe;
 };

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ProbeText.h"
+
+#include <QObject>
+#include <QPoint>
+#include <array>
+
+class PictureBox;
+
+// Links the band pictures and the composites at the scene point under the
+// pointer: a tooltip with the values there, and a cross at the same point on
+// every other shown picture. It only reads the pictures, already decoded for
+// display, and sets nothing the area's handlers use.
+class PixelProbe : public QObject
+{
+public:
+    PixelProbe(const std::array<PictureBox *, 3> &bands, const BandCaptions &bandCaptions,
+               const std::array<PictureBox *, 6> &composites, const std::array<int, 6> &codes,
+               QObject *parent = nullptr);
+
+private:
+    void pointerAt(int source, QPoint scenePixel, QPoint globalPos);
+    void pointerLeft(int source);
+
+    static constexpr int kBands = 3; // pictures 0 to 2 are the bands, then the composites
+    std::array<PictureBox *, 9> m_pictures{};
+    std::array<Assignment, 6> m_assignments{};
+    BandCaptions m_captions;
+    int m_source = -1; // the picture under the pointer
+};

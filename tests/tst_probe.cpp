@@ -1,0 +1,387 @@
+// The pixel probe of the composition area: the tooltip's values at the scene point under the
+// pointer, the crosses on the other shown pictures, the vegetation sentence of each composite,
+// and that a move reads only pictures already decoded. Run at scales 1, 1.5 and 2; the tables
+// give the scene pixel expected at each.
+
+#include "testsupport.h"
+
+#include "areas/composition/CompositeCode.h"
+#include "areas/composition/ProbeText.h"
+#include "controls/PictureBox.h"
+
+#include <QAccessible>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QToolTip>
+#include <cmath>
+
+namespace
+{
+
+const char *const kGunArrays[3] = {"OptBaRoj", "OptBaVer", "OptBaAzu"};
+const char *const kBandPictures[3] = {"Image3", "Image4", "Image5"};
+const QStringList kCompositeNames{"Img345", "Img354", "Img435", "Img453", "Img534", "Img543"};
+const QStringList kBandCaptions{"Banda 3 (roja)", "Banda 4 (IRC)", "Banda 5 (SWIR)"};
+
+// The composition area with the composite `code` shown and every shown picture drawn.
+PictureBox *showComposite(WindowFixture &f, int code)
+{
+    f.click("Opt_Bot_3");
+    const int bandOnGun[3] = {code / 100 - 3, code / 10 % 10 - 3, code % 10 - 3};
+    for (int gun = 0; gun < 3; ++gun)
+        f.click(QStringLiteral("%1_%2").arg(QLatin1String(kGunArrays[gun])).arg(bandOnGun[gun]));
+    f.click("BotCompSim");
+    auto *composite = f.get<PictureBox>(QStringLiteral("Img%1").arg(code));
+    if (!composite->isVisible())
+        qFatal("composite %d not shown", code);
+    QTest::qWait(0);
+    for (const char *band : kBandPictures) {
+        if (!QTest::qWaitFor([&] { return f.get<PictureBox>(band)->isDecoded(); }))
+            qFatal("%s was not drawn", band);
+    }
+    if (!QTest::qWaitFor([&] { return composite->isDecoded(); }))
+        qFatal("the composite was not drawn");
+    return composite;
+}
+
+// Moves the pointer over the window to a point of `widget`, as the windowing system reports a
+// move: the window finds the widget under it and sends the enter and leave events. (Moving
+// the cursor itself would not reach the whole window on a small offscreen screen at scale 2.)
+void pointTo(QWidget *widget, QPoint point)
+{
+    QWidget *window = widget->window();
+    QTest::mouseMove(window->windowHandle(), widget->mapTo(window, point));
+}
+
+// Moves the pointer off every picture, onto the area's title.
+void pointElsewhere(WindowFixture &f)
+{
+    QWidget *title = f.get("LblSim");
+    pointTo(title, title->rect().center());
+}
+
+// Moves the pointer onto `boxPoint` of a picture, coming from off the pictures.
+void pointAt(WindowFixture &f, QWidget *picture, QPoint boxPoint)
+{
+    pointElsewhere(f);
+    pointTo(picture, boxPoint);
+}
+
+// The scales the tables hold a scene pixel for, in their order.
+constexpr qreal kScales[3] = {1.0, 1.5, 2.0};
+using ScenePixels = QList<QPoint>;
+
+// The scene pixel a table expects at this run's scale.
+std::optional<QPoint> expectedAtThisScale(const QWidget *widget, const ScenePixels &atScales)
+{
+    for (int i = 0; i < 3; ++i)
+        if (qFuzzyCompare(widget->devicePixelRatioF(), kScales[i]))
+            return atScales[i];
+    return std::nullopt;
+}
+
+int band4GunOf(int code)
+{
+    // The digit of band 4: hundreds red, tens green, units blue.
+    const int digits[3] = {code / 100, code / 10 % 10, code % 10};
+    for (int gun = 0; gun < 3; ++gun)
+        if (digits[gun] == 4)
+            return gun;
+    return -1;
+}
+
+QString vegetationFor(int code)
+{
+    static const char *const colour[3] = {"roja", "verde", "azul"};
+    return QStringLiteral("La vegetación, brillante en la banda 4, aparece %1.")
+        .arg(QLatin1String(colour[band4GunOf(code)]));
+}
+
+// The pixel of the picture as drawn on screen under the box point.
+QColor drawnColour(QWidget *box, QPoint boxPoint)
+{
+    const QImage drawn = box->grab().toImage();
+    const qreal ratio = drawn.devicePixelRatio();
+    return drawn.pixelColor(int(boxPoint.x() * ratio), int(boxPoint.y() * ratio));
+}
+
+// Differences between two grabs of the same box: their bounding box in device pixels.
+QRect differingRegion(const QImage &a, const QImage &b)
+{
+    QRect region;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                region |= QRect(x, y, 1, 1);
+    return region;
+}
+
+struct PointRow {
+    const char *name;
+    QPoint boxPoint;
+    ScenePixels scenes; // at scales 1, 1.5 and 2
+};
+
+void addPointRows(const QString &picture, const QList<PointRow> &points)
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QPoint>("boxPoint");
+    QTest::addColumn<ScenePixels>("scenes");
+    for (const PointRow &point : points)
+        QTest::addRow("%s %s", qPrintable(picture), point.name)
+            << picture << point.boxPoint << point.scenes;
+}
+
+} // namespace
+
+class TestProbe : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void vegetationSentenceOfEachComposite_data();
+    void vegetationSentenceOfEachComposite();
+    void compositeTooltipAndMarks_data();
+    void compositeTooltipAndMarks();
+    void bandTooltipAndMarks_data();
+    void bandTooltipAndMarks();
+    void marksAreDrawnAndGoAway();
+    void moveReadsOnlyDecodedPicture();
+};
+
+void TestProbe::cleanup()
+{
+    QToolTip::hideText();
+}
+
+void TestProbe::vegetationSentenceOfEachComposite_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("colour");
+    QTest::newRow("345") << 345 << "verde";
+    QTest::newRow("354") << 354 << "azul";
+    QTest::newRow("435") << 435 << "roja";
+    QTest::newRow("453") << 453 << "roja";
+    QTest::newRow("534") << 534 << "azul";
+    QTest::newRow("543") << 543 << "verde";
+}
+
+// The rule, the composite's accessible description and the end of its tooltip agree.
+void TestProbe::vegetationSentenceOfEachComposite()
+{
+    QFETCH(int, code);
+    QFETCH(QString, colour);
+    const QString sentence =
+        QStringLiteral("La vegetación, brillante en la banda 4, aparece %1.").arg(colour);
+    QCOMPARE(vegetationSentence(assignmentOfCode(code)), sentence);
+
+    WindowFixture f;
+    PictureBox *composite = showComposite(f, code);
+    const QString description =
+        QAccessible::queryAccessibleInterface(composite)->text(QAccessible::Description);
+    QVERIFY2(description.endsWith(QStringLiteral(". ") + sentence), qPrintable(description));
+    QVERIFY(description.startsWith(QStringLiteral("Banda ")));
+
+    pointAt(f, composite, composite->rect().center());
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().endsWith(QLatin1Char('\n') + sentence), qPrintable(QToolTip::text()));
+}
+
+void TestProbe::compositeTooltipAndMarks_data()
+{
+    // The 249 x 249 box over the 261 x 263 scene. At 1.5 the last box pixel spans device
+    // pixels 372 and 373 and the pointer sits on the first of them.
+    const QList<PointRow> points{
+        {"top left", {0, 0}, {{0, 0}, {0, 0}, {0, 0}}},
+        {"bottom right", {248, 248}, {{260, 262}, {259, 261}, {260, 262}}},
+        {"centre", {124, 124}, {{130, 131}, {130, 131}, {130, 131}}},
+        {"forest", {48, 46}, {{50, 49}, {50, 48}, {50, 48}}},
+        {"sea", {229, 188}, {{240, 199}, {239, 198}, {240, 198}}},
+        {"town", {95, 170}, {{100, 180}, {99, 179}, {99, 179}}},
+    };
+    for (const QString &name : kCompositeNames)
+        addPointRows(name, points);
+}
+
+void TestProbe::compositeTooltipAndMarks()
+{
+    QFETCH(QString, picture);
+    QFETCH(QPoint, boxPoint);
+    QFETCH(ScenePixels, scenes);
+    const int code = picture.mid(3).toInt();
+    WindowFixture f;
+    PictureBox *composite = showComposite(f, code);
+    const auto scene = expectedAtThisScale(composite, scenes);
+    if (!scene)
+        QSKIP("the table holds scene pixels for scales 1, 1.5 and 2 only");
+
+    pointAt(f, composite, boxPoint);
+    QTRY_VERIFY(QToolTip::isVisible());
+    const QColor pixel = composite->picture().pixelColor(*scene);
+    const int value[3] = {pixel.red(), pixel.green(), pixel.blue()};
+    const char *const gunNames[3] = {"Rojo", "Verde", "Azul"};
+    const QString digits = QString::number(code);
+    QStringList lines;
+    for (int gun = 0; gun < 3; ++gun)
+        lines << QStringLiteral("%1: %2 = %3")
+                     .arg(QLatin1String(gunNames[gun]), kBandCaptions[digits[gun].digitValue() - 3])
+                     .arg(value[gun]);
+    lines << QStringLiteral("RGB = %1, %2, %3").arg(value[0]).arg(value[1]).arg(value[2]);
+    lines << vegetationFor(code);
+    QCOMPARE(QToolTip::text(), lines.join(QLatin1Char('\n')));
+
+    // The triple is the colour drawn there, up to the smoothing of the stretched picture.
+    const QColor drawn = drawnColour(composite, boxPoint);
+    const int smoothing = 48;
+    QVERIFY2(std::abs(drawn.red() - value[0]) <= smoothing &&
+                 std::abs(drawn.green() - value[1]) <= smoothing &&
+                 std::abs(drawn.blue() - value[2]) <= smoothing,
+             qPrintable(QStringLiteral("drawn %1, tooltip %2, %3, %4")
+                            .arg(drawn.name())
+                            .arg(value[0])
+                            .arg(value[1])
+                            .arg(value[2])));
+
+    // The three bands mark the same scene pixel; the composite and the hidden ones do not.
+    for (const char *band : kBandPictures)
+        QCOMPARE(f.get<PictureBox>(band)->mark(), scene);
+    for (const QString &name : kCompositeNames)
+        QCOMPARE(f.get<PictureBox>(name)->mark(), std::optional<QPoint>());
+
+    pointElsewhere(f);
+    for (const char *band : kBandPictures)
+        QCOMPARE(f.get<PictureBox>(band)->mark(), std::optional<QPoint>());
+    QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+void TestProbe::bandTooltipAndMarks_data()
+{
+    // The 81 x 81 box over the same scene: a box pixel spans about three scene pixels, and
+    // the one under the pointer is the one at the centre of its device pixel.
+    const QList<PointRow> points{
+        {"top left", {0, 0}, {{1, 1}, {1, 1}, {0, 0}}},
+        {"bottom right", {80, 80}, {{259, 261}, {257, 259}, {258, 260}}},
+        {"centre", {40, 40}, {{130, 131}, {129, 130}, {129, 130}}},
+        {"forest", {16, 15}, {{53, 50}, {52, 48}, {52, 49}}},
+        {"sea", {75, 62}, {{243, 202}, {240, 201}, {242, 202}}},
+    };
+    for (const char *name : kBandPictures)
+        addPointRows(QString::fromLatin1(name), points);
+}
+
+void TestProbe::bandTooltipAndMarks()
+{
+    QFETCH(QString, picture);
+    QFETCH(QPoint, boxPoint);
+    QFETCH(ScenePixels, scenes);
+    WindowFixture f;
+    showComposite(f, 453);
+    auto *band = f.get<PictureBox>(picture);
+    QVERIFY(!band->isEnabled()); // the band pictures stay disabled and still answer
+    const auto scene = expectedAtThisScale(band, scenes);
+    if (!scene)
+        QSKIP("the table holds scene pixels for scales 1, 1.5 and 2 only");
+
+    pointAt(f, band, boxPoint);
+    QTRY_VERIFY(QToolTip::isVisible());
+    const int bandIndex = picture.right(1).toInt() - 3;
+    const QColor pixel = band->picture().pixelColor(*scene);
+    QCOMPARE(QToolTip::text(),
+             QStringLiteral("%1: %2").arg(kBandCaptions[bandIndex]).arg(pixel.red()));
+    const QColor drawn = drawnColour(band, boxPoint);
+    QVERIFY2(std::abs(drawn.red() - pixel.red()) <= 48,
+             qPrintable(QStringLiteral("drawn %1, tooltip %2").arg(drawn.red()).arg(pixel.red())));
+
+    // The other two bands and the shown composite mark it; hidden composites stay unmarked.
+    for (const char *other : kBandPictures)
+        QCOMPARE(f.get<PictureBox>(other)->mark(),
+                 other == picture ? std::optional<QPoint>() : scene);
+    for (const QString &name : kCompositeNames)
+        QCOMPARE(f.get<PictureBox>(name)->mark(),
+                 name == QLatin1String("Img453") ? scene : std::optional<QPoint>());
+
+    pointElsewhere(f);
+    for (const QString &name : kCompositeNames)
+        QCOMPARE(f.get<PictureBox>(name)->mark(), std::optional<QPoint>());
+    for (const char *other : kBandPictures)
+        QCOMPARE(f.get<PictureBox>(other)->mark(), std::optional<QPoint>());
+    QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+// The cross is drawn where the scene pixel is drawn, in a dark and a light colour, and only
+// there; leaving the picture gives back the very same drawing.
+void TestProbe::marksAreDrawnAndGoAway()
+{
+    WindowFixture f;
+    PictureBox *composite = showComposite(f, 543);
+    auto *band = f.get<PictureBox>("Image5");
+    const QImage bandBefore = band->grab().toImage();
+    const QImage compositeBefore = composite->grab().toImage();
+
+    const QPoint boxPoint(124, 124);
+    pointAt(f, composite, boxPoint);
+    QTRY_VERIFY(band->mark().has_value());
+    const QImage bandMarked = band->grab().toImage();
+    QCOMPARE(composite->grab().toImage(), compositeBefore);
+
+    const QRect changed = differingRegion(bandBefore, bandMarked);
+    QVERIFY(!changed.isEmpty());
+    const qreal ratio = bandMarked.devicePixelRatio();
+    // The scene pixel's centre in the band box, in device pixels.
+    const QPoint scene = *band->mark();
+    const QPointF centre((scene.x() + 0.5) * band->width() / 261.0 * ratio,
+                         (scene.y() + 0.5) * band->height() / 263.0 * ratio);
+    QVERIFY2(std::abs(QRectF(changed).center().x() - centre.x()) <= 1.5 * ratio &&
+                 std::abs(QRectF(changed).center().y() - centre.y()) <= 1.5 * ratio,
+             qPrintable(QStringLiteral("changed %1,%2 %3x%4; centre %5,%6")
+                            .arg(changed.x())
+                            .arg(changed.y())
+                            .arg(changed.width())
+                            .arg(changed.height())
+                            .arg(centre.x())
+                            .arg(centre.y())));
+    QVERIFY(changed.width() <= 20 * ratio && changed.height() <= 20 * ratio);
+    bool dark = false, light = false;
+    for (int y = changed.top(); y <= changed.bottom(); ++y)
+        for (int x = changed.left(); x <= changed.right(); ++x) {
+            const QRgb rgb = bandMarked.pixel(x, y);
+            dark |= rgb == qRgb(0, 0, 0);
+            light |= rgb == qRgb(255, 255, 255);
+        }
+    QVERIFY(dark && light);
+
+    pointElsewhere(f);
+    QCOMPARE(band->grab().toImage(), bandBefore);
+}
+
+// A pointer move over a box whose picture has not been drawn decodes nothing and reports
+// nothing; once the picture is decoded the same move reports the pixel under it.
+void TestProbe::moveReadsOnlyDecodedPicture()
+{
+    PictureBox box;
+    box.setSource(QStringLiteral(":/scene/band4.jpg"));
+    box.resize(81, 81);
+    box.setMouseTracking(true);
+    QSignalSpy spy(&box, &PictureBox::pointerAt);
+    const QPointF point(40, 40);
+    QMouseEvent move(QEvent::MouseMove, point, box.mapToGlobal(point), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(&box, &move);
+    QVERIFY(!box.isDecoded());
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(!box.decodedPixel({130, 131}).has_value());
+
+    QVERIFY(!box.picture().isNull());
+    QCoreApplication::sendEvent(&box, &move);
+    QCOMPARE(spy.count(), 1);
+    // The centre pixel of the band box, as in the band table.
+    const auto scene = expectedAtThisScale(&box, {{130, 131}, {129, 130}, {129, 130}});
+    if (!scene)
+        QSKIP("the table holds scene pixels for scales 1, 1.5 and 2 only");
+    QCOMPARE(spy.at(0).at(0).toPoint(), *scene);
+    QCOMPARE(box.decodedPixel(*scene), box.picture().pixel(*scene));
+}
+
+QTEST_MAIN(TestProbe)
+#include "tst_probe.moc"
