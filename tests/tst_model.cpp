@@ -780,8 +780,10 @@ private:
             failure = barKey();
         else if (roll < 92)
             failure = tabKey();
-        else
+        else if (roll < 96)
             failure = spaceKey();
+        else
+            failure = pointerMove();
         if (failure)
             return failure;
 
@@ -1014,6 +1016,41 @@ private:
         return pressControl(focus, false);
     }
 
+    // --- pointer moves over the pictures (the probe): nothing the model knows may change
+
+    // The pointer moves through the window onto a random point of one of the nine pictures,
+    // shown or not (a hidden one leaves whatever lies under it), sometimes out again. Only the
+    // probe's marks may follow it, and never onto a hidden picture.
+    std::optional<QString> pointerMove()
+    {
+        std::array<PictureBox *, 9> pictures{};
+        std::copy(m_bands.begin(), m_bands.end(), pictures.begin());
+        std::copy(m_composites.begin(), m_composites.end(), pictures.begin() + 3);
+        PictureBox *picture = pictures[m_rng.below(9)];
+        const QPoint point(m_rng.below(picture->width()), m_rng.below(picture->height()));
+        const bool leave = m_rng.chance(30);
+        note(QStringLiteral("pointer to %1 at %2, %3%4")
+                 .arg(picture->objectName())
+                 .arg(point.x())
+                 .arg(point.y())
+                 .arg(leave ? QStringLiteral(", then off") : QString()));
+        QWindow *window = m_window->windowHandle();
+        QTest::mouseMove(window, picture->mapTo(m_window.get(), point));
+        if (leave)
+            QTest::mouseMove(window, m_titles[3]->mapTo(m_window.get(), QPoint(2, 2)));
+        // The comparison after the action checks the rest; the pictures' Enabled is fixed:
+        // the bands disabled, the composites enabled.
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            const PictureBox *p = pictures[i];
+            if (p->mark() && !p->isVisibleTo(m_window.get()))
+                return fail(QStringLiteral("hidden %1 is marked").arg(p->objectName()));
+            if (p->isEnabled() != (i >= 3))
+                return fail(
+                    QStringLiteral("%1 enabled is %2").arg(p->objectName()).arg(p->isEnabled()));
+        }
+        return std::nullopt;
+    }
+
     std::optional<QString> exitAtEnd()
     {
         const bool byKey = m_model.focus == Salir && m_rng.chance(50);
@@ -1238,6 +1275,9 @@ void quietHandler(QtMsgType type, const QMessageLogContext &context, const QStri
 {
     if (type == QtWarningMsg && message.startsWith(QLatin1String("Mouse event \"")) &&
         message.endsWith(QLatin1String("not accepted by receiving widget")))
+        return;
+    // The probe's tooltip asks the offscreen platform to raise it, which it cannot.
+    if (type == QtWarningMsg && message == QLatin1String("This plugin does not support raise()"))
         return;
     g_previousHandler(type, context, message);
 }
