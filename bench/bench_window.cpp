@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QWindow>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -398,6 +399,38 @@ BENCHMARK(BM_ComposicionRGBFirstShown)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(50);
 
+// One pointer move over the shown composite, from the event to its return: the box maps the
+// point to the scene, the probe reads the three values, writes the tooltip and asks the three
+// band pictures to repaint their crosses. Moves alternate between two points, so each one
+// changes the text and the marks; the repaints run, untimed, between moves.
+void BM_PointerMoveOverComposite(benchmark::State &state)
+{
+    Window w;
+    assignAll(w);
+    w.press("BotCompSim");
+    settle();
+    auto *composite = w.window.findChild<PictureBox *>(QStringLiteral("Img543"));
+    if (!composite->isDecoded())
+        qFatal("the composite was not drawn");
+    const QPointF points[2] = {{60, 50}, {180, 190}};
+    auto moveTo = [composite](QPointF point) {
+        QMouseEvent move(QEvent::MouseMove, point, composite->mapToGlobal(point), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(composite, &move);
+    };
+    moveTo(points[1]); // the tooltip is up before the first timed move
+    settle();
+    Timings timings(state);
+    int next = 0;
+    for (auto _ : state) {
+        const QPointF point = points[next];
+        next = 1 - next;
+        timings.time([&] { moveTo(point); });
+        settle();
+    }
+}
+BENCHMARK(BM_PointerMoveOverComposite)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 // --- summary against the goals
 
 class SummaryReporter : public benchmark::ConsoleReporter
@@ -449,9 +482,13 @@ public:
         }
         std::printf("%-44s %9.3f us  goal <= 50 us: %s\n", "slowest handler", worst,
                     missed ? "MISSED" : "met");
+        if (const auto *move = find("BM_PointerMoveOverComposite"))
+            std::printf("%-44s %9.3f us  goal <= 100 us: %s\n", "pointer move over the composite",
+                        move->second, move->second <= 100 ? "met" : "MISSED");
         if (const auto *first = find("BM_ComposicionRGBFirstShown"))
-            std::printf("%-44s %9.3f us  (click and first paint of the composite)\n",
-                        "Composicion RGB, first time shown", first->second);
+            std::printf("%-44s %9.3f us  goal <= one frame (16667 us): %s\n",
+                        "Composicion RGB, first time shown", first->second,
+                        first->second <= 16667 ? "met" : "MISSED");
         if (const auto *build = find("BM_BuildWindow"))
             std::printf("%-44s %9.3f ms\n", "build window", build->second / 1000);
         if (const auto *shown = find("BM_BuildShowAndPaintWindow"))

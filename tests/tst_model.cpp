@@ -1276,9 +1276,6 @@ void quietHandler(QtMsgType type, const QMessageLogContext &context, const QStri
     if (type == QtWarningMsg && message.startsWith(QLatin1String("Mouse event \"")) &&
         message.endsWith(QLatin1String("not accepted by receiving widget")))
         return;
-    // The probe's tooltip asks the offscreen platform to raise it, which it cannot.
-    if (type == QtWarningMsg && message == QLatin1String("This plugin does not support raise()"))
-        return;
     g_previousHandler(type, context, message);
 }
 

@@ -8,11 +8,11 @@
 #include "areas/composition/CompositeCode.h"
 #include "areas/composition/ProbeText.h"
 #include "controls/PictureBox.h"
+#include "controls/PointerTip.h"
 
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QSignalSpy>
-#include <QToolTip>
 #include <cmath>
 
 namespace
@@ -65,6 +65,19 @@ void pointAt(WindowFixture &f, QWidget *picture, QPoint boxPoint)
 {
     pointElsewhere(f);
     pointTo(picture, boxPoint);
+}
+
+// The probe's tooltip, if it is up.
+QString tipText(WindowFixture &f)
+{
+    const auto *tip = f.window.findChild<PointerTip *>();
+    return tip && tip->isVisible() ? tip->text() : QString();
+}
+
+bool tipShown(WindowFixture &f)
+{
+    const auto *tip = f.window.findChild<PointerTip *>();
+    return tip && tip->isVisible();
 }
 
 // The scales the tables hold a scene pixel for, in their order.
@@ -139,7 +152,6 @@ class TestProbe : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup();
     void vegetationSentenceOfEachComposite_data();
     void vegetationSentenceOfEachComposite();
     void compositeTooltipAndMarks_data();
@@ -149,11 +161,6 @@ private slots:
     void marksAreDrawnAndGoAway();
     void moveReadsOnlyDecodedPicture();
 };
-
-void TestProbe::cleanup()
-{
-    QToolTip::hideText();
-}
 
 void TestProbe::vegetationSentenceOfEachComposite_data()
 {
@@ -184,8 +191,8 @@ void TestProbe::vegetationSentenceOfEachComposite()
     QVERIFY(description.startsWith(QStringLiteral("Banda ")));
 
     pointAt(f, composite, composite->rect().center());
-    QTRY_VERIFY(QToolTip::isVisible());
-    QVERIFY2(QToolTip::text().endsWith(QLatin1Char('\n') + sentence), qPrintable(QToolTip::text()));
+    QVERIFY(tipShown(f));
+    QVERIFY2(tipText(f).endsWith(QLatin1Char('\n') + sentence), qPrintable(tipText(f)));
 }
 
 void TestProbe::compositeTooltipAndMarks_data()
@@ -217,7 +224,7 @@ void TestProbe::compositeTooltipAndMarks()
         QSKIP("the table holds scene pixels for scales 1, 1.5 and 2 only");
 
     pointAt(f, composite, boxPoint);
-    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY(tipShown(f));
     const QColor pixel = composite->picture().pixelColor(*scene);
     const int value[3] = {pixel.red(), pixel.green(), pixel.blue()};
     const char *const gunNames[3] = {"Rojo", "Verde", "Azul"};
@@ -229,7 +236,14 @@ void TestProbe::compositeTooltipAndMarks()
                      .arg(value[gun]);
     lines << QStringLiteral("RGB = %1, %2, %3").arg(value[0]).arg(value[1]).arg(value[2]);
     lines << vegetationFor(code);
-    QCOMPARE(QToolTip::text(), lines.join(QLatin1Char('\n')));
+    QCOMPARE(tipText(f), lines.join(QLatin1Char('\n')));
+    // Beside the pointer, not under it, and large enough for its text.
+    const auto *tip = f.window.findChild<PointerTip *>();
+    const QPoint pointer = composite->mapToGlobal(boxPoint);
+    QVERIFY(!tip->geometry().contains(pointer));
+    QVERIFY(tip->geometry().adjusted(-20, -20, 20, 20).contains(pointer));
+    const QSize needed = tip->sizeFor(tip->text());
+    QVERIFY(tip->width() >= needed.width() && tip->height() >= needed.height());
 
     // The triple is the colour drawn there, up to the smoothing of the stretched picture.
     const QColor drawn = drawnColour(composite, boxPoint);
@@ -252,7 +266,7 @@ void TestProbe::compositeTooltipAndMarks()
     pointElsewhere(f);
     for (const char *band : kBandPictures)
         QCOMPARE(f.get<PictureBox>(band)->mark(), std::optional<QPoint>());
-    QTRY_VERIFY(!QToolTip::isVisible());
+    QVERIFY(!tipShown(f));
 }
 
 void TestProbe::bandTooltipAndMarks_data()
@@ -284,11 +298,10 @@ void TestProbe::bandTooltipAndMarks()
         QSKIP("the table holds scene pixels for scales 1, 1.5 and 2 only");
 
     pointAt(f, band, boxPoint);
-    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY(tipShown(f));
     const int bandIndex = picture.right(1).toInt() - 3;
     const QColor pixel = band->picture().pixelColor(*scene);
-    QCOMPARE(QToolTip::text(),
-             QStringLiteral("%1: %2").arg(kBandCaptions[bandIndex]).arg(pixel.red()));
+    QCOMPARE(tipText(f), QStringLiteral("%1: %2").arg(kBandCaptions[bandIndex]).arg(pixel.red()));
     const QColor drawn = drawnColour(band, boxPoint);
     QVERIFY2(std::abs(drawn.red() - pixel.red()) <= 48,
              qPrintable(QStringLiteral("drawn %1, tooltip %2").arg(drawn.red()).arg(pixel.red())));
@@ -306,7 +319,7 @@ void TestProbe::bandTooltipAndMarks()
         QCOMPARE(f.get<PictureBox>(name)->mark(), std::optional<QPoint>());
     for (const char *other : kBandPictures)
         QCOMPARE(f.get<PictureBox>(other)->mark(), std::optional<QPoint>());
-    QTRY_VERIFY(!QToolTip::isVisible());
+    QVERIFY(!tipShown(f));
 }
 
 // The cross is drawn where the scene pixel is drawn, in a dark and a light colour, and only

@@ -1,14 +1,12 @@
 #include "PixelProbe.h"
 
 #include "controls/PictureBox.h"
-
-#include <QToolTip>
-#include <limits>
+#include "controls/PointerTip.h"
 
 PixelProbe::PixelProbe(const std::array<PictureBox *, 3> &bands, const BandCaptions &bandCaptions,
                        const std::array<PictureBox *, 6> &composites,
                        const std::array<int, 6> &codes, QObject *parent)
-    : QObject(parent), m_captions(bandCaptions)
+    : QObject(parent), m_captions(bandCaptions), m_tip(new PointerTip(bands[0]->window()))
 {
     for (int i = 0; i < kBands; ++i)
         m_pictures[i] = bands[i];
@@ -27,18 +25,24 @@ PixelProbe::PixelProbe(const std::array<PictureBox *, 3> &bands, const BandCapti
     }
 }
 
+QString PixelProbe::textAt(int source, QRgb pixel) const
+{
+    // The band pictures are grey: their three channels are equal.
+    return source < kBands ? bandProbeText(m_captions[source], qRed(pixel))
+                           : compositeProbeText(m_assignments[source - kBands], m_captions, pixel);
+}
+
 void PixelProbe::pointerAt(int source, QPoint scenePixel, QPoint globalPos)
 {
-    PictureBox *picture = m_pictures[source];
-    const auto pixel = picture->decodedPixel(scenePixel);
+    const auto pixel = m_pictures[source]->decodedPixel(scenePixel);
     if (!pixel)
         return;
     m_source = source;
-    const QString text =
-        source < kBands ? bandProbeText(m_captions[source], qRed(*pixel))
-                        : compositeProbeText(m_assignments[source - kBands], m_captions, *pixel);
-    // The tip stays while the pointer rests on the picture.
-    QToolTip::showText(globalPos, text, picture, QRect(), std::numeric_limits<int>::max());
+    // Sized once per picture, for its widest values, so a move lays out no text.
+    QSize &tipSize = m_tipSizes[source];
+    if (tipSize.isEmpty())
+        tipSize = m_tip->sizeFor(textAt(source, qRgb(255, 255, 255)));
+    m_tip->showAt(globalPos, textAt(source, *pixel), tipSize);
     for (int i = 0; i < int(m_pictures.size()); ++i) {
         const bool marked = i != source && m_pictures[i]->isVisible();
         m_pictures[i]->setMark(marked ? std::optional(scenePixel) : std::nullopt);
@@ -50,7 +54,7 @@ void PixelProbe::pointerLeft(int source)
     if (source != m_source)
         return; // the pointer already moved on to another picture
     m_source = -1;
-    QToolTip::hideText();
+    m_tip->hide();
     for (PictureBox *picture : m_pictures)
         picture->setMark(std::nullopt);
 }

@@ -4,9 +4,11 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QSize>
 #include <array>
 
 class PictureBox;
+class PointerTip;
 
 // Links the band pictures and the composites at the scene point under the
 // pointer: a tooltip with the values there, and a cross at the same point on
@@ -22,10 +24,13 @@ public:
 private:
     void pointerAt(int source, QPoint scenePixel, QPoint globalPos);
     void pointerLeft(int source);
+    QString textAt(int source, QRgb pixel) const;
 
     static constexpr int kBands = 3; // pictures 0 to 2 are the bands, then the composites
     std::array<PictureBox *, 9> m_pictures{};
     std::array<Assignment, 6> m_assignments{};
     BandCaptions m_captions;
-    int m_source = -1; // the picture under the pointer
+    PointerTip *m_tip = nullptr;
+    std::array<QSize, 9> m_tipSizes{}; // by picture, found on the first move over it
+    int m_source = -1;                 // the picture under the pointer
 };
