@@ -59,3 +59,8 @@ void OptionButton::setValue(bool selected)
     setChecked(false);
     setAutoExclusive(true);
 }
+
+bool OptionButton::hitButton(const QPoint &pos) const
+{
+    return rect().contains(pos);
+}

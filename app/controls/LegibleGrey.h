@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QColor>
+
+// Contrast as accessibility guidelines measure it: from 1 (the same colour)
+// to 21 (black on white).
+double contrastRatio(const QColor &a, const QColor &b);
+
+// The grey in which disabled text is drawn on `fill`: greyed enough to say
+// "not now", dark (or, on a dark fill, light) enough to read at 4.5 : 1.
+QColor legibleGrey(const QColor &fill);
