@@ -6,8 +6,10 @@
 namespace
 {
 
-constexpr double kReadable = 4.5;
-// The lightest grey that reads on white; on other fills it is darkened.
+// Text is read at 4.5 : 1. Smoothing lightens the thin strokes of 8 pt text
+// by a good deal, so the pen aims higher for the drawn strokes to get there.
+constexpr double kReadable = 7.0;
+// Where the search starts: the lightest grey that could do on white.
 constexpr int kPreferredLevel = 0x6D;
 
 double channelLuminance(int level)

@@ -7,5 +7,6 @@
 double contrastRatio(const QColor &a, const QColor &b);
 
 // The grey in which disabled text is drawn on `fill`: greyed enough to say
-// "not now", dark (or, on a dark fill, light) enough to read at 4.5 : 1.
+// "not now", dark (or, on a dark fill, light) enough that its drawn strokes
+// read at 4.5 : 1 or better.
 QColor legibleGrey(const QColor &fill);
