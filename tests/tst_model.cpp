@@ -884,26 +884,6 @@ private:
 
     std::optional<QString> clickSelector() { return pressControl(OptBot0 + m_rng.below(4), true); }
 
-    QRect subControl(QScrollBar *bar, QStyle::SubControl part) const
-    {
-        // The option QScrollBar gives its style, rebuilt from its public state.
-        QStyleOptionSlider opt;
-        opt.initFrom(bar);
-        opt.subControls = QStyle::SC_None;
-        opt.activeSubControls = QStyle::SC_None;
-        opt.orientation = bar->orientation();
-        opt.minimum = bar->minimum();
-        opt.maximum = bar->maximum();
-        opt.sliderPosition = bar->sliderPosition();
-        opt.sliderValue = bar->value();
-        opt.singleStep = bar->singleStep();
-        opt.pageStep = bar->pageStep();
-        opt.upsideDown = bar->invertedAppearance();
-        if (bar->orientation() == Qt::Horizontal)
-            opt.state |= QStyle::State_Horizontal;
-        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
-    }
-
     // QTest aims at the middle of the widget when given (0, 0): keep clear of that point.
     static QPoint aimable(QPoint p) { return p.isNull() ? QPoint(0, 1) : p; }
 
@@ -921,7 +901,7 @@ private:
             return dragThumb(i);
         const bool add = kind % 2 == 1;
         const bool page = kind >= 2;
-        QRect target = subControl(
+        QRect target = scrollBarPart(
             bar, page ? (add ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarSubPage)
                       : (add ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine));
         if (target.isEmpty())
@@ -949,7 +929,7 @@ private:
     std::optional<QString> dragThumb(int i)
     {
         ChangeScrollBar *bar = m_bars[i];
-        const QRect thumb = subControl(bar, QStyle::SC_ScrollBarSlider);
+        const QRect thumb = scrollBarPart(bar, QStyle::SC_ScrollBarSlider);
         const QPoint from = pointIn(thumb.isEmpty() ? bar->rect() : thumb);
         const int before = bar->value();
         const bool enabled = m_model.enabled[Bar0 + i];

@@ -128,20 +128,6 @@ struct XWindowFixture : WindowFixture {
     void keys(const QStringList &names) { xdotool(QStringList{"key", "--delay", "30"} + names); }
 };
 
-QPoint partOf(QScrollBar *bar, QStyle::SubControl part)
-{
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
-}
-
 // The accessibility events sent, as "<control> <event>" for the events that
 // carry what a box shows.
 QStringList g_events;
@@ -252,9 +238,9 @@ void TestXServer::barsStepUnderWheelAndMiddleButton()
     QTRY_COMPARE(bar->value(), 101);
     f.clickAt(bar, middle, 4); // one notch up
     QTRY_COMPARE(bar->value(), 100);
-    f.clickAt(bar, partOf(bar, QStyle::SC_ScrollBarAddPage), 2);
+    f.clickAt(bar, scrollBarPart(bar, QStyle::SC_ScrollBarAddPage).center(), 2);
     QTRY_COMPARE(bar->value(), 116);
-    f.clickAt(bar, partOf(bar, QStyle::SC_ScrollBarSubPage), 2);
+    f.clickAt(bar, scrollBarPart(bar, QStyle::SC_ScrollBarSubPage).center(), 2);
     QTRY_COMPARE(bar->value(), 100);
     QCOMPARE(f.get<ColourTextBox>("Txt_Mez_1")->text(), QStringLiteral("100"));
 }

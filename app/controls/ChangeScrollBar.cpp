@@ -1,8 +1,8 @@
 #include "ChangeScrollBar.h"
 
-#include <QApplication>
+#include "SharedStyle.h"
+
 #include <QKeyEvent>
-#include <QPointer>
 #include <QProxyStyle>
 #include <map>
 
@@ -23,16 +23,6 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
-
-QStyle *steppedScrollBarStyle()
-{
-    static QPointer<QStyle> style;
-    if (!style) {
-        style = new SteppedScrollBarStyle;
-        style->setParent(qApp); // lives as long as the application
-    }
-    return style;
-}
 
 // The middle button acts as the left one.
 Qt::MouseButton asLeft(Qt::MouseButton button)
@@ -62,7 +52,7 @@ ChangeScrollBar::ChangeScrollBar(QWidget *parent) : QScrollBar(Qt::Horizontal, p
     // and so Change, follows on release.
     setTracking(false);
     setFocusPolicy(Qt::StrongFocus);
-    setStyle(steppedScrollBarStyle());
+    setStyle(sharedStyle<SteppedScrollBarStyle>());
     // Qt's own "Scroll here" menu is in English and not part of this window.
     setContextMenuPolicy(Qt::NoContextMenu);
     connect(this, &QAbstractSlider::valueChanged, this, &ChangeScrollBar::Change);
