@@ -156,6 +156,7 @@ private slots:
     void optionButtonsTakeClicksOnTheirWholeRectangle();
     void barsStepUnderWheelAndMiddleButton();
     void keyboardNeverEndsTheProgramBySurprise();
+    void screenReaderSeesWholeOptionButtons();
     void oneEventForOneChange_data();
     void oneEventForOneChange();
 };
@@ -266,6 +267,56 @@ void TestXServer::keyboardNeverEndsTheProgramBySurprise()
     QTRY_COMPARE(f.get<CaptionLabel>("LblComplem")->caption(),
                  QStringLiteral("\r\nCian: RGB = 0, 255, 255"));
     QVERIFY(f.window.isVisible());
+}
+
+// A screen reader, asking over the accessibility bus, finds each option
+// button where its whole rectangle is.
+void TestXServer::screenReaderSeesWholeOptionButtons()
+{
+    XWindowFixture f;
+    if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000))
+        QSKIP("no accessibility bus here: the extents check is skipped");
+    // Prints "name x y width height" for every radio button of this process.
+    const QString script = QStringLiteral(R"(
+import sys, pyatspi
+def walk(node, depth=0):
+    if node is None or depth > 12:
+        return
+    if node.getRole() == pyatspi.ROLE_RADIO_BUTTON:
+        e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        print(node.name, e.x, e.y, e.width, e.height, sep="|")
+    for child in node:
+        walk(child, depth + 1)
+for app in pyatspi.Registry.getDesktop(0):
+    if app is not None and app.get_process_id() == int(sys.argv[1]):
+        walk(app)
+)");
+    QProcess reader;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), g_display);
+    reader.setProcessEnvironment(environment);
+    // The reader asks this process, whose event loop must keep running.
+    // Debian's own Python, where python3-pyatspi installs.
+    reader.start(QStringLiteral("/usr/bin/python3"),
+                 {"-c", script, QString::number(QCoreApplication::applicationPid())});
+    if (!reader.waitForStarted())
+        QSKIP("no python3 here: the extents check is skipped");
+    QVERIFY(QTest::qWaitFor([&] { return reader.state() == QProcess::NotRunning; }, 30000));
+    const QString errors = QString::fromUtf8(reader.readAllStandardError());
+    if (errors.contains(QLatin1String("No module named")))
+        QSKIP("no pyatspi here: the extents check is skipped");
+    QMap<QString, QRect> extents;
+    for (const QString &line : QString::fromUtf8(reader.readAllStandardOutput()).split('\n')) {
+        const QStringList f = line.split(QLatin1Char('|'));
+        if (f.size() == 5)
+            extents.insert(f[0], QRect(f[1].toInt(), f[2].toInt(), f[3].toInt(), f[4].toInt()));
+    }
+    for (const char *name : {"Opt_Bot_0", "Opt_Bot_1", "Opt_Bot_2", "Opt_Bot_3"}) {
+        auto *option = f.get<OptionButton>(QString::fromLatin1(name));
+        QVERIFY2(extents.contains(option->text()), qPrintable(errors));
+        QCOMPARE(extents.value(option->text()),
+                 QRect(option->mapToGlobal(QPoint(0, 0)), option->size()));
+    }
 }
 
 // What a screen reader hears of one change: one event for each thing that

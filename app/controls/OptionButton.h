@@ -16,7 +16,4 @@ public:
 
     bool value() const { return isChecked(); }
     void setValue(bool selected);
-
-protected:
-    bool hitButton(const QPoint &pos) const override;
 };
