@@ -1,8 +1,9 @@
 // What only a real X server shows: the title it holds for the window, input
 // through the server from xdotool (the pixels of a control that take a
-// click, the wheel, the keyboard focus), and the accessibility events a
-// screen reader is sent. The test starts an Xvfb of its own and skips where
-// there is none, or where xdotool or xprop is missing.
+// click, the wheel, the keyboard focus), and what a screen reader gets over
+// the accessibility bus (the events of a change, the extents of a control).
+// The test starts an Xvfb and a session bus of its own and skips where there
+// is none, or where a client it needs is missing.
 #include "testsupport.h"
 
 #include "controls/CaptionLabel.h"
