@@ -1,18 +1,29 @@
 #include "OptionButton.h"
 
-#include <QApplication>
-#include <QPointer>
+#include "SharedStyle.h"
+
 #include <QProxyStyle>
+#include <QStyleOption>
 
 namespace
 {
 
 // The band frames' "R", "G", "B" buttons are 25 px wide: with the usual
 // indicator and gap their letter would be cut, so option buttons draw a
-// slightly smaller indicator closer to the text.
-class CompactOptionStyle : public QProxyStyle
+// slightly smaller indicator closer to the text. And the part of the button
+// that takes a click, which Qt also gives screen readers as its extents, is
+// the whole rectangle, not only the indicator and the text.
+class OptionButtonStyle : public QProxyStyle
 {
 public:
+    QRect subElementRect(SubElement element, const QStyleOption *option,
+                         const QWidget *widget) const override
+    {
+        if (element == SE_RadioButtonClickRect)
+            return option->rect;
+        return QProxyStyle::subElementRect(element, option, widget);
+    }
+
     int pixelMetric(PixelMetric metric, const QStyleOption *option,
                     const QWidget *widget) const override
     {
@@ -28,22 +39,12 @@ public:
     }
 };
 
-QStyle *compactOptionStyle()
-{
-    static QPointer<QStyle> style;
-    if (!style) {
-        style = new CompactOptionStyle;
-        style->setParent(qApp); // lives as long as the application
-    }
-    return style;
-}
-
 } // namespace
 
 OptionButton::OptionButton(QWidget *parent) : QRadioButton(parent)
 {
     setAutoExclusive(true);
-    setStyle(compactOptionStyle());
+    setStyle(sharedStyle<OptionButtonStyle>());
 }
 
 void OptionButton::setValue(bool selected)
