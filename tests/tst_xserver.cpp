@@ -10,6 +10,8 @@
 #include "controls/ChangeScrollBar.h"
 #include "controls/ColourTextBox.h"
 #include "controls/OptionButton.h"
+#include "controls/PictureBox.h"
+#include "controls/PointerTip.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -160,6 +162,7 @@ private slots:
     void screenReaderSeesWholeOptionButtons();
     void oneEventForOneChange_data();
     void oneEventForOneChange();
+    void probeFollowsTheRealPointer();
 };
 
 void TestXServer::init()
@@ -366,6 +369,78 @@ void TestXServer::oneEventForOneChange()
     sorted.sort();
     events.sort();
     QCOMPARE(sorted, events);
+}
+
+// The pixel probe through the server, as a student would use it: resting the
+// pointer on the sea, the forest and the town of a composite shows a triple
+// that is the colour the server shows there, and the band pictures, though
+// disabled, mark the spot; on a band picture the tip gives its value; off the
+// pictures, tip and marks are gone.
+void TestXServer::probeFollowsTheRealPointer()
+{
+    XWindowFixture f;
+    for (const char *step : {"Opt_Bot_3", "OptBaAzu_0", "OptBaVer_1", "OptBaRoj_2", "BotCompSim"})
+        f.click(QString::fromLatin1(step));
+    auto *composite = f.get<PictureBox>("Img543");
+    const std::array<PictureBox *, 3> bands{
+        f.get<PictureBox>("Image3"), f.get<PictureBox>("Image4"), f.get<PictureBox>("Image5")};
+    QTRY_VERIFY(composite->isDecoded() && bands[0]->isDecoded());
+    auto *tip = f.window.findChild<PointerTip *>();
+    QVERIFY(tip);
+    const QString window = QString::number(f.window.winId());
+    auto pointTo = [&](QWidget *widget, QPoint at) {
+        const QPoint inWindow = widget->mapTo(&f.window, at);
+        xdotool({"mousemove", "--window", window, QString::number(inWindow.x()),
+                 QString::number(inWindow.y())});
+    };
+    auto pointOff = [&] {
+        pointTo(f.get("LblSim"), QPoint(2, 2));
+        QTRY_VERIFY(!tip->isVisible());
+        for (const PictureBox *band : bands)
+            QCOMPARE(band->mark(), std::optional<QPoint>());
+    };
+
+    const std::pair<const char *, QPoint> spots[] = {
+        {"sea", {229, 188}}, {"forest", {48, 46}}, {"town", {95, 170}}};
+    for (const auto &[name, at] : spots) {
+        pointOff();
+        if (QTest::currentTestFailed())
+            return;
+        pointTo(composite, at);
+        QTRY_VERIFY2(tip->isVisible(), name);
+        const std::optional<QPoint> scene = bands[0]->mark();
+        QVERIFY2(scene, name);
+        for (const PictureBox *band : bands)
+            QCOMPARE(band->mark(), scene);
+        const QColor pixel = composite->picture().pixelColor(*scene);
+        const QString triple = QStringLiteral("RGB = %1, %2, %3")
+                                   .arg(pixel.red())
+                                   .arg(pixel.green())
+                                   .arg(pixel.blue());
+        QVERIFY2(tip->text().contains(QLatin1Char('\n') + triple + QLatin1Char('\n')),
+                 qPrintable(tip->text()));
+        // The colour the server shows under the pointer (the cursor is not in
+        // the picture the server hands out), up to the smoothing of the stretch.
+        const QPoint global = composite->mapToGlobal(at);
+        QVERIFY(!tip->geometry().contains(global));
+        const QColor shown = composite->screen()
+                                 ->grabWindow(0, global.x(), global.y(), 1, 1)
+                                 .toImage()
+                                 .pixelColor(0, 0);
+        QVERIFY2(
+            std::abs(shown.red() - pixel.red()) <= 48 &&
+                std::abs(shown.green() - pixel.green()) <= 48 &&
+                std::abs(shown.blue() - pixel.blue()) <= 48,
+            qPrintable(QStringLiteral("%1: shown %2, tip %3").arg(name, shown.name(), triple)));
+    }
+
+    pointOff();
+    pointTo(bands[1], QPoint(40, 40));
+    QTRY_VERIFY(tip->isVisible());
+    QVERIFY2(tip->text().startsWith(QStringLiteral("Banda 4 (IRC): ")), qPrintable(tip->text()));
+    QVERIFY(composite->mark().has_value());
+    pointOff();
+    QCOMPARE(composite->mark(), std::optional<QPoint>());
 }
 
 int main(int argc, char *argv[])
