@@ -1,7 +1,8 @@
 // What only a real X server shows: the title it holds for the window, input
 // through the server from xdotool (the pixels of a control that take a
-// click, the wheel, the keyboard focus), and what a screen reader gets over
-// the accessibility bus (the events of a change, the extents of a control).
+// click, the wheel, the keyboard focus, the pixel probe under the pointer),
+// and what a screen reader gets over the accessibility bus (the events of a
+// change, the extents of a control).
 // The test starts an Xvfb and a session bus of its own and skips where there
 // is none, or where a client it needs is missing.
 #include "testsupport.h"
