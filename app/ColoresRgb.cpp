@@ -9,7 +9,36 @@
 #include "ui_Colores_RGB.h"
 
 #include <QFont>
+#include <QKeyEvent>
 #include <algorithm>
+
+// While a handler runs, a focused control that it disables keeps the focus;
+// when the outermost handler ends, the focus moves on from it. Deciding at
+// the end sees the controls the handler enabled after disabling that one
+// ("Nueva" after "Composición RGB").
+class ColoresRgb::HandlerRun
+{
+public:
+    explicit HandlerRun(ColoresRgb &window) : m_window(window) { ++m_window.m_handlerDepth; }
+    ~HandlerRun()
+    {
+        if (--m_window.m_handlerDepth == 0)
+            m_window.settleFocus();
+    }
+    HandlerRun(const HandlerRun &) = delete;
+    HandlerRun &operator=(const HandlerRun &) = delete;
+
+private:
+    ColoresRgb &m_window;
+};
+
+template <typename Fn> auto ColoresRgb::asHandler(Fn fn)
+{
+    return [this, fn] {
+        const HandlerRun run(*this);
+        fn();
+    };
+}
 
 ColoresRgb::ColoresRgb(std::unique_ptr<UnitRandom> random, QWidget *parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::Colores_RGB>()), ui(*m_ui)
@@ -30,6 +59,8 @@ ColoresRgb::ColoresRgb(std::unique_ptr<UnitRandom> random, QWidget *parent)
     m_game = std::make_unique<GameArea>(ui, std::move(random));
     m_composition = std::make_unique<CompositionArea>(ui);
     m_areas = {m_basic.get(), m_mixer.get(), m_game.get(), m_composition.get()};
+    m_areaFrames = {ui.Frm_Bas, ui.Frm_Mez, ui.Frm_Jueg, ui.Frm_Simul};
+    m_selectors = {ui.Opt_Bot_0, ui.Opt_Bot_1, ui.Opt_Bot_2, ui.Opt_Bot_3};
 
     connectHandlers();
     Form_Load();
@@ -48,31 +79,32 @@ void ColoresRgb::applyFonts()
 
 void ColoresRgb::connectHandlers()
 {
-    const std::array<OptionButton *, 4> selector{ui.Opt_Bot_0, ui.Opt_Bot_1, ui.Opt_Bot_2,
-                                                 ui.Opt_Bot_3};
-    for (qint16 i = 0; i < qint16(selector.size()); ++i)
-        connect(selector[i], &QAbstractButton::clicked, this, [this, i] { Opt_Bot_Click(i); });
+    for (qint16 i = 0; i < qint16(m_selectors.size()); ++i)
+        connect(m_selectors[i], &QAbstractButton::clicked, this,
+                asHandler([this, i] { Opt_Bot_Click(i); }));
     connect(ui.Boton_Salir, &QAbstractButton::clicked, this, &ColoresRgb::Boton_Salir_Click);
 
     BasicArea *basic = m_basic.get();
     const std::array<QPushButton *, 3> primaries{ui.Boton_Rojo, ui.Boton_Verde, ui.Boton_Azul};
     for (int i = 0; i < 3; ++i)
         connect(primaries[i], &QAbstractButton::clicked, this,
-                [basic, i] { basic->primaryClick(i); });
+                asHandler([basic, i] { basic->primaryClick(i); }));
     connect(ui.Bot_complem, &QAbstractButton::clicked, this,
-            [basic] { basic->Bot_complem_Click(); });
+            asHandler([basic] { basic->Bot_complem_Click(); }));
     connect(ui.Boton_Borrar, &QAbstractButton::clicked, this,
-            [basic] { basic->Boton_Borrar_Click(); });
-    connect(ui.Lblcaja, &CaptionLabel::Change, this, [basic] { basic->Lblcaja_Change(); });
+            asHandler([basic] { basic->Boton_Borrar_Click(); }));
+    connect(ui.Lblcaja, &CaptionLabel::Change, this,
+            asHandler([basic] { basic->Lblcaja_Change(); }));
 
     MixerArea *mixer = m_mixer.get();
     const std::array<ChangeScrollBar *, 3> bars{ui.HSColor_0, ui.HSColor_1, ui.HSColor_2};
     for (int i = 0; i < 3; ++i)
-        connect(bars[i], &ChangeScrollBar::Change, this, [mixer, i] { mixer->HSColor_Change(i); });
+        connect(bars[i], &ChangeScrollBar::Change, this,
+                asHandler([mixer, i] { mixer->HSColor_Change(i); }));
 
     GameArea *gameArea = m_game.get();
     connect(ui.Bot_Ap_Col, &QAbstractButton::clicked, this,
-            [gameArea] { gameArea->Bot_Ap_Col_Click(); });
+            asHandler([gameArea] { gameArea->Bot_Ap_Col_Click(); }));
     const std::array<std::pair<QPushButton *, Dominant>, 4> answers{{
         {ui.BotColJuegRoj, Dominant::Rojo},
         {ui.BotColJuegVer, Dominant::Verde},
@@ -81,20 +113,22 @@ void ColoresRgb::connectHandlers()
     }};
     for (const auto &[button, answer] : answers)
         connect(button, &QAbstractButton::clicked, this,
-                [gameArea, answer = answer] { gameArea->answerClick(answer); });
+                asHandler([gameArea, answer = answer] { gameArea->answerClick(answer); }));
     connect(ui.Bot_Vol_Jugar, &QAbstractButton::clicked, this,
-            [gameArea] { gameArea->Bot_Vol_Jugar_Click(); });
+            asHandler([gameArea] { gameArea->Bot_Vol_Jugar_Click(); }));
 
     CompositionArea *compositionArea = m_composition.get();
     for (int gun = Red; gun <= Blue; ++gun) {
         for (int band = 0; band < 3; ++band)
             connect(compositionArea->gunButton(Gun(gun), band), &QAbstractButton::clicked, this,
-                    [compositionArea, gun, band] { compositionArea->gunClick(Gun(gun), band); });
+                    asHandler([compositionArea, gun, band] {
+                        compositionArea->gunClick(Gun(gun), band);
+                    }));
     }
     connect(ui.BotCompSim, &QAbstractButton::clicked, this,
-            [compositionArea] { compositionArea->BotCompSim_Click(); });
+            asHandler([compositionArea] { compositionArea->BotCompSim_Click(); }));
     connect(ui.BotNewSim, &QAbstractButton::clicked, this,
-            [compositionArea] { compositionArea->BotNewSim_Click(); });
+            asHandler([compositionArea] { compositionArea->BotNewSim_Click(); }));
 }
 
 void ColoresRgb::Form_Load()
@@ -157,10 +191,65 @@ QWidget *ColoresRgb::nextTabStop(QWidget *from, bool next) const
 
 bool ColoresRgb::focusNextPrevChild(bool next)
 {
-    QWidget *stop = nextTabStop(focusWidget() ? focusWidget() : this, next);
+    QWidget *focus = focusWidget();
+    if (focus && !focus->isEnabled()) {
+        // Qt asks this when the focused control is disabled.
+        if (m_handlerDepth > 0)
+            return true; // settled when the handler ends
+        QWidget *target = focusAfterDisabling(focus);
+        target->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    QWidget *stop = nextTabStop(focus ? focus : this, next);
     if (stop)
         stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return stop != nullptr;
+}
+
+int ColoresRgb::areaOf(const QWidget *widget) const
+{
+    for (std::size_t i = 0; i < m_areaFrames.size(); ++i) {
+        if (m_areaFrames[i]->isAncestorOf(widget))
+            return int(i);
+    }
+    return -1;
+}
+
+QWidget *ColoresRgb::focusAfterDisabling(QWidget *disabled) const
+{
+    const int area = areaOf(disabled);
+    if (area < 0) // not in an area: back to the area being worked in
+        return *std::find_if(m_selectors.begin(), m_selectors.end(),
+                             [](const OptionButton *selector) { return selector->value(); });
+    for (QWidget *candidate = disabled->nextInFocusChain(); candidate != disabled;
+         candidate = candidate->nextInFocusChain()) {
+        if (isTabStop(candidate) && areaOf(candidate) == area)
+            return candidate;
+    }
+    return m_selectors[std::size_t(area)];
+}
+
+void ColoresRgb::settleFocus()
+{
+    QWidget *focus = focusWidget();
+    if (focus && !focus->isEnabled())
+        focusAfterDisabling(focus)->setFocus(Qt::OtherFocusReason);
+}
+
+// Return and Enter press the focused button, as Space does; in a window that
+// is not a dialog Qt leaves them unused.
+void ColoresRgb::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto *button = qobject_cast<QAbstractButton *>(focusWidget());
+    if (!enter || !button || !button->isEnabled() ||
+        (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat()) // one press, one click, however long it is held
+        button->click();
+    event->accept();
 }
 
 void ColoresRgb::showEvent(QShowEvent *event)

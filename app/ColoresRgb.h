@@ -15,6 +15,7 @@ class BasicArea;
 class MixerArea;
 class GameArea;
 class CompositionArea;
+class OptionButton;
 
 // The program's one window: its controls come from the window definition
 // (Colores_RGB.ui); this class starts it up, selects the working area and
@@ -40,14 +41,24 @@ public:
 
 protected:
     bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    class HandlerRun;
+    template <typename Fn> auto asHandler(Fn fn);
+
     void applyFonts();
     void connectHandlers();
     void Form_Load();
     // The next (or previous) tab stop after `from` in the focus chain.
     QWidget *nextTabStop(QWidget *from, bool next) const;
+    // The area index of the frame that holds `widget`, or -1.
+    int areaOf(const QWidget *widget) const;
+    // Where the focus goes when the control holding it is disabled: the next
+    // usable control of its area in tab order, else the area's selector.
+    QWidget *focusAfterDisabling(QWidget *disabled) const;
+    void settleFocus();
 
     std::unique_ptr<Ui::Colores_RGB> m_ui;
     Ui::Colores_RGB &ui;
@@ -56,5 +67,8 @@ private:
     std::unique_ptr<GameArea> m_game;
     std::unique_ptr<CompositionArea> m_composition;
     std::array<Area *, 4> m_areas{}; // by area index
+    std::array<QWidget *, 4> m_areaFrames{};
+    std::array<OptionButton *, 4> m_selectors{};
+    int m_handlerDepth = 0; // handlers running, nested ones included
     bool m_focusPlaced = false;
 };

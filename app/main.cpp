@@ -6,7 +6,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vistral"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Vistral"));
+    // No display name: on X11 Qt would append it to the title bar, which
+    // must read the window's caption alone.
     QApplication::setDesktopFileName(QStringLiteral("io.github.vistral.Vistral"));
     ColoresRgb window;
     window.show();

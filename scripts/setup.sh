@@ -4,7 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2)
+# The X server, its clients and the accessibility bus serve the tests that
+# check the window as a desktop shows it.
+packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2
+          xvfb xdotool x11-utils dbus-daemon dbus-bin at-spi2-core)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -6,6 +6,9 @@
 #include "areas/game/ColourDraw.h"
 
 #include <QAbstractButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <deque>
 #include <memory>
@@ -34,6 +37,25 @@ private:
 inline float unitFor(int component)
 {
     return (static_cast<float>(component) + 0.5f) / 256.0f;
+}
+
+// Where a scroll bar's style puts one of its parts (an arrow, the track on
+// one side of the thumb, the thumb), in the bar's coordinates.
+inline QRect scrollBarPart(const QScrollBar *bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    if (bar->orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
 }
 
 struct WindowFixture {

@@ -1,8 +1,8 @@
 // What a screen reader gets of the window, read back through Qt's
 // accessibility interfaces: a name for every control, and colour and message
-// boxes whose name and description follow what they show. (Qt itself raises
-// the name- and description-changed events for those settings; offscreen
-// there is no assistive bridge to receive them.)
+// boxes whose name and description follow what they show. (Offscreen there
+// is no assistive bridge; the events a screen reader is sent are checked
+// under a real X server in tst_xserver.)
 #include "testsupport.h"
 
 #include "controls/CaptionLabel.h"

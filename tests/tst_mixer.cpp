@@ -5,26 +5,18 @@
 #include "controls/ChangeScrollBar.h"
 #include "controls/ColourTextBox.h"
 
+#include <QApplication>
 #include <QStyleOptionSlider>
+#include <QWheelEvent>
 #include <map>
+#include <vector>
 
 namespace
 {
 
-QPoint centreOf(QScrollBar *bar, QStyle::SubControl part)
+QPoint centreOf(const QScrollBar *bar, QStyle::SubControl part)
 {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.upsideDown = bar->invertedAppearance();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
+    return scrollBarPart(bar, part).center();
 }
 
 struct Mixer {
@@ -48,6 +40,15 @@ enum class Action {
     ArrowLeft,
     TrackRight,
     TrackLeft,
+    MiddleTrackRight,
+    MiddleTrackLeft,
+    MiddleArrowRight,
+    WheelUp,
+    WheelDown,
+    WheelThreeDown,
+    WheelHalfDown,
+    WheelTwoHalvesDown,
+    WheelLeft,
     KeyRight,
     KeyLeft,
     KeyPageUp,
@@ -56,14 +57,41 @@ enum class Action {
     KeyEnd
 };
 
+// Turns the wheel over the bar: `deltas` in eighths of a degree (a notch
+// is 120; positive is up, or left for a horizontal wheel).
+void wheel(QScrollBar *bar, const std::vector<QPoint> &deltas)
+{
+    const QPoint at = bar->rect().center();
+    for (const QPoint &delta : deltas) {
+        QWheelEvent event(at, bar->mapToGlobal(at), QPoint(), delta, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar, &event);
+    }
+}
+
 void act(QScrollBar *bar, Action action)
 {
-    // Mouse clicks on a part of the bar, or keys to the focused bar.
-    static const std::map<Action, QStyle::SubControl> clicks{
-        {Action::ArrowRight, QStyle::SC_ScrollBarAddLine},
-        {Action::ArrowLeft, QStyle::SC_ScrollBarSubLine},
-        {Action::TrackRight, QStyle::SC_ScrollBarAddPage},
-        {Action::TrackLeft, QStyle::SC_ScrollBarSubPage},
+    // Mouse clicks on a part of the bar, the wheel, or keys to the focused bar.
+    struct Click {
+        Qt::MouseButton button;
+        QStyle::SubControl part;
+    };
+    static const std::map<Action, Click> clicks{
+        {Action::ArrowRight, {Qt::LeftButton, QStyle::SC_ScrollBarAddLine}},
+        {Action::ArrowLeft, {Qt::LeftButton, QStyle::SC_ScrollBarSubLine}},
+        {Action::TrackRight, {Qt::LeftButton, QStyle::SC_ScrollBarAddPage}},
+        {Action::TrackLeft, {Qt::LeftButton, QStyle::SC_ScrollBarSubPage}},
+        {Action::MiddleTrackRight, {Qt::MiddleButton, QStyle::SC_ScrollBarAddPage}},
+        {Action::MiddleTrackLeft, {Qt::MiddleButton, QStyle::SC_ScrollBarSubPage}},
+        {Action::MiddleArrowRight, {Qt::MiddleButton, QStyle::SC_ScrollBarAddLine}},
+    };
+    static const std::map<Action, std::vector<QPoint>> turns{
+        {Action::WheelUp, {{0, 120}}},
+        {Action::WheelDown, {{0, -120}}},
+        {Action::WheelThreeDown, {{0, -360}}},
+        {Action::WheelHalfDown, {{0, -60}}},
+        {Action::WheelTwoHalvesDown, {{0, -60}, {0, -60}}},
+        {Action::WheelLeft, {{120, 0}}},
     };
     static const std::map<Action, Qt::Key> keys{
         {Action::KeyRight, Qt::Key_Right},   {Action::KeyLeft, Qt::Key_Left},
@@ -71,7 +99,11 @@ void act(QScrollBar *bar, Action action)
         {Action::KeyHome, Qt::Key_Home},     {Action::KeyEnd, Qt::Key_End},
     };
     if (const auto click = clicks.find(action); click != clicks.end()) {
-        QTest::mouseClick(bar, Qt::LeftButton, {}, centreOf(bar, click->second));
+        QTest::mouseClick(bar, click->second.button, {}, centreOf(bar, click->second.part));
+        return;
+    }
+    if (const auto turn = turns.find(action); turn != turns.end()) {
+        wheel(bar, turn->second);
         return;
     }
     bar->setFocus();
@@ -96,6 +128,8 @@ private slots:
     void leavingAndComingBack();
     void barsAreTabStopsOnlyWhileActive();
     void disabledColourBoxShowsItsColour();
+    void textBoxFills_data();
+    void textBoxFills();
 };
 
 void TestMixer::mixes_data()
@@ -147,6 +181,18 @@ void TestMixer::steps_data()
     QTest::newRow("track left") << 100 << Action::TrackLeft << 84;
     QTest::newRow("track right from 250 stops at 255") << 250 << Action::TrackRight << 255;
     QTest::newRow("track left from 10 stops at 0") << 10 << Action::TrackLeft << 0;
+    // A middle click is a click: it steps, it does not jump to the pointer.
+    QTest::newRow("middle click in track right") << 100 << Action::MiddleTrackRight << 116;
+    QTest::newRow("middle click in track left") << 100 << Action::MiddleTrackLeft << 84;
+    QTest::newRow("middle click on arrow right") << 100 << Action::MiddleArrowRight << 101;
+    // One wheel notch, one small step; parts of a notch add up.
+    QTest::newRow("wheel up a notch") << 100 << Action::WheelUp << 99;
+    QTest::newRow("wheel down a notch") << 100 << Action::WheelDown << 101;
+    QTest::newRow("wheel down three notches at once") << 100 << Action::WheelThreeDown << 103;
+    QTest::newRow("wheel down half a notch") << 100 << Action::WheelHalfDown << 100;
+    QTest::newRow("wheel down two halves") << 100 << Action::WheelTwoHalvesDown << 101;
+    QTest::newRow("wheel left a notch") << 100 << Action::WheelLeft << 99;
+    QTest::newRow("wheel up at 0") << 0 << Action::WheelUp << 0;
     QTest::newRow("key right") << 7 << Action::KeyRight << 8;
     QTest::newRow("key left") << 7 << Action::KeyLeft << 6;
     QTest::newRow("key right at 255") << 255 << Action::KeyRight << 255;
@@ -242,6 +288,51 @@ void TestMixer::disabledColourBoxShowsItsColour()
     m.f.click("Opt_Bot_0");
     const QImage cleared = box->grab().toImage();
     QCOMPARE(QColor(cleared.pixel(cleared.width() / 2, cleared.height() / 2)), QColor(Qt::white));
+}
+
+namespace
+{
+// The colour that most of a box's pixels have: its fill.
+QColor fillOf(QWidget *box)
+{
+    const QImage shot = box->grab().toImage();
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            ++counts[shot.pixel(x, y)];
+    return QColor(std::max_element(counts.begin(), counts.end(), [](auto a, auto b) {
+                      return a.second < b.second;
+                  })->first);
+}
+} // namespace
+
+// The four text boxes are never enabled; each still fills itself with its
+// own colour: white until the mixer sets another, before the first visit
+// and after leaving as well.
+void TestMixer::textBoxFills_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QColor>("colourBox");
+    QTest::addColumn<QColor>("numberBoxes");
+    const QColor white(Qt::white);
+    QTest::newRow("at start") << QStringList{} << white << white;
+    QTest::newRow("in the mixer") << QStringList{"Opt_Bot_1"} << QColor(Qt::black) << white;
+    QTest::newRow("after leaving") << QStringList{"Opt_Bot_1", "Opt_Bot_2"} << white << white;
+}
+
+void TestMixer::textBoxFills()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QColor, colourBox);
+    QFETCH(QColor, numberBoxes);
+    WindowFixture f;
+    for (const QString &name : clicks)
+        f.click(name);
+    QCOMPARE(fillOf(f.get("Txt_Mez_Col")), colourBox);
+    for (const char *box : {"Txt_Mez_0", "Txt_Mez_1", "Txt_Mez_2"}) {
+        QVERIFY(!f.get(box)->isEnabled());
+        QCOMPARE(fillOf(f.get(box)), numberBoxes);
+    }
 }
 
 QTEST_MAIN(TestMixer)

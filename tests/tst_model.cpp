@@ -100,6 +100,20 @@ const std::array<int, kCtlCount> kTabOrder{
     gunCtl(2, 2), gunCtl(1, 2), gunCtl(0, 2), CompSim,
 };
 
+// The area each control belongs to; -1 for the selector and "Salir".
+int areaOf(int c)
+{
+    if (c >= Rojo && c <= Borrar)
+        return 0;
+    if (c >= Bar0 && c <= TxtMezCol)
+        return 1;
+    if (c >= ApCol && c <= AnsNin)
+        return 2;
+    if (c >= CompSim)
+        return 3;
+    return -1;
+}
+
 bool isBar(int c)
 {
     return c >= Bar0 && c <= Bar2;
@@ -196,12 +210,30 @@ struct Model {
         return NoCtl;
     }
 
-    // Disabling the focused control moves the focus on, as Tab would from it.
-    void setEnabled(int c, bool value)
+    void setEnabled(int c, bool value) { enabled[c] = value; }
+
+    // After a handler: a focused control that it disabled hands the focus to the next usable
+    // control of its area in tab order, or else to the area's selector; never to "Salir".
+    void settleFocus()
     {
-        enabled[c] = value;
-        if (!value && focus == c)
-            focus = nextTabStop(c, true);
+        if (focus == NoCtl || enabled[focus])
+            return;
+        const int area = areaOf(focus);
+        if (area < 0) {
+            focus = OptBot0 + this->area();
+            return;
+        }
+        const int n = int(kTabOrder.size());
+        const int position =
+            int(std::find(kTabOrder.begin(), kTabOrder.end(), focus) - kTabOrder.begin());
+        for (int step = 1; step < n; ++step) {
+            const int c = kTabOrder[(position + step) % n];
+            if (areaOf(c) == area && isTabStop(c)) {
+                focus = c;
+                return;
+            }
+        }
+        focus = OptBot0 + area;
     }
 
     // --- basic colours
@@ -778,10 +810,12 @@ private:
             failure = barMouse();
         else if (roll < 80)
             failure = barKey();
-        else if (roll < 92)
+        else if (roll < 90)
             failure = tabKey();
+        else if (roll < 95)
+            failure = barWheel();
         else
-            failure = spaceKey();
+            failure = pressKey();
         if (failure)
             return failure;
 
@@ -813,7 +847,7 @@ private:
         QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
     }
 
-    std::optional<QString> pressControl(int c, bool byMouse)
+    std::optional<QString> pressControl(int c, bool byMouse, Qt::Key key = Qt::Key_Space)
     {
         if (byMouse)
             note(QStringLiteral("click %1").arg(ctlName(c)));
@@ -824,11 +858,12 @@ private:
         if (byMouse)
             mouseClick(c);
         else
-            QTest::keyClick(m_ctl[c], Qt::Key_Space);
+            QTest::keyClick(m_ctl[c], key);
         if (enabled) {
             if (byMouse)
                 m_model.focus = c;
             m_model.press(c, nextDraw);
+            m_model.settleFocus();
         }
         return std::nullopt;
     }
@@ -849,26 +884,6 @@ private:
 
     std::optional<QString> clickSelector() { return pressControl(OptBot0 + m_rng.below(4), true); }
 
-    QRect subControl(QScrollBar *bar, QStyle::SubControl part) const
-    {
-        // The option QScrollBar gives its style, rebuilt from its public state.
-        QStyleOptionSlider opt;
-        opt.initFrom(bar);
-        opt.subControls = QStyle::SC_None;
-        opt.activeSubControls = QStyle::SC_None;
-        opt.orientation = bar->orientation();
-        opt.minimum = bar->minimum();
-        opt.maximum = bar->maximum();
-        opt.sliderPosition = bar->sliderPosition();
-        opt.sliderValue = bar->value();
-        opt.singleStep = bar->singleStep();
-        opt.pageStep = bar->pageStep();
-        opt.upsideDown = bar->invertedAppearance();
-        if (bar->orientation() == Qt::Horizontal)
-            opt.state |= QStyle::State_Horizontal;
-        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
-    }
-
     // QTest aims at the middle of the widget when given (0, 0): keep clear of that point.
     static QPoint aimable(QPoint p) { return p.isNull() ? QPoint(0, 1) : p; }
 
@@ -886,17 +901,20 @@ private:
             return dragThumb(i);
         const bool add = kind % 2 == 1;
         const bool page = kind >= 2;
-        QRect target = subControl(
+        QRect target = scrollBarPart(
             bar, page ? (add ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarSubPage)
                       : (add ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine));
         if (target.isEmpty())
             return dragThumb(i); // the thumb fills that end of the track
         const QPoint at = pointIn(target);
-        note(QStringLiteral("%1 %2 %3 at (%4, %5)")
-                 .arg(page ? "track" : "arrow", add ? "right of" : "left of", ctlName(Bar0 + i))
+        // The middle button steps as the left one does.
+        const bool middle = m_rng.chance(25);
+        note(QStringLiteral("%1%2 %3 %4 at (%5, %6)")
+                 .arg(middle ? "middle-click " : "", page ? "track" : "arrow",
+                      add ? "right of" : "left of", ctlName(Bar0 + i))
                  .arg(at.x())
                  .arg(at.y()));
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseClick(bar, middle ? Qt::MiddleButton : Qt::LeftButton, Qt::NoModifier, at);
         if (m_model.enabled[Bar0 + i]) {
             m_model.focus = Bar0 + i;
             const int step = page ? 16 : 1;
@@ -911,7 +929,7 @@ private:
     std::optional<QString> dragThumb(int i)
     {
         ChangeScrollBar *bar = m_bars[i];
-        const QRect thumb = subControl(bar, QStyle::SC_ScrollBarSlider);
+        const QRect thumb = scrollBarPart(bar, QStyle::SC_ScrollBarSlider);
         const QPoint from = pointIn(thumb.isEmpty() ? bar->rect() : thumb);
         const int before = bar->value();
         const bool enabled = m_model.enabled[Bar0 + i];
@@ -1001,17 +1019,46 @@ private:
         return std::nullopt;
     }
 
-    std::optional<QString> spaceKey()
+    // Space, Return or Enter on the focused control: each presses a button.
+    std::optional<QString> pressKey()
     {
         const int focus = m_model.focus;
         if (focus == Salir) // would end the window in the middle of the sequence
             return tabKey();
-        note(QStringLiteral("key Space on %1").arg(ctlName(focus)));
+        static const std::pair<Qt::Key, const char *> keys[] = {
+            {Qt::Key_Space, "Space"}, {Qt::Key_Return, "Return"}, {Qt::Key_Enter, "Enter"}};
+        const auto &[key, keyName] = keys[m_rng.below(3)];
+        note(QStringLiteral("key %1 on %2").arg(keyName, ctlName(focus)));
         if (focus == NoCtl || isBar(focus)) {
-            QTest::keyClick(keyTarget(), Qt::Key_Space);
+            QTest::keyClick(keyTarget(), key);
             return std::nullopt; // neither the window nor a bar does anything with it
         }
-        return pressControl(focus, false);
+        return pressControl(focus, false, key);
+    }
+
+    // Wheel notches over a bar, now and then as two halves: one small step a notch, up
+    // towards 0. The focus stays where it was.
+    std::optional<QString> barWheel()
+    {
+        const int i = m_rng.below(3);
+        ChangeScrollBar *bar = m_bars[i];
+        const int notches = m_rng.chance(50) ? -1 - m_rng.below(3) : 1 + m_rng.below(3);
+        const bool halves = m_rng.chance(25);
+        note(QStringLiteral("wheel %1 notch(es)%2 on %3")
+                 .arg(notches)
+                 .arg(halves ? " in halves" : "")
+                 .arg(ctlName(Bar0 + i)));
+        const QPoint at = pointIn(bar->rect());
+        const QPoint global = bar->mapToGlobal(at);
+        for (int part = 0; part < (halves ? 2 : 1); ++part) {
+            const int delta = notches * 120 / (halves ? 2 : 1);
+            QWheelEvent wheel(at, global, QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(bar, &wheel);
+        }
+        if (m_model.enabled[Bar0 + i])
+            m_model.setBar(i, m_model.bar[i] - notches);
+        return std::nullopt;
     }
 
     std::optional<QString> exitAtEnd()

@@ -8,11 +8,15 @@
 #include "controls/OptionButton.h"
 #include "controls/PictureBox.h"
 
+#include "controls/LegibleGrey.h"
+
 #include <QApplication>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
 #include <QTimer>
+#include <map>
 
 namespace
 {
@@ -153,10 +157,15 @@ private slots:
     void placement_data();
     void placement();
     void clickLandsOnControl();
+    void optionTakesClickOnWholeRectangle_data();
+    void optionTakesClickOnWholeRectangle();
     void startState_data();
     void startState();
     void captionsFit();
+    void captionsKeepTheirSize();
     void disabledLabelsAreGreyed();
+    void greyedTextIsLegible_data();
+    void greyedTextIsLegible();
     void tabChain();
     void stacking();
     void areaSelection_data();
@@ -217,6 +226,54 @@ void TestWindow::clickLandsOnControl()
         QWidget *hit = f.window.childAt(centre);
         QVERIFY2(hit == control || control->isAncestorOf(hit), p.name);
     }
+}
+
+// An option button chooses on a click anywhere in its rectangle: the far
+// right of the selector's wide buttons, their bottom row, the corner.
+void TestWindow::optionTakesClickOnWholeRectangle_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("where");
+    const QStringList options{"Opt_Bot_0",  "Opt_Bot_1",  "Opt_Bot_2",  "Opt_Bot_3",  "OptBaRoj_0",
+                              "OptBaVer_0", "OptBaAzu_0", "OptBaRoj_1", "OptBaVer_1", "OptBaAzu_1",
+                              "OptBaRoj_2", "OptBaVer_2", "OptBaAzu_2"};
+    for (const QString &option : options) {
+        for (const char *where : {"right", "bottom", "corner"}) {
+            QTest::addRow("%s %s", qPrintable(option), where)
+                << option << QString::fromLatin1(where);
+        }
+    }
+}
+
+void TestWindow::optionTakesClickOnWholeRectangle()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, where);
+    WindowFixture f;
+    // From another area, so that choosing an area runs its enter steps.
+    f.click(option == "Opt_Bot_3" ? "Opt_Bot_2" : "Opt_Bot_3");
+    auto *button = f.get<OptionButton>(option);
+    QVERIFY(button->isEnabled());
+    QVERIFY(!button->value());
+    const QRect r = button->rect();
+    const QPoint at = where == "right"    ? QPoint(r.right(), r.center().y())
+                      : where == "bottom" ? QPoint(r.center().x(), r.bottom())
+                                          : r.bottomRight();
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
+    QVERIFY(button->value());
+    // The handler ran: a chosen area is marked, a chosen gun locks its band.
+    if (option.startsWith("Opt_Bot_")) {
+        const int area = option.right(1).toInt();
+        QCOMPARE(f.get<CaptionLabel>(kAreaTitles[area])->titleStyle(), 0);
+    } else {
+        const QString band = option.right(1);
+        const QStringList others = QStringList{"OptBaRoj_", "OptBaVer_", "OptBaAzu_"}.filter(
+            QRegularExpression("^(?!" + option.left(9) + ")"));
+        for (const QString &other : others)
+            QVERIFY(!f.get(other + band)->isEnabled());
+    }
+    // A click just outside is not the button's.
+    QVERIFY(!button->rect().contains(at + QPoint(1, 1)));
 }
 
 void TestWindow::startState_data()
@@ -342,6 +399,25 @@ void TestWindow::captionsFit()
     }
 }
 
+// Condensing a caption that would not fit changes its spacing, never its
+// size: every caption is in the window's 8.25 pt, but the 12 pt "+".
+void TestWindow::captionsKeepTheirSize()
+{
+    WindowFixture f;
+    for (QWidget *control : f.window.findChildren<QWidget *>()) {
+        if (!qobject_cast<CaptionLabel *>(control) && !qobject_cast<QAbstractButton *>(control))
+            continue;
+        const qreal expected = control->objectName() == "Lblmas" ? 12.0 : 8.25;
+        QVERIFY2(control->font().pointSizeF() == expected,
+                 qPrintable(QStringLiteral("%1 is %2 pt")
+                                .arg(control->objectName())
+                                .arg(control->font().pointSizeF())));
+    }
+    // The condensed one is still condensed, at the window's size.
+    const QFont font = f.get("Lbl_Mez_255")->font();
+    QVERIFY(font.letterSpacingType() == QFont::PercentageSpacing && font.letterSpacing() < 100.0);
+}
+
 namespace
 {
 // The darkest grey level among a widget's pixels: its text, on a light ground.
@@ -367,6 +443,52 @@ void TestWindow::disabledLabelsAreGreyed()
     bandName->setEnabled(true);
     const int normal = darkestLevel(bandName);
     QVERIFY2(greyed > normal + 40, qPrintable(QStringLiteral("%1 vs %2").arg(greyed).arg(normal)));
+}
+
+// Disabled labels and text boxes grey their text, in a grey that still reads
+// at 4.5 : 1 on their fill.
+void TestWindow::greyedTextIsLegible_data()
+{
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QString>("control");
+    for (const char *band : {"LblGC_3", "LblGC_4", "LblGC_5"}) {
+        QTest::addRow("%s at start", band) << QString() << band;
+        QTest::addRow("%s in its area", band) << "Opt_Bot_3" << band;
+    }
+    for (const char *number : {"Txt_Mez_0", "Txt_Mez_1", "Txt_Mez_2"})
+        QTest::newRow(number) << "Opt_Bot_1" << number;
+}
+
+void TestWindow::greyedTextIsLegible()
+{
+    QFETCH(QString, area);
+    QFETCH(QString, control);
+    WindowFixture f;
+    if (!area.isEmpty())
+        f.click(area);
+    QWidget *widget = f.get(control);
+    QVERIFY(!widget->isEnabled());
+    // Inside any border: the fill is the commonest colour, the text the darkest.
+    const QImage shot = widget->grab().toImage();
+    const QRect inside = shot.rect().adjusted(3, 3, -3, -3);
+    std::map<QRgb, int> counts;
+    QRgb darkest = qRgb(255, 255, 255);
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb pixel = shot.pixel(x, y);
+            ++counts[pixel];
+            if (qGray(pixel) < qGray(darkest))
+                darkest = pixel;
+        }
+    }
+    const QColor fill(std::max_element(counts.begin(), counts.end(), [](auto a, auto b) {
+                          return a.second < b.second;
+                      })->first);
+    QVERIFY2(QColor(darkest) != fill, "no text drawn");
+    const double contrast = contrastRatio(QColor(darkest), fill);
+    QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3 : 1")
+                                             .arg(QColor(darkest).name(), fill.name())
+                                             .arg(contrast, 0, 'f', 2)));
 }
 
 void TestWindow::tabChain()

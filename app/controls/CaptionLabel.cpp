@@ -1,12 +1,16 @@
 #include "CaptionLabel.h"
 
 #include "ColourWords.h"
+#include "LegibleGrey.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <algorithm>
 
-CaptionLabel::CaptionLabel(QWidget *parent) : QLabel(parent) {}
+CaptionLabel::CaptionLabel(QWidget *parent) : QLabel(parent)
+{
+    updateDisabledText();
+}
 
 void CaptionLabel::setCaption(const QString &caption)
 {
@@ -38,7 +42,20 @@ void CaptionLabel::setBackColor(const QColor &colour)
     pal.setColor(QPalette::Window, colour);
     setPalette(pal);
     setAutoFillBackground(true);
+    updateDisabledText();
     updateAccessibleText();
+}
+
+// Qt's own disabled grey hardly shows on a light fill; greyed text must
+// still be read.
+void CaptionLabel::updateDisabledText()
+{
+    const QColor grey = legibleGrey(palette().color(QPalette::Active, QPalette::Window));
+    if (palette().color(QPalette::Disabled, QPalette::WindowText) == grey)
+        return;
+    QPalette pal = palette();
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, grey);
+    setPalette(pal);
 }
 
 void CaptionLabel::setBoxName(const QString &name)
@@ -52,9 +69,14 @@ void CaptionLabel::updateAccessibleText()
     if (m_boxName.isEmpty())
         return; // a plain label is read by its text
     const QString shown = text().simplified();
-    // Qt announces the change of name and description to assistive tools.
-    setAccessibleName(shown.isEmpty() ? m_boxName : m_boxName + QStringLiteral(": ") + shown);
-    setAccessibleDescription(describeColour(backColorValue()));
+    const QString name = shown.isEmpty() ? m_boxName : m_boxName + QStringLiteral(": ") + shown;
+    const QString description = describeColour(backColorValue());
+    // Qt announces every setting to assistive tools, changed or not: a
+    // screen reader should hear only what changed.
+    if (name != accessibleName())
+        setAccessibleName(name);
+    if (description != accessibleDescription())
+        setAccessibleDescription(description);
 }
 
 void CaptionLabel::setTitleStyle(int style)
@@ -63,10 +85,11 @@ void CaptionLabel::setTitleStyle(int style)
         return;
     m_titleStyle = style;
     // A marked title draws its text and border in dark green; the plain one
-    // in the usual text colour. The background is the caller's to set.
+    // in the usual text colour. The background is the caller's to set, and
+    // greyed text keeps its legible grey.
     QPalette pal = palette();
     const QPalette standard = QApplication::palette(this);
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
         pal.setColor(group, QPalette::WindowText,
                      style == 0 ? QColor(0, 100, 0) : standard.color(group, QPalette::WindowText));
     }
@@ -86,6 +109,23 @@ void CaptionLabel::changeEvent(QEvent *event)
         m_fittedRoom = -1; // another face or size: measure again
         fitText();
     }
+}
+
+// A font to set on the label that changes its spacing and keeps inheriting
+// the size and face it shares with its container: captions are measured
+// while the window is built, before the window's own size is set.
+QFont CaptionLabel::spacingOnly(QFont font) const
+{
+    if (const QWidget *container = parentWidget()) {
+        const QFont inherited = container->font();
+        uint mask = font.resolveMask();
+        if (font.pointSizeF() == inherited.pointSizeF())
+            mask &= ~uint(QFont::SizeResolved);
+        if (font.families() == inherited.families())
+            mask &= ~uint(QFont::FamilyResolved | QFont::FamiliesResolved);
+        font.setResolveMask(mask);
+    }
+    return font;
 }
 
 // A caption a little wider than its fixed box ("255" above the mixer's bars
@@ -112,9 +152,9 @@ void CaptionLabel::fitText()
         const qreal percent = std::max(85.0, 100.0 * room / widest - 0.5);
         QFont condensed = natural;
         condensed.setLetterSpacing(QFont::PercentageSpacing, percent);
-        setFont(condensed);
+        setFont(spacingOnly(condensed));
     } else if (condensedNow) {
-        setFont(natural);
+        setFont(spacingOnly(natural));
     }
     m_fitting = false;
 }

@@ -44,6 +44,8 @@ protected:
 
 private:
     void fitText();
+    QFont spacingOnly(QFont font) const;
+    void updateDisabledText();
     void updateAccessibleText();
 
     bool m_fitting = false;

@@ -1,7 +1,50 @@
 #include "ChangeScrollBar.h"
 
+#include "SharedStyle.h"
+
 #include <QKeyEvent>
+#include <QProxyStyle>
 #include <map>
+
+namespace
+{
+
+// Styles may make a click in the track (or a middle click) jump straight to
+// the pointer; here every click in the track moves by the large step.
+class SteppedScrollBarStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_ScrollBar_MiddleClickAbsolutePosition ||
+            hint == SH_ScrollBar_LeftClickAbsolutePosition)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// The middle button acts as the left one.
+Qt::MouseButton asLeft(Qt::MouseButton button)
+{
+    return button == Qt::MiddleButton ? Qt::LeftButton : button;
+}
+
+Qt::MouseButtons asLeft(Qt::MouseButtons buttons)
+{
+    if (buttons & Qt::MiddleButton)
+        buttons = (buttons & ~Qt::MouseButtons(Qt::MiddleButton)) | Qt::LeftButton;
+    return buttons;
+}
+
+QMouseEvent middleAsLeft(const QMouseEvent &event)
+{
+    return QMouseEvent(event.type(), event.position(), event.scenePosition(),
+                       event.globalPosition(), asLeft(event.button()), asLeft(event.buttons()),
+                       event.modifiers(), event.pointingDevice());
+}
+
+} // namespace
 
 ChangeScrollBar::ChangeScrollBar(QWidget *parent) : QScrollBar(Qt::Horizontal, parent)
 {
@@ -9,6 +52,7 @@ ChangeScrollBar::ChangeScrollBar(QWidget *parent) : QScrollBar(Qt::Horizontal, p
     // and so Change, follows on release.
     setTracking(false);
     setFocusPolicy(Qt::StrongFocus);
+    setStyle(sharedStyle<SteppedScrollBarStyle>());
     // Qt's own "Scroll here" menu is in English and not part of this window.
     setContextMenuPolicy(Qt::NoContextMenu);
     connect(this, &QAbstractSlider::valueChanged, this, &ChangeScrollBar::Change);
@@ -32,4 +76,43 @@ void ChangeScrollBar::keyPressEvent(QKeyEvent *event)
     }
     triggerAction(action->second);
     event->accept();
+}
+
+// One notch, one small step: up (or left) towards 0, down (or right) towards
+// 255. Qt would move three steps a notch, more with a modifier. Touchpads
+// send parts of a notch; they add up.
+void ChangeScrollBar::wheelEvent(QWheelEvent *event)
+{
+    constexpr int kNotch = 120;
+    const QPoint angle = event->angleDelta();
+    int delta = angle.y() != 0 ? angle.y() : angle.x();
+    if (event->inverted())
+        delta = -delta;
+    m_wheelRemainder += delta;
+    for (; m_wheelRemainder >= kNotch; m_wheelRemainder -= kNotch)
+        triggerAction(SliderSingleStepSub);
+    for (; m_wheelRemainder <= -kNotch; m_wheelRemainder += kNotch)
+        triggerAction(SliderSingleStepAdd);
+    event->accept();
+}
+
+void ChangeScrollBar::mousePressEvent(QMouseEvent *event)
+{
+    QMouseEvent left = middleAsLeft(*event);
+    QScrollBar::mousePressEvent(&left);
+    event->setAccepted(left.isAccepted());
+}
+
+void ChangeScrollBar::mouseMoveEvent(QMouseEvent *event)
+{
+    QMouseEvent left = middleAsLeft(*event);
+    QScrollBar::mouseMoveEvent(&left);
+    event->setAccepted(left.isAccepted());
+}
+
+void ChangeScrollBar::mouseReleaseEvent(QMouseEvent *event)
+{
+    QMouseEvent left = middleAsLeft(*event);
+    QScrollBar::mouseReleaseEvent(&left);
+    event->setAccepted(left.isAccepted());
 }

@@ -1,6 +1,7 @@
 #include "ColourTextBox.h"
 
 #include "ColourWords.h"
+#include "LegibleGrey.h"
 
 ColourTextBox::ColourTextBox(QWidget *parent) : QLineEdit(parent)
 {
@@ -19,6 +20,16 @@ void ColourTextBox::setBackColor(const QColor &colour)
         return;
     QPalette pal = palette();
     pal.setColor(QPalette::Base, colour); // every group, disabled included
+    // Qt's disabled grey on a light fill can hardly be read.
+    pal.setColor(QPalette::Disabled, QPalette::Text, legibleGrey(colour));
     setPalette(pal);
-    setAccessibleDescription(describeColour(toColorValue(colour)));
+    const QString description = describeColour(toColorValue(colour));
+    if (description != accessibleDescription())
+        setAccessibleDescription(description);
+}
+
+void ColourTextBox::setText(const QString &text)
+{
+    if (text != QLineEdit::text())
+        QLineEdit::setText(text);
 }

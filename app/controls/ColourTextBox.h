@@ -5,7 +5,8 @@
 #include <QLineEdit>
 
 // A text box with a background colour that it keeps when disabled: the
-// mixer's colour box is never enabled and shows its colour that way.
+// mixer's colour box is never enabled and shows its colour that way, and
+// the number boxes stay white with legible greyed numbers.
 class ColourTextBox : public QLineEdit
 {
     Q_OBJECT
@@ -18,4 +19,8 @@ public:
     ColorValue backColorValue() const { return toColorValue(backColor()); }
     void setBackColor(const QColor &colour);
     void setBackColor(ColorValue value) { setBackColor(toQColor(value)); }
+
+    // Sets the text only when it differs: QLineEdit tells assistive tools of
+    // every setting, and the mixer rewrites all three numbers on each move.
+    void setText(const QString &text);
 };

@@ -1,7 +1,7 @@
 #include "OptionButton.h"
 
-#include <QApplication>
-#include <QPointer>
+#include "SharedStyle.h"
+
 #include <QProxyStyle>
 
 namespace
@@ -28,22 +28,12 @@ public:
     }
 };
 
-QStyle *compactOptionStyle()
-{
-    static QPointer<QStyle> style;
-    if (!style) {
-        style = new CompactOptionStyle;
-        style->setParent(qApp); // lives as long as the application
-    }
-    return style;
-}
-
 } // namespace
 
 OptionButton::OptionButton(QWidget *parent) : QRadioButton(parent)
 {
     setAutoExclusive(true);
-    setStyle(compactOptionStyle());
+    setStyle(sharedStyle<CompactOptionStyle>());
 }
 
 void OptionButton::setValue(bool selected)
@@ -58,4 +48,9 @@ void OptionButton::setValue(bool selected)
     setAutoExclusive(false);
     setChecked(false);
     setAutoExclusive(true);
+}
+
+bool OptionButton::hitButton(const QPoint &pos) const
+{
+    return rect().contains(pos);
 }

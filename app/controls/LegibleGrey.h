@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QColor>
+
+// Contrast as accessibility guidelines measure it: from 1 (the same colour)
+// to 21 (black on white).
+double contrastRatio(const QColor &a, const QColor &b);
+
+// The grey in which disabled text is drawn on `fill`: greyed enough to say
+// "not now", dark (or, on a dark fill, light) enough that its drawn strokes
+// read at 4.5 : 1 or better.
+QColor legibleGrey(const QColor &fill);

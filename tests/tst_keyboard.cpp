@@ -1,0 +1,135 @@
+// The window from the keyboard alone: a button that disables itself hands
+// the focus to the next usable control of its own area, so that the next
+// Space or Return never reaches "Salir" unless the student went there; and
+// Return and Enter press the focused button as Space does.
+#include "testsupport.h"
+
+#include "controls/CaptionLabel.h"
+#include "controls/OptionButton.h"
+
+#include <QApplication>
+
+namespace
+{
+
+struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+const QMap<QString, Key> kKeys{
+    {"Tab", {Qt::Key_Tab, Qt::NoModifier}},
+    {"Backtab", {Qt::Key_Backtab, Qt::ShiftModifier}},
+    {"Space", {Qt::Key_Space, Qt::NoModifier}},
+    {"Return", {Qt::Key_Return, Qt::NoModifier}},
+    {"Enter", {Qt::Key_Enter, Qt::KeypadModifier}},
+    {"Right", {Qt::Key_Right, Qt::NoModifier}},
+};
+
+struct KeyboardFixture : WindowFixture {
+    KeyboardFixture() { QApplication::setActiveWindow(&window); }
+
+    QString focusName() const
+    {
+        QWidget *focus = QApplication::focusWidget();
+        return focus ? focus->objectName() : QStringLiteral("(none)");
+    }
+
+    void press(const QString &name)
+    {
+        const Key key = kKeys.value(name);
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : &window, key.key, key.modifiers);
+    }
+};
+
+} // namespace
+
+class TestKeyboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void focusStaysInItsArea_data();
+    void focusStaysInItsArea();
+    void returnAndEnterPress_data();
+    void returnAndEnterPress();
+};
+
+// Each row: keys, and where the focus is after each of them. The window
+// starts with the focus on "Azul", its first tab stop.
+void TestKeyboard::focusStaysInItsArea_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("focus");
+
+    QTest::newRow("primaries, complementary, clear")
+        << QStringList{"Space", "Space", "Return", "Space", "Tab", "Enter"}
+        << QStringList{"Boton_Verde", "Boton_Rojo",   "Bot_complem",
+                       "Bot_complem", "Boton_Borrar", "Boton_Azul"};
+    QTest::newRow("a game round and the next")
+        << QStringList{"Backtab", "Right",   "Tab",   "Space", "Tab",
+                       "Return",  "Backtab", "Space", "Return"}
+        << QStringList{"Opt_Bot_0",     "Opt_Bot_2",     "Bot_Ap_Col",
+                       "Bot_Ap_Col",    "BotColJuegRoj", "BotColJuegRoj",
+                       "Bot_Vol_Jugar", "Bot_Ap_Col",    "Bot_Ap_Col"};
+    QTest::newRow("a composite and a new one")
+        << QStringList{"Backtab", "Right", "Right", "Right", "Tab",   "Space", "Tab",
+                       "Space",   "Tab",   "Space", "Tab",   "Space", "Return"}
+        << QStringList{"Opt_Bot_0",  "Opt_Bot_2",  "Opt_Bot_1",  "Opt_Bot_3",  "OptBaAzu_0",
+                       "OptBaAzu_0", "OptBaVer_1", "OptBaVer_1", "OptBaRoj_2", "OptBaRoj_2",
+                       "BotCompSim", "BotNewSim",  "OptBaAzu_0"};
+}
+
+void TestKeyboard::focusStaysInItsArea()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, focus);
+    KeyboardFixture f;
+    QCOMPARE(f.focusName(), QStringLiteral("Boton_Azul"));
+    QStringList visited;
+    for (const QString &key : keys) {
+        f.press(key);
+        QVERIFY2(f.window.isVisible(), qPrintable(key + " ended the program"));
+        visited << f.focusName();
+    }
+    QCOMPARE(visited, focus);
+    // And one more press of each key on the control that ended up focused.
+    for (const char *key : {"Space", "Return"}) {
+        f.press(QString::fromLatin1(key));
+        QVERIFY(f.window.isVisible());
+        QVERIFY(f.focusName() != QStringLiteral("Boton_Salir"));
+    }
+}
+
+void TestKeyboard::returnAndEnterPress_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("button");
+    for (const char *key : {"Return", "Enter"}) {
+        for (const char *button : {"Boton_Rojo", "Opt_Bot_1", "Boton_Salir"})
+            QTest::addRow("%s on %s", key, button) << key << button;
+    }
+}
+
+void TestKeyboard::returnAndEnterPress()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, button);
+    KeyboardFixture f;
+    f.get(button)->setFocus(Qt::TabFocusReason);
+    f.press(key);
+    if (button == "Boton_Rojo") {
+        QCOMPARE(f.get<CaptionLabel>("Lblcaja")->caption(),
+                 QStringLiteral("\r\nRojo: RGB = 255, 0, 0"));
+    } else if (button == "Opt_Bot_1") {
+        QVERIFY(f.get<OptionButton>("Opt_Bot_1")->value());
+        QCOMPARE(f.get<CaptionLabel>("LblMez")->titleStyle(), 0);
+        QVERIFY(f.get("HSColor_0")->isEnabled());
+    } else {
+        QVERIFY(!f.window.isVisible()); // "Salir" chosen: the program ends
+    }
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
