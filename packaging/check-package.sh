@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
-# Builds the .deb from a configured and built build directory and checks
-# what a user would get from it: the files, the dependencies, and the
-# desktop entry and AppStream metadata as installed.
+# Checks the Debian package that dpkg-buildpackage made, as a user would get
+# it: lintian, the files, the dependencies, and the desktop entry and
+# AppStream metadata as installed.
 #
-# Usage: packaging/check-package.sh BUILD_DIR
+# Usage: packaging/check-package.sh ../vistral_VERSION_ARCH.changes
 set -euo pipefail
 
-if [[ $# -ne 1 ]]; then
-    echo "usage: $0 BUILD_DIR" >&2
+if [[ $# -ne 1 || $1 != *.changes || ! -f $1 ]]; then
+    echo "usage: $0 PATH/vistral_VERSION_ARCH.changes (from dpkg-buildpackage)" >&2
     exit 2
 fi
-if [[ ! -f "$1/CPackConfig.cmake" ]]; then
-    echo "error: $1 has no CPackConfig.cmake; configure and build it first" >&2
+changes=$1
+deb=${changes%.changes}.deb
+if [[ ! -f $deb ]]; then
+    echo "error: $deb, named after $changes, does not exist" >&2
     exit 2
 fi
-build_dir=$(cd "$1" && pwd)
 
 app_id=io.github.vistral.Vistral
 required_depends=(libqt6widgets6 libqt6gui6 fonts-liberation2)
@@ -22,15 +23,14 @@ icon_sizes=(16 32 48 64 128 256)
 
 # Install only the tools that are missing.
 missing=()
-command -v cpack >/dev/null || missing+=(cmake)
-command -v dpkg-shlibdeps >/dev/null || missing+=(dpkg-dev)
+command -v lintian >/dev/null || missing+=(lintian)
 command -v desktop-file-validate >/dev/null || missing+=(desktop-file-utils)
 command -v appstreamcli >/dev/null || missing+=(appstream)
 if [[ ${#missing[@]} -gt 0 ]]; then
     echo "Installing missing tools: ${missing[*]}"
     sudo_cmd=()
     [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
-    "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 work=$(mktemp -d)
@@ -43,21 +43,17 @@ fail() {
     failures=$((failures + 1))
 }
 
-# ------------------------------------------------------------------ build
-echo "Running cpack -G DEB in $build_dir"
-if ! (cd "$build_dir" && cpack -G DEB) >"$work/cpack.log" 2>&1; then
-    cat "$work/cpack.log"
-    echo "FAIL: cpack could not build the package"
-    exit 1
+# ---------------------------------------------------------------- lintian
+# Info and pedantic tags are shown; errors and warnings fail. The tags the
+# package overrides say why in debian/*lintian-overrides.
+status=0
+lintian --pedantic --display-info --display-experimental --info --fail-on error,warning "$changes" >"$work/lintian.log" 2>&1 || status=$?
+grep -v '^running with root privileges' "$work/lintian.log" | sed 's/^/      /' || true
+if [[ $status -eq 0 ]]; then
+    pass "lintian reports no error or warning"
+else
+    fail "lintian reports errors or warnings"
 fi
-# cpack names the file it wrote: "CPack: - package: /path/x.deb generated."
-deb=$(sed -n 's/^CPack: - package: \(.*\.deb\) generated\.$/\1/p' "$work/cpack.log" | tail -n 1)
-if [[ -z $deb || ! -f $deb ]]; then
-    cat "$work/cpack.log"
-    echo "FAIL: cpack reported no .deb file"
-    exit 1
-fi
-pass "package built: $deb"
 
 # --------------------------------------------------------------- contents
 dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./||' >"$work/contents"
@@ -68,7 +64,7 @@ expected_files=(
     "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
     usr/share/man/man1/vistral.1.gz
     usr/share/doc/vistral/copyright
-    usr/share/doc/vistral/changelog.gz
+    usr/share/doc/vistral/changelog.Debian.gz
     usr/share/doc/vistral/guia-docente.md
 )
 for size in "${icon_sizes[@]}"; do
