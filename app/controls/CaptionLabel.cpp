@@ -7,10 +7,7 @@
 #include <QEvent>
 #include <algorithm>
 
-CaptionLabel::CaptionLabel(QWidget *parent) : QLabel(parent)
-{
-    updateDisabledText();
-}
+CaptionLabel::CaptionLabel(QWidget *parent) : QLabel(parent) {}
 
 void CaptionLabel::setCaption(const QString &caption)
 {
@@ -40,22 +37,20 @@ void CaptionLabel::setBackColor(const QColor &colour)
     QPalette pal = palette();
     // All groups, so a disabled label keeps its colour too.
     pal.setColor(QPalette::Window, colour);
+    if (!isEnabled())
+        setDisabledText(pal);
     setPalette(pal);
     setAutoFillBackground(true);
-    updateDisabledText();
     updateAccessibleText();
 }
 
 // Qt's own disabled grey hardly shows on a light fill; greyed text must
-// still be read.
-void CaptionLabel::updateDisabledText()
+// still be read. It is chosen when the label is disabled, so the labels
+// that never are cost nothing.
+void CaptionLabel::setDisabledText(QPalette &pal)
 {
-    const QColor grey = legibleGrey(palette().color(QPalette::Active, QPalette::Window));
-    if (palette().color(QPalette::Disabled, QPalette::WindowText) == grey)
-        return;
-    QPalette pal = palette();
-    pal.setColor(QPalette::Disabled, QPalette::WindowText, grey);
-    setPalette(pal);
+    pal.setColor(QPalette::Disabled, QPalette::WindowText,
+                 legibleGrey(pal.color(QPalette::Active, QPalette::Window)));
 }
 
 void CaptionLabel::setBoxName(const QString &name)
@@ -105,6 +100,13 @@ void CaptionLabel::resizeEvent(QResizeEvent *event)
 void CaptionLabel::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange && !isEnabled()) {
+        QPalette pal = palette();
+        const QColor before = pal.color(QPalette::Disabled, QPalette::WindowText);
+        setDisabledText(pal);
+        if (pal.color(QPalette::Disabled, QPalette::WindowText) != before)
+            setPalette(pal);
+    }
     if (event->type() == QEvent::FontChange && !m_fitting) {
         m_fittedRoom = -1; // another face or size: measure again
         fitText();

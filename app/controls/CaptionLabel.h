@@ -45,7 +45,7 @@ protected:
 private:
     void fitText();
     QFont spacingOnly(QFont font) const;
-    void updateDisabledText();
+    static void setDisabledText(QPalette &pal);
     void updateAccessibleText();
 
     bool m_fitting = false;

@@ -9,7 +9,7 @@ namespace
 // Text is read at 4.5 : 1. Smoothing lightens the thin strokes of 8 pt text
 // by a good deal, so the pen aims higher for the drawn strokes to get there.
 constexpr double kReadable = 7.0;
-// Where the search starts: the lightest grey that could do on white.
+// The lightest dark grey (and the darkest light one) that is ever chosen.
 constexpr int kPreferredLevel = 0x6D;
 
 double channelLuminance(int level)
@@ -18,10 +18,23 @@ double channelLuminance(int level)
     return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
+// The channel level (0 .. 255, unrounded) whose luminance is `luminance`.
+double levelOf(double luminance)
+{
+    const double c = luminance <= 0.03928 / 12.92 ? luminance * 12.92
+                                                  : 1.055 * std::pow(luminance, 1.0 / 2.4) - 0.055;
+    return 255.0 * c;
+}
+
 double relativeLuminance(const QColor &colour)
 {
     return 0.2126 * channelLuminance(colour.red()) + 0.7152 * channelLuminance(colour.green()) +
            0.0722 * channelLuminance(colour.blue());
+}
+
+QColor grey(int level)
+{
+    return QColor(level, level, level);
 }
 
 } // namespace
@@ -33,15 +46,26 @@ double contrastRatio(const QColor &a, const QColor &b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// Worked out from the luminance the grey needs rather than searched for: the
+// handlers set colours often, and each one picks a grey.
 QColor legibleGrey(const QColor &fill)
 {
-    for (int level = kPreferredLevel; level >= 0; --level) {
-        if (contrastRatio(QColor(level, level, level), fill) >= kReadable)
-            return QColor(level, level, level);
+    const double fillLuminance = relativeLuminance(fill);
+    // The lightest grey dark enough, if any: luminance at most this.
+    const double darkLimit = (fillLuminance + 0.05) / kReadable - 0.05;
+    if (darkLimit >= 0.0) {
+        int level = std::min(kPreferredLevel, int(std::floor(levelOf(darkLimit))));
+        while (level > 0 && contrastRatio(grey(level), fill) < kReadable) // rounding
+            --level;
+        return grey(level);
     }
-    for (int level = kPreferredLevel + 1; level <= 255; ++level) {
-        if (contrastRatio(QColor(level, level, level), fill) >= kReadable)
-            return QColor(level, level, level);
+    // Else the darkest grey light enough, if any: luminance at least this.
+    const double lightLimit = kReadable * (fillLuminance + 0.05) - 0.05;
+    if (lightLimit <= 1.0) {
+        int level = std::max(kPreferredLevel + 1, int(std::ceil(levelOf(lightLimit))));
+        while (level < 255 && contrastRatio(grey(level), fill) < kReadable)
+            ++level;
+        return grey(level);
     }
     // A mid-tone fill where no grey reaches it: the better of black and white.
     return contrastRatio(Qt::black, fill) >= contrastRatio(Qt::white, fill) ? QColor(Qt::black)
