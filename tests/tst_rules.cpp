@@ -1,6 +1,8 @@
-// The game's and the composition's rules as pure functions.
+// The game's and the composition's rules as pure functions, and the grey of
+// disabled text.
 #include "areas/composition/CompositeCode.h"
 #include "areas/game/DominantPrimary.h"
+#include "controls/LegibleGrey.h"
 
 #include <QTest>
 
@@ -16,6 +18,9 @@ private slots:
     void codes();
     void completeness();
     void recognitionFollowsTableOrder();
+    void legibleGrey_data();
+    void legibleGrey();
+    void noGreyReadsOnAMidTone();
 };
 
 void TestRules::dominant_data()
@@ -96,6 +101,48 @@ void TestRules::recognitionFollowsTableOrder()
     // ... and without it nothing is recognised.
     partial[Green][0] = false;
     QCOMPARE(recogniseComposite(partial), std::nullopt);
+}
+
+// Disabled text: as greyed as it can be while its pen still reads at 7 : 1
+// on the fill; on dark fills a light grey; black or white where no grey will do.
+void TestRules::legibleGrey_data()
+{
+    QTest::addColumn<QColor>("fill");
+    QTest::addColumn<bool>("light"); // a light grey is expected
+    QTest::newRow("white") << QColor(Qt::white) << false;
+    QTest::newRow("window grey") << QColor(0xEF, 0xEF, 0xEF) << false;
+    QTest::newRow("light green") << QColor(222, 246, 216) << false;
+    QTest::newRow("pale red") << QColor(219, 165, 139) << false;
+    QTest::newRow("black") << QColor(Qt::black) << true;
+    QTest::newRow("navy") << QColor(0, 0, 128) << true;
+}
+
+void TestRules::legibleGrey()
+{
+    QFETCH(QColor, fill);
+    QFETCH(bool, light);
+    const QColor grey = ::legibleGrey(fill);
+    QCOMPARE(grey.red(), grey.green());
+    QCOMPARE(grey.green(), grey.blue());
+    QVERIFY(contrastRatio(grey, fill) >= 7.0);
+    const int level = grey.red();
+    if (light) {
+        QVERIFY(level > 0x6D);
+        QVERIFY(contrastRatio(QColor(level - 1, level - 1, level - 1), fill) < 7.0);
+    } else {
+        QVERIFY(level <= 0x6D);
+        if (level < 0x6D) // the next lighter grey would not read
+            QVERIFY(contrastRatio(QColor(level + 1, level + 1, level + 1), fill) < 7.0);
+    }
+}
+
+// On #777777 neither black (4.7 : 1) nor white (4.5 : 1) reaches 7 : 1, nor
+// any grey between: the better of the two. Pure red is such a tone too.
+void TestRules::noGreyReadsOnAMidTone()
+{
+    QCOMPARE(::legibleGrey(QColor(0x77, 0x77, 0x77)), QColor(Qt::black));
+    QCOMPARE(::legibleGrey(QColor(255, 0, 0)), QColor(Qt::black));
+    QCOMPARE(::legibleGrey(QColor(0x70, 0x70, 0x70)), QColor(Qt::white));
 }
 
 QTEST_APPLESS_MAIN(TestRules)
