@@ -116,6 +116,16 @@ void benchmarkClick(benchmark::State &state, const std::function<void(Window &)>
     }
 }
 
+// Clicks names[k] after names[k + 1] (wrapping), so that the target is enabled, or, for the
+// area selector, left from another area each time.
+template <std::size_t N>
+void benchmarkClickAfterNext(benchmark::State &state, const char *const (&names)[N])
+{
+    const auto k = std::size_t(state.range(0));
+    benchmarkClick(
+        state, [&names, k](Window &w) { w.press(names[(k + 1) % N]); }, names[k]);
+}
+
 // --- building the window
 
 void BM_BuildWindow(benchmark::State &state)
@@ -227,10 +237,7 @@ const char *const kPrimaries[3] = {"Boton_Rojo", "Boton_Verde", "Boton_Azul"};
 
 void BM_Primary(benchmark::State &state)
 {
-    const int i = int(state.range(0));
-    // Another primary first, so this one is enabled.
-    benchmarkClick(
-        state, [i](Window &w) { w.press(kPrimaries[(i + 1) % 3]); }, kPrimaries[i]);
+    benchmarkClickAfterNext(state, kPrimaries);
 }
 BENCHMARK(BM_Primary)->UseManualTime()->Unit(benchmark::kMicrosecond)->DenseRange(0, 2);
 
@@ -267,17 +274,22 @@ void BM_BarChange(benchmark::State &state)
 }
 BENCHMARK(BM_BarChange)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// Set-up for the game's buttons: the game is entered on the first click only (entering again
+// would clear what a round leaves), then `round` runs before every click.
+std::function<void(Window &)> inGame(std::function<void(Window &)> round = {})
+{
+    return [entered = false, round](Window &w) mutable {
+        if (!entered)
+            w.press("Opt_Bot_2");
+        entered = true;
+        if (round)
+            round(w);
+    };
+}
+
 void BM_ObtenerUnColor(benchmark::State &state)
 {
-    bool entered = false;
-    benchmarkClick(
-        state,
-        [&entered](Window &w) {
-            if (!entered)
-                w.press("Opt_Bot_2");
-            entered = true; // a drawn colour can be drawn again
-        },
-        "Bot_Ap_Col");
+    benchmarkClick(state, inGame(), "Bot_Ap_Col"); // a drawn colour can be drawn again
 }
 BENCHMARK(BM_ObtenerUnColor)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -286,34 +298,22 @@ const char *const kAnswers[4] = {"BotColJuegRoj", "BotColJuegVer", "BotColJuegAz
 
 void BM_Answer(benchmark::State &state)
 {
-    bool entered = false;
-    benchmarkClick(
-        state,
-        [&entered](Window &w) {
-            if (!entered)
-                w.press("Opt_Bot_2");
-            else
-                w.press("Bot_Vol_Jugar");
-            entered = true;
-            w.press("Bot_Ap_Col");
-        },
-        kAnswers[state.range(0)]);
+    benchmarkClick(state, inGame([](Window &w) {
+                       if (w.button("Bot_Vol_Jugar")->isEnabled())
+                           w.press("Bot_Vol_Jugar");
+                       w.press("Bot_Ap_Col");
+                   }),
+                   kAnswers[state.range(0)]);
 }
 BENCHMARK(BM_Answer)->UseManualTime()->Unit(benchmark::kMicrosecond)->DenseRange(0, 3);
 
 void BM_VolverAJugar(benchmark::State &state)
 {
-    bool entered = false;
-    benchmarkClick(
-        state,
-        [&entered](Window &w) {
-            if (!entered)
-                w.press("Opt_Bot_2");
-            entered = true;
-            w.press("Bot_Ap_Col");
-            w.press("BotColJuegAzu");
-        },
-        "Bot_Vol_Jugar");
+    benchmarkClick(state, inGame([](Window &w) {
+                       w.press("Bot_Ap_Col");
+                       w.press("BotColJuegAzu");
+                   }),
+                   "Bot_Vol_Jugar");
 }
 BENCHMARK(BM_VolverAJugar)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -364,14 +364,11 @@ void BM_Nueva(benchmark::State &state)
 }
 BENCHMARK(BM_Nueva)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// Choosing area k after area k + 1 (so every area is left from a different one).
 const char *const kSelectors[4] = {"Opt_Bot_0", "Opt_Bot_1", "Opt_Bot_2", "Opt_Bot_3"};
 
 void BM_AreaSelection(benchmark::State &state)
 {
-    const int k = int(state.range(0));
-    benchmarkClick(
-        state, [k](Window &w) { w.press(kSelectors[(k + 1) % 4]); }, kSelectors[k]);
+    benchmarkClickAfterNext(state, kSelectors);
 }
 BENCHMARK(BM_AreaSelection)->UseManualTime()->Unit(benchmark::kMicrosecond)->DenseRange(0, 3);
 

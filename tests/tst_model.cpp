@@ -1136,13 +1136,15 @@ private:
         auto name = [](const char *what, const char *property) {
             return QString::fromUtf8(what) + QLatin1Char(' ') + QString::fromUtf8(property);
         };
-        auto expectBool = [&](const char *what, const char *property, bool actual, bool expected) {
+        // Truth values read 1 and 0, as numbers do.
+        auto expectInt = [&](const char *what, const char *property, int actual, int expected) {
             if (actual != expected)
                 diffs << QStringLiteral("%1 is %2, expected %3")
                              .arg(name(what, property))
                              .arg(actual)
                              .arg(expected);
         };
+        const auto &expectBool = expectInt;
         auto expectText = [&](const char *what, const char *property, const QString &actual,
                               const QString &expected) {
             if (actual != expected)
@@ -1154,13 +1156,6 @@ private:
             if (actual != expected)
                 diffs << QStringLiteral("%1 is %2, expected %3")
                              .arg(name(what, property), colourText(actual), colourText(expected));
-        };
-        auto expectInt = [&](const char *what, const char *property, int actual, int expected) {
-            if (actual != expected)
-                diffs << QStringLiteral("%1 is %2, expected %3")
-                             .arg(name(what, property))
-                             .arg(actual)
-                             .arg(expected);
         };
         auto expect = [&diffs](bool holds, auto message) {
             if (!holds)
