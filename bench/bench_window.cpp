@@ -3,7 +3,7 @@
 // handler benchmark puts the window in a state where the button is enabled, untimed, then times
 // the click alone; the per-click median and 90th percentile are reported as counters.
 
-#include "ColoresRgb.h"
+#include "app/ColoresRgb.h"
 #include "controls/ChangeScrollBar.h"
 #include "controls/PictureBox.h"
 

@@ -2,8 +2,8 @@
 
 // Shared by the widget tests: a window with a draw the test decides, and
 // real mouse clicks on its controls.
-#include "ColoresRgb.h"
-#include "areas/game/ColourDraw.h"
+#include "app/ColoresRgb.h"
+#include "areas/game/ColorDraw.h"
 
 #include <QAbstractButton>
 #include <QScrollBar>

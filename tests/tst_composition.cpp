@@ -126,7 +126,7 @@ void TestComposition::everyAssignmentInEveryOrder()
         QCOMPARE(visibleComposites(f), QStringList{});
     }
     f.click("BotCompSim");
-    QCOMPARE(f.window.composition().Comp, qint16(code));
+    QCOMPARE(f.window.composition().comp(), qint16(code));
     QCOMPARE(visibleComposites(f), QStringList{QStringLiteral("Img%1").arg(code)});
     QVERIFY(!f.get("BotCompSim")->isEnabled());
     QVERIFY(f.get("BotNewSim")->isEnabled());
@@ -153,7 +153,7 @@ void TestComposition::newComposition()
     f.click("BotNewSim");
     QCOMPARE(visibleComposites(f), QStringList{});
     checkAssignmentState(f, {});
-    QCOMPARE(f.window.composition().Comp, qint16(543)); // keeps the last code
+    QCOMPARE(f.window.composition().comp(), qint16(543)); // keeps the last code
 }
 
 void TestComposition::secondAssignmentShowsOnlyItsOwn()

@@ -3,7 +3,7 @@
 // at every press (as the game does) or stepped on; two presses in the same clock tick must
 // still draw different colours.
 
-#include "areas/game/ColourDraw.h"
+#include "areas/game/ColorDraw.h"
 
 #include <QTest>
 #include <array>

@@ -72,9 +72,9 @@ void TestGame::rule()
     f.queueColour(red, green, blue);
     f.click("Bot_Ap_Col");
     const GameArea &game = f.window.game();
-    QCOMPARE((std::array<int, 3>{game.Jrojo, game.Jverde, game.Jazul}),
+    QCOMPARE((std::array<int, 3>{game.jrojo(), game.jverde(), game.jazul()}),
              (std::array<int, 3>{red, green, blue}));
-    const std::array<int, 4> flags{game.Nrojo, game.Nverde, game.Nazul, game.Nningun};
+    const std::array<int, 4> flags{game.nrojo(), game.nverde(), game.nazul(), game.nningun()};
     for (int i = 0; i < 4; ++i)
         QCOMPARE(flags[i], i == right ? 1 : 0);
 }
@@ -223,9 +223,9 @@ void TestGame::membersSurviveAreaChanges()
     f.click("Opt_Bot_0");
     f.click("Opt_Bot_2");
     const GameArea &game = f.window.game();
-    QCOMPARE(game.Jrojo, qint16(3));
-    QCOMPARE(game.Nrojo, qint16(1));
-    QCOMPARE(game.Nningun, qint16(0));
+    QCOMPARE(game.jrojo(), qint16(3));
+    QCOMPARE(game.nrojo(), qint16(1));
+    QCOMPARE(game.nningun(), qint16(0));
 }
 
 QTEST_MAIN(TestGame)

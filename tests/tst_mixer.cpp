@@ -2,8 +2,9 @@
 // drags and the keyboard on the real scroll bars.
 #include "testsupport.h"
 
+#include "app/FocusRules.h"
 #include "controls/ChangeScrollBar.h"
-#include "controls/ColourTextBox.h"
+#include "controls/ColorTextBox.h"
 
 #include <QApplication>
 #include <QStyleOptionSlider>
@@ -28,11 +29,10 @@ struct Mixer {
 
     QStringList numbers()
     {
-        return {f.get<ColourTextBox>("Txt_Mez_0")->text(),
-                f.get<ColourTextBox>("Txt_Mez_1")->text(),
-                f.get<ColourTextBox>("Txt_Mez_2")->text()};
+        return {f.get<ColorTextBox>("Txt_Mez_0")->text(), f.get<ColorTextBox>("Txt_Mez_1")->text(),
+                f.get<ColorTextBox>("Txt_Mez_2")->text()};
     }
-    int colour() { return f.get<ColourTextBox>("Txt_Mez_Col")->backColorValue(); }
+    int colour() { return f.get<ColorTextBox>("Txt_Mez_Col")->backColorValue(); }
 };
 
 enum class Action {
@@ -270,9 +270,9 @@ void TestMixer::leavingAndComingBack()
 void TestMixer::barsAreTabStopsOnlyWhileActive()
 {
     Mixer m;
-    QVERIFY(m.f.window.isTabStop(m.bars[0]));
+    QVERIFY(m.f.window.focusRules().isTabStop(m.bars[0]));
     m.f.click("Opt_Bot_0");
-    QVERIFY(!m.f.window.isTabStop(m.bars[0]));
+    QVERIFY(!m.f.window.focusRules().isTabStop(m.bars[0]));
 }
 
 // The colour box is never enabled, and still paints itself in the mix.

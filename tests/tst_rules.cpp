@@ -59,6 +59,10 @@ void TestRules::codes()
     QCOMPARE(compositeCode({2, 0, 1}), 534);
 }
 
+// Grid rows by gun, as the composition rules index them.
+constexpr std::size_t Red = gunIndex(Gun::Red), Green = gunIndex(Gun::Green),
+                      Blue = gunIndex(Gun::Blue);
+
 void TestRules::completeness()
 {
     // Every selection of at most one gun per band: complete exactly when the
@@ -82,7 +86,7 @@ void TestRules::completeness()
 void TestRules::recognitionFollowsTableOrder()
 {
     // Exactly one permutation enabled: recognised as itself.
-    for (const Assignment &a : kCompletenessOrder) {
+    for (const Assignment &a : kAssignments) {
         GunGrid enabled{};
         enabled[Red][a.redBand] = enabled[Green][a.greenBand] = enabled[Blue][a.blueBand] = true;
         QCOMPARE(recogniseComposite(enabled), std::optional<int>(compositeCode(a)));

@@ -4,7 +4,7 @@
 
 #include "controls/CaptionLabel.h"
 #include "controls/ChangeScrollBar.h"
-#include "controls/ColourTextBox.h"
+#include "controls/ColorTextBox.h"
 #include "controls/OptionButton.h"
 #include "controls/PictureBox.h"
 
@@ -346,7 +346,7 @@ void TestWindow::startState()
         QCOMPARE(label->caption(), caption);
     else if (auto *button = qobject_cast<QAbstractButton *>(control))
         QCOMPARE(button->text(), caption);
-    else if (auto *box = qobject_cast<ColourTextBox *>(control))
+    else if (auto *box = qobject_cast<ColorTextBox *>(control))
         QCOMPARE(box->text(), caption);
     if (colour >= 0)
         QCOMPARE(qobject_cast<CaptionLabel *>(control)->backColorValue(), colour);
@@ -600,8 +600,8 @@ void TestWindow::areaSelection()
         QCOMPARE(label("Lbl_Mens_Jueg")->caption(), QString());
         const QString number = area == 1 ? QStringLiteral("0") : QString();
         for (const char *box : {"Txt_Mez_0", "Txt_Mez_1", "Txt_Mez_2"})
-            QCOMPARE(f.get<ColourTextBox>(box)->text(), number);
-        QCOMPARE(f.get<ColourTextBox>("Txt_Mez_Col")->backColorValue(),
+            QCOMPARE(f.get<ColorTextBox>(box)->text(), number);
+        QCOMPARE(f.get<ColorTextBox>("Txt_Mez_Col")->backColorValue(),
                  area == 1 ? kBlack : kWhite);
         if (area == 1)
             QCOMPARE(f.get<QScrollBar>("HSColor_0")->value(), 0);
@@ -642,8 +642,8 @@ void TestWindow::nestedChangeDuringSelection()
     QCOMPARE(f.get<QScrollBar>("HSColor_1")->value(), 100); // left where it was
     QVERIFY(!f.get("HSColor_1")->isEnabled());
 
-    QSignalSpy green(f.get<ColourTextBox>("Txt_Mez_1"), &QLineEdit::textChanged);
-    QSignalSpy blue(f.get<ColourTextBox>("Txt_Mez_2"), &QLineEdit::textChanged);
+    QSignalSpy green(f.get<ColorTextBox>("Txt_Mez_1"), &QLineEdit::textChanged);
+    QSignalSpy blue(f.get<ColorTextBox>("Txt_Mez_2"), &QLineEdit::textChanged);
     f.click("Opt_Bot_1");
     // Red to 0 refreshes with green and blue still up; then green, then blue.
     QCOMPARE(green.size(), 2);
@@ -668,10 +668,10 @@ void TestWindow::reselectingAreaRunsEnterAgain()
     WindowFixture f;
     f.click("Opt_Bot_1");
     f.get<QScrollBar>("HSColor_2")->setValue(90);
-    QCOMPARE(f.get<ColourTextBox>("Txt_Mez_2")->text(), QStringLiteral("90"));
+    QCOMPARE(f.get<ColorTextBox>("Txt_Mez_2")->text(), QStringLiteral("90"));
     f.click("Opt_Bot_1"); // the toolkit raises Click again for the chosen button
     QCOMPARE(f.get<QScrollBar>("HSColor_2")->value(), 0);
-    QCOMPARE(f.get<ColourTextBox>("Txt_Mez_2")->text(), QStringLiteral("0"));
+    QCOMPARE(f.get<ColorTextBox>("Txt_Mez_2")->text(), QStringLiteral("0"));
 }
 
 // The band frames and the area selector are separate option groups.

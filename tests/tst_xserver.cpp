@@ -9,7 +9,7 @@
 
 #include "controls/CaptionLabel.h"
 #include "controls/ChangeScrollBar.h"
-#include "controls/ColourTextBox.h"
+#include "controls/ColorTextBox.h"
 #include "controls/OptionButton.h"
 #include "controls/PictureBox.h"
 #include "controls/PointerTip.h"
@@ -248,7 +248,7 @@ void TestXServer::barsStepUnderWheelAndMiddleButton()
     QTRY_COMPARE(bar->value(), 116);
     f.clickAt(bar, scrollBarPart(bar, QStyle::SC_ScrollBarSubPage).center(), 2);
     QTRY_COMPARE(bar->value(), 100);
-    QCOMPARE(f.get<ColourTextBox>("Txt_Mez_1")->text(), QStringLiteral("100"));
+    QCOMPARE(f.get<ColorTextBox>("Txt_Mez_1")->text(), QStringLiteral("100"));
 }
 
 // A whole composition by keyboard; "Composición RGB" disables itself, and the

@@ -2,7 +2,7 @@
 //   vistral-render OUT.png [ACTION...]
 // An ACTION is the objectName of a button to click ("Opt_Bot_1",
 // "Boton_Rojo"), or NAME=VALUE to set a scroll bar ("HSColor_0=200").
-#include "ColoresRgb.h"
+#include "app/ColoresRgb.h"
 
 #include <QAbstractButton>
 #include <QApplication>

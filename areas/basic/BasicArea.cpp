@@ -1,61 +1,38 @@
 #include "BasicArea.h"
 
-#include "ui_Colores_RGB.h"
+#include "areas/HandlerHost.h"
+#include "controls/CaptionLabel.h"
+#include "controls/ColorWords.h"
+
+#include <QPushButton>
+#include <algorithm>
 
 namespace
 {
 
 const QString kLineBreak = QStringLiteral("\r\n");
 
-struct Primary {
-    ColorValue colour;
-    const char *literal;
-};
+// Index order: Rojo, Verde, Azul. Each one's complementary colour is the sum
+// of the other two, in this order.
+constexpr std::array<ColorValue, 3> kPrimaries{kPrimaryRed, kPrimaryGreen, kPrimaryBlue};
 
-// Index order: Rojo, Verde, Azul.
-constexpr std::array<Primary, 3> kPrimaries{{
-    {rgbValue(255, 0, 0), "Rojo: RGB = 255, 0, 0"},
-    {rgbValue(0, 255, 0), "Verde: RGB = 0, 255, 0"},
-    {rgbValue(0, 0, 255), "Azul: RGB = 0, 0, 255"},
-}};
-
-struct Complementary {
-    ColorValue primary; // key: the colour of Lblcaja
-    ColorValue colour;
-    const char *literal;
-    ColorValue first;  // Lblcom1
-    ColorValue second; // Lblcom2
-};
-
-// In test order: blue, red, green.
-constexpr std::array<Complementary, 3> kComplementaries{{
-    {rgbValue(0, 0, 255), rgbValue(255, 255, 0), "Amarillo: RGB = 255, 255, 0", rgbValue(255, 0, 0),
-     rgbValue(0, 255, 0)},
-    {rgbValue(255, 0, 0), rgbValue(0, 255, 255), "Cian: RGB = 0, 255, 255", rgbValue(0, 255, 0),
-     rgbValue(0, 0, 255)},
-    {rgbValue(0, 255, 0), rgbValue(255, 0, 255), "Magenta: RGB = 255, 0, 255", rgbValue(255, 0, 0),
-     rgbValue(0, 0, 255)},
-}};
-
-// Enabling keyed on Lblcaja's caption: Rojo, Verde, Azul, Complementario,
-// Borrar Colores; -1 leaves the button as it is.
-struct CaptionEnabling {
-    const char *literal;
-    std::array<int, 5> enabled;
-};
-
-constexpr std::array<CaptionEnabling, 4> kCaptionEnabling{{
-    {"Seleccionar un Color", {1, 1, 1, 0, 0}},
-    {"Rojo: RGB = 255, 0, 0", {0, 1, 1, -1, -1}},
-    {"Verde: RGB = 0, 255, 0", {1, 0, 1, -1, -1}},
-    {"Azul: RGB = 0, 0, 255", {1, 1, 0, -1, -1}},
-}};
+// What a box says of a colour it shows: CR LF, then its name and triple.
+QString captionOf(ColorValue color)
+{
+    return kLineBreak + describeColor(color);
+}
 
 } // namespace
 
-BasicArea::BasicArea(Ui::Colores_RGB &ui)
-    : ui(ui), m_primaryButtons{ui.Boton_Rojo, ui.Boton_Verde, ui.Boton_Azul}
+BasicArea::BasicArea(const BasicWidgets &widgets, HandlerHost &host)
+    : ui(widgets), m_primaryButtons{ui.Boton_Rojo, ui.Boton_Verde, ui.Boton_Azul}
 {
+    for (int i = 0; i < int(m_primaryButtons.size()); ++i)
+        host.connectHandler(m_primaryButtons[i], &QPushButton::clicked,
+                            [this, i] { primaryClick(i); });
+    host.connectHandler(ui.Bot_complem, &QPushButton::clicked, [this] { Bot_complem_Click(); });
+    host.connectHandler(ui.Boton_Borrar, &QPushButton::clicked, [this] { Boton_Borrar_Click(); });
+    host.connectHandler(ui.Lblcaja, &CaptionLabel::Change, [this] { Lblcaja_Change(); });
 }
 
 QString BasicArea::prompt()
@@ -90,9 +67,8 @@ void BasicArea::primaryClick(int index)
 {
     if (index < 0 || index >= int(kPrimaries.size()))
         return;
-    const Primary &primary = kPrimaries[index];
-    ui.Lblcaja->setBackColor(primary.colour);
-    ui.Lblcaja->setCaption(kLineBreak + QString::fromUtf8(primary.literal));
+    ui.Lblcaja->setBackColor(kPrimaries[index]);
+    ui.Lblcaja->setCaption(captionOf(kPrimaries[index]));
     ui.Bot_complem->setEnabled(true);
     ui.Boton_Borrar->setEnabled(true);
     clearComplementary();
@@ -100,15 +76,18 @@ void BasicArea::primaryClick(int index)
 
 void BasicArea::Bot_complem_Click()
 {
-    for (const Complementary &row : kComplementaries) {
-        if (ui.Lblcaja->backColorValue() != row.primary)
-            continue;
-        ui.LblComplem->setBackColor(row.colour);
-        ui.LblComplem->setCaption(kLineBreak + QString::fromUtf8(row.literal));
-        ui.Lblcom1->setBackColor(row.first);
-        ui.Lblcom2->setBackColor(row.second);
+    const auto shown =
+        std::find(kPrimaries.begin(), kPrimaries.end(), ui.Lblcaja->backColorValue());
+    if (shown == kPrimaries.end())
         return;
-    }
+    std::array<ColorValue, 2> others{};
+    std::copy_if(kPrimaries.begin(), kPrimaries.end(), others.begin(),
+                 [shown](ColorValue primary) { return primary != *shown; });
+    const ColorValue complementary = complementOf(*shown);
+    ui.LblComplem->setBackColor(complementary);
+    ui.LblComplem->setCaption(captionOf(complementary));
+    ui.Lblcom1->setBackColor(others[0]);
+    ui.Lblcom2->setBackColor(others[1]);
 }
 
 void BasicArea::Boton_Borrar_Click()
@@ -118,17 +97,24 @@ void BasicArea::Boton_Borrar_Click()
     clearComplementary();
 }
 
+// The buttons follow Lblcaja's caption: the prompt offers the three
+// primaries; a primary's caption offers the other two and leaves
+// "Complementario" and "Borrar Colores" as they are.
 void BasicArea::Lblcaja_Change()
 {
-    const std::array<QPushButton *, 5> buttons{ui.Boton_Rojo, ui.Boton_Verde, ui.Boton_Azul,
-                                               ui.Bot_complem, ui.Boton_Borrar};
-    for (const CaptionEnabling &row : kCaptionEnabling) {
-        if (ui.Lblcaja->caption() != kLineBreak + QString::fromUtf8(row.literal))
+    const QString caption = ui.Lblcaja->caption();
+    if (caption == prompt()) {
+        for (QPushButton *button : m_primaryButtons)
+            button->setEnabled(true);
+        ui.Bot_complem->setEnabled(false);
+        ui.Boton_Borrar->setEnabled(false);
+        return;
+    }
+    for (std::size_t shown = 0; shown < kPrimaries.size(); ++shown) {
+        if (caption != captionOf(kPrimaries[shown]))
             continue;
-        for (std::size_t i = 0; i < buttons.size(); ++i) {
-            if (row.enabled[i] >= 0)
-                buttons[i]->setEnabled(row.enabled[i] == 1);
-        }
+        for (std::size_t i = 0; i < m_primaryButtons.size(); ++i)
+            m_primaryButtons[i]->setEnabled(i != shown);
         return;
     }
 }

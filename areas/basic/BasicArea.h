@@ -1,21 +1,25 @@
 #pragma once
 
-#include "Area.h"
-#include "controls/CaptionLabel.h"
+#include "areas/Area.h"
 
 #include <array>
 
-namespace Ui
-{
-class Colores_RGB;
-}
+class CaptionLabel;
+class HandlerHost;
 class QPushButton;
+class QString;
+
+// The widgets of the basic colours frame, by their names in the window.
+struct BasicWidgets {
+    CaptionLabel *LblBas, *Lblcaja, *LblComplem, *Lblcom1, *Lblcom2;
+    QPushButton *Boton_Rojo, *Boton_Verde, *Boton_Azul, *Bot_complem, *Boton_Borrar;
+};
 
 // Basic colours: the three primaries, their complementary colours, clearing.
 class BasicArea : public Area
 {
 public:
-    explicit BasicArea(Ui::Colores_RGB &ui);
+    BasicArea(const BasicWidgets &widgets, HandlerHost &host);
 
     void enter() override;
     void leave() override;
@@ -32,6 +36,6 @@ public:
 private:
     void clearComplementary();
 
-    Ui::Colores_RGB &ui;
+    BasicWidgets ui;
     std::array<QPushButton *, 3> m_primaryButtons;
 };

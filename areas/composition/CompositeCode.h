@@ -1,22 +1,36 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <optional>
 
 // The rules of band composition, apart from the widgets. Bands are indexed
-// 0, 1, 2 for bands 3, 4, 5; guns are 0 red, 1 green, 2 blue. A 3 x 3 grid
-// holds one flag per gun and band: grid[gun][band].
+// 0, 1, 2 for bands 3, 4, 5; guns are red, green and blue. A 3 x 3 grid
+// holds one flag per gun and band: grid[gunIndex(gun)][band].
 using GunGrid = std::array<std::array<bool, 3>, 3>;
 
-enum Gun { Red = 0, Green = 1, Blue = 2 };
+enum class Gun { Red, Green, Blue };
+
+constexpr std::array<Gun, 3> kGuns{Gun::Red, Gun::Green, Gun::Blue};
+
+constexpr std::size_t gunIndex(Gun gun)
+{
+    return static_cast<std::size_t>(gun);
+}
 
 // A complete assignment: the band index on the red, green and blue gun.
 struct Assignment {
     int redBand, greenBand, blueBand;
+
+    constexpr int bandOn(Gun gun) const
+    {
+        return gun == Gun::Red ? redBand : gun == Gun::Green ? greenBand : blueBand;
+    }
 };
 
 // 100 x (band on red) + 10 x (band on green) + (band on blue), with band
-// numbers 3, 4, 5: 345, 354, 435, 453, 534 or 543.
+// numbers 3, 4 and 5.
 constexpr int compositeCode(const Assignment &a)
 {
     return 100 * (3 + a.redBand) + 10 * (3 + a.greenBand) + (3 + a.blueBand);
@@ -32,11 +46,12 @@ constexpr Assignment assignmentOfCode(int code)
 // The gun that carries a band, in an assignment.
 constexpr Gun gunCarrying(const Assignment &a, int band)
 {
-    return a.redBand == band ? Red : a.greenBand == band ? Green : Blue;
+    return a.redBand == band ? Gun::Red : a.greenBand == band ? Gun::Green : Gun::Blue;
 }
 
-// The six assignments in the order the completeness test takes them.
-constexpr std::array<Assignment, 6> kCompletenessOrder{{
+// The six one-to-one assignments. Their order is that of the completeness
+// test, which is also the order of their codes.
+constexpr std::array<Assignment, 6> kAssignments{{
     {0, 1, 2},
     {0, 2, 1},
     {1, 0, 2},
@@ -45,51 +60,57 @@ constexpr std::array<Assignment, 6> kCompletenessOrder{{
     {2, 1, 0},
 }};
 
-// Whether the selected buttons form one of the six permutations.
-constexpr bool isComplete(const GunGrid &selected)
+// Two orders of the same six composites, by code: the order in which their
+// pictures are shown or hidden, and the order in which the assignment on the
+// buttons is recognised.
+constexpr std::array<int, 6> kCompositeCodes{345, 354, 435, 453, 534, 543};
+constexpr std::array<int, 6> kRecognitionOrder{345, 354, 435, 534, 543, 453};
+
+namespace composite_detail
 {
-    for (const Assignment &a : kCompletenessOrder) {
-        if (selected[Red][a.redBand] && selected[Green][a.greenBand] && selected[Blue][a.blueBand])
-            return true;
-    }
-    return false;
+// Whether `codes` names each assignment of kAssignments exactly once.
+constexpr bool namesEveryAssignmentOnce(const std::array<int, 6> &codes)
+{
+    return std::all_of(kAssignments.begin(), kAssignments.end(), [&](const Assignment &a) {
+        return std::count(codes.begin(), codes.end(), compositeCode(a)) == 1;
+    });
 }
 
-// The six assignments in the order the composite is recognised, each as the
-// gun of band 3, 4 and 5.
-constexpr std::array<std::array<Gun, 3>, 6> kRecognitionOrder{{
-    {Red, Green, Blue}, // 345
-    {Red, Blue, Green}, // 354
-    {Green, Red, Blue}, // 435
-    {Green, Blue, Red}, // 534
-    {Blue, Green, Red}, // 543
-    {Blue, Red, Green}, // 453
-}};
-
-constexpr Assignment assignmentOf(const std::array<Gun, 3> &gunOfBand)
+constexpr bool inTableOrder(const std::array<int, 6> &codes)
 {
-    Assignment a{0, 0, 0};
-    for (int band = 0; band < 3; ++band) {
-        if (gunOfBand[band] == Red)
-            a.redBand = band;
-        else if (gunOfBand[band] == Green)
-            a.greenBand = band;
-        else
-            a.blueBand = band;
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        if (codes[i] != compositeCode(kAssignments[i]))
+            return false;
     }
-    return a;
+    return true;
+}
+} // namespace composite_detail
+
+static_assert(composite_detail::namesEveryAssignmentOnce(kCompositeCodes));
+static_assert(composite_detail::inTableOrder(kCompositeCodes));
+static_assert(composite_detail::namesEveryAssignmentOnce(kRecognitionOrder));
+
+// Whether the grid holds the three flags of an assignment.
+constexpr bool holds(const GunGrid &grid, const Assignment &a)
+{
+    return grid[gunIndex(Gun::Red)][a.redBand] && grid[gunIndex(Gun::Green)][a.greenBand] &&
+           grid[gunIndex(Gun::Blue)][a.blueBand];
+}
+
+// Whether the selected buttons form one of the six assignments.
+constexpr bool isComplete(const GunGrid &selected)
+{
+    return std::any_of(kAssignments.begin(), kAssignments.end(),
+                       [&](const Assignment &a) { return holds(selected, a); });
 }
 
 // The code of the first assignment in recognition order whose three buttons
 // are all still enabled; none if no assignment is.
 constexpr std::optional<int> recogniseComposite(const GunGrid &enabled)
 {
-    for (const auto &gunOfBand : kRecognitionOrder) {
-        if (enabled[gunOfBand[0]][0] && enabled[gunOfBand[1]][1] && enabled[gunOfBand[2]][2])
-            return compositeCode(assignmentOf(gunOfBand));
+    for (int code : kRecognitionOrder) {
+        if (holds(enabled, assignmentOfCode(code)))
+            return code;
     }
     return std::nullopt;
 }
-
-// The six codes in the order their pictures are shown or hidden.
-constexpr std::array<int, 6> kCompositeCodes{345, 354, 435, 453, 534, 543};

@@ -2,18 +2,27 @@
 
 #include "PixelProbe.h"
 #include "ProbeText.h"
+#include "areas/HandlerHost.h"
+#include "controls/CaptionLabel.h"
+#include "controls/OptionButton.h"
+#include "controls/PictureBox.h"
 
-#include "ui_Colores_RGB.h"
-
+#include <QPushButton>
 #include <algorithm>
 
-CompositionArea::CompositionArea(Ui::Colores_RGB &ui)
-    : ui(ui), m_guns{{{ui.OptBaRoj_0, ui.OptBaRoj_1, ui.OptBaRoj_2},
-                      {ui.OptBaVer_0, ui.OptBaVer_1, ui.OptBaVer_2},
-                      {ui.OptBaAzu_0, ui.OptBaAzu_1, ui.OptBaAzu_2}}},
-      m_bands{ui.Image3, ui.Image4, ui.Image5}, m_composites{ui.Img345, ui.Img354, ui.Img435,
-                                                             ui.Img453, ui.Img534, ui.Img543}
+CompositionArea::CompositionArea(const CompositionWidgets &widgets, HandlerHost &host)
+    : ui(widgets), m_guns{ui.OptBaRoj, ui.OptBaVer, ui.OptBaAzu}, m_bands{ui.Image3, ui.Image4,
+                                                                          ui.Image5},
+      m_composites{ui.Img345, ui.Img354, ui.Img435, ui.Img453, ui.Img534, ui.Img543}
 {
+    for (Gun gun : kGuns) {
+        for (int band = 0; band < 3; ++band)
+            host.connectHandler(m_guns[gunIndex(gun)][band], &OptionButton::clicked,
+                                [this, gun, band] { gunClick(gun, band); });
+    }
+    host.connectHandler(ui.BotCompSim, &QPushButton::clicked, [this] { BotCompSim_Click(); });
+    host.connectHandler(ui.BotNewSim, &QPushButton::clicked, [this] { BotNewSim_Click(); });
+
     const BandCaptions captions{ui.LblGC_3->caption(), ui.LblGC_4->caption(),
                                 ui.LblGC_5->caption()};
     m_probe = std::make_unique<PixelProbe>(m_bands, captions, m_composites, kCompositeCodes);
@@ -33,6 +42,15 @@ template <typename Fn> void CompositionArea::forEachGunButton(Fn fn) const
     for (const auto &gun : m_guns)
         for (OptionButton *button : gun)
             fn(button);
+}
+
+template <typename Read> GunGrid CompositionArea::readGuns(Read read) const
+{
+    GunGrid grid{};
+    for (std::size_t g = 0; g < m_guns.size(); ++g)
+        for (std::size_t b = 0; b < m_guns[g].size(); ++b)
+            grid[g][b] = read(m_guns[g][b]);
+    return grid;
 }
 
 void CompositionArea::enter()
@@ -75,29 +93,22 @@ void CompositionArea::gunClick(Gun gun, int band)
 {
     if (band < 0 || band > 2)
         return;
-    // Lock the choice: this band's other guns, then this gun in other bands.
+    // Lock the choice: this gun in the other bands, then the other guns in this band.
     for (int other = 0; other < 3; ++other) {
         if (other != band)
-            m_guns[gun][other]->setEnabled(false);
+            m_guns[gunIndex(gun)][other]->setEnabled(false);
     }
-    for (int otherGun = Red; otherGun <= Blue; ++otherGun) {
+    for (Gun otherGun : kGuns) {
         if (otherGun != gun)
-            m_guns[otherGun][band]->setEnabled(false);
+            m_guns[gunIndex(otherGun)][band]->setEnabled(false);
     }
-    GunGrid selected{};
-    for (int g = Red; g <= Blue; ++g)
-        for (int b = 0; b < 3; ++b)
-            selected[g][b] = m_guns[g][b]->value();
-    ui.BotCompSim->setEnabled(isComplete(selected));
+    ui.BotCompSim->setEnabled(isComplete(readGuns([](OptionButton *b) { return b->value(); })));
 }
 
 void CompositionArea::BotCompSim_Click()
 {
-    GunGrid enabled{};
-    for (int g = Red; g <= Blue; ++g)
-        for (int b = 0; b < 3; ++b)
-            enabled[g][b] = m_guns[g][b]->isEnabled();
-    if (const auto code = recogniseComposite(enabled))
+    if (const auto code =
+            recogniseComposite(readGuns([](OptionButton *b) { return b->isEnabled(); })))
         Comp = static_cast<qint16>(*code);
     // Show the picture named by Comp and hide the other five; an unknown
     // code (no assignment recognised) leaves the pictures as they are.

@@ -1,6 +1,6 @@
 #include "ProbeText.h"
 
-#include "controls/ColourWords.h"
+#include "controls/ColorWords.h"
 
 #include <QStringList>
 
@@ -29,7 +29,7 @@ QString bandProbeText(const QString &bandCaption, int value)
 
 QString vegetationSentence(const Assignment &assignment)
 {
-    const GunWords &gun = kGunWords[gunCarrying(assignment, kVegetationBand)];
+    const GunWords &gun = kGunWords[gunIndex(gunCarrying(assignment, kVegetationBand))];
     return QStringLiteral("La vegetación, brillante en la banda 4, aparece %1.")
         .arg(QLatin1String(gun.adjective));
 }
@@ -37,15 +37,14 @@ QString vegetationSentence(const Assignment &assignment)
 QString compositeProbeText(const Assignment &assignment, const BandCaptions &bandCaptions,
                            QRgb pixel)
 {
-    const std::array<int, 3> bandOnGun{assignment.redBand, assignment.greenBand,
-                                       assignment.blueBand};
-    const std::array<int, 3> value{qRed(pixel), qGreen(pixel), qBlue(pixel)};
+    const std::array<int, 3> value{qRed(pixel), qGreen(pixel), qBlue(pixel)}; // by gun
     QStringList lines;
-    for (int gun = Red; gun <= Blue; ++gun)
+    for (Gun gun : kGuns)
         lines << QStringLiteral("%1: %2 = %3")
-                     .arg(QLatin1String(kGunWords[gun].name), bandCaptions[bandOnGun[gun]])
-                     .arg(value[gun]);
-    lines << rgbTriple(rgbValue(value[Red], value[Green], value[Blue]));
+                     .arg(QLatin1String(kGunWords[gunIndex(gun)].name),
+                          bandCaptions[assignment.bandOn(gun)])
+                     .arg(value[gunIndex(gun)]);
+    lines << rgbTriple(rgbValue(value[0], value[1], value[2]));
     lines << vegetationSentence(assignment);
     return lines.join(QLatin1Char('\n'));
 }

@@ -1,18 +1,21 @@
 #include "GameArea.h"
 
-#include "ui_Colores_RGB.h"
+#include "areas/HandlerHost.h"
+#include "controls/CaptionLabel.h"
+#include "controls/ColorWords.h"
 
-namespace
+#include <QPushButton>
+
+GameArea::GameArea(const GameWidgets &widgets, HandlerHost &host,
+                   std::unique_ptr<UnitRandom> random)
+    : ui(widgets), m_random(std::move(random)), m_answerButtons{ui.BotColJuegRoj, ui.BotColJuegVer,
+                                                                ui.BotColJuegAzu, ui.BotColJuegNin}
 {
-
-constexpr ColorValue kWrongAnswer = rgbValue(219, 165, 139);
-
-} // namespace
-
-GameArea::GameArea(Ui::Colores_RGB &ui, std::unique_ptr<UnitRandom> random)
-    : ui(ui), m_random(std::move(random)), m_answerButtons{ui.BotColJuegRoj, ui.BotColJuegVer,
-                                                           ui.BotColJuegAzu, ui.BotColJuegNin}
-{
+    host.connectHandler(ui.Bot_Ap_Col, &QPushButton::clicked, [this] { Bot_Ap_Col_Click(); });
+    for (std::size_t i = 0; i < m_answerButtons.size(); ++i)
+        host.connectHandler(m_answerButtons[i], &QPushButton::clicked,
+                            [this, answer = Dominant(i)] { answerClick(answer); });
+    host.connectHandler(ui.Bot_Vol_Jugar, &QPushButton::clicked, [this] { Bot_Vol_Jugar_Click(); });
 }
 
 void GameArea::enter()
@@ -71,12 +74,11 @@ void GameArea::answerClick(Dominant answer)
     static constexpr std::array<qint16 GameArea::*, 4> kFlags{&GameArea::Nrojo, &GameArea::Nverde,
                                                               &GameArea::Nazul, &GameArea::Nningun};
     const bool right = this->*kFlags[pressed] == 1;
-    const QString verdict = right ? QStringLiteral("Has acertado. El color es RGB = ")
-                                  : QStringLiteral("Has fallado. El color es RGB = ");
-    ui.Lbl_Mens_Jueg->setCaption(QStringLiteral("\r\n") + verdict + QString::number(Jrojo) +
-                                 QStringLiteral(", ") + QString::number(Jverde) +
-                                 QStringLiteral(", ") + QString::number(Jazul));
-    ui.Lbl_Mens_Jueg->setBackColor(right ? kLightGreen : kWrongAnswer);
+    const QString verdict = right ? QStringLiteral("Has acertado. El color es ")
+                                  : QStringLiteral("Has fallado. El color es ");
+    ui.Lbl_Mens_Jueg->setCaption(QStringLiteral("\r\n") + verdict +
+                                 rgbTriple(rgbValue(Jrojo, Jverde, Jazul)));
+    ui.Lbl_Mens_Jueg->setBackColor(right ? kLightGreen : kPaleRed);
 }
 
 void GameArea::Bot_Vol_Jugar_Click()

@@ -1,24 +1,31 @@
 #pragma once
 
-#include "Area.h"
+#include "areas/Area.h"
 
 #include <array>
 
-namespace Ui
-{
-class Colores_RGB;
-}
+class CaptionLabel;
 class ChangeScrollBar;
-class ColourTextBox;
+class ColorTextBox;
+class HandlerHost;
 class OptionButton;
 
-// Colour mixer: three bars set red, green and blue; the box shows the mix.
+// The widgets of the mixer's frame, by their names in the window, and the
+// area selector's button of this area: the bars act only while it is
+// selected.
+struct MixerWidgets {
+    CaptionLabel *LblMez;
+    ColorTextBox *Txt_Mez_Col;
+    std::array<ChangeScrollBar *, 3> HSColor;
+    std::array<ColorTextBox *, 3> Txt_Mez;
+    const OptionButton *Opt_Bot_1;
+};
+
+// Color mixer: three bars set red, green and blue; the box shows the mix.
 class MixerArea : public Area
 {
 public:
-    // `selector` is the area selector's button of this area: the bars act
-    // only while it is selected.
-    MixerArea(Ui::Colores_RGB &ui, const OptionButton *selector);
+    MixerArea(const MixerWidgets &widgets, HandlerHost &host);
 
     void enter() override;
     void leave() override;
@@ -26,8 +33,5 @@ public:
     void HSColor_Change(int index);
 
 private:
-    Ui::Colores_RGB &ui;
-    const OptionButton *m_selector;
-    std::array<ChangeScrollBar *, 3> m_bars;
-    std::array<ColourTextBox *, 3> m_numbers;
+    MixerWidgets ui;
 };

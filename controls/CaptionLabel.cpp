@@ -1,6 +1,6 @@
 #include "CaptionLabel.h"
 
-#include "ColourWords.h"
+#include "ColorWords.h"
 #include "LegibleGrey.h"
 
 #include <QApplication>
@@ -29,14 +29,14 @@ QColor CaptionLabel::backColor() const
     return palette().color(QPalette::Active, QPalette::Window);
 }
 
-void CaptionLabel::setBackColor(const QColor &colour)
+void CaptionLabel::setBackColor(const QColor &color)
 {
     // Area changes set white on boxes that are already white: nothing to do.
-    if (autoFillBackground() && colour == backColor())
+    if (autoFillBackground() && color == backColor())
         return;
     QPalette pal = palette();
     // All groups, so a disabled label keeps its colour too.
-    pal.setColor(QPalette::Window, colour);
+    pal.setColor(QPalette::Window, color);
     if (!isEnabled())
         setDisabledText(pal);
     setPalette(pal);
@@ -65,7 +65,7 @@ void CaptionLabel::updateAccessibleText()
         return; // a plain label is read by its text
     const QString shown = text().simplified();
     const QString name = shown.isEmpty() ? m_boxName : m_boxName + QStringLiteral(": ") + shown;
-    const QString description = describeColour(backColorValue());
+    const QString description = describeColor(backColorValue());
     // Qt announces every setting to assistive tools, changed or not: a
     // screen reader should hear only what changed.
     if (name != accessibleName())

@@ -7,17 +7,17 @@
 // A text box with a background colour that it keeps when disabled: the
 // mixer's colour box is never enabled and shows its colour that way, and
 // the number boxes stay white with legible greyed numbers.
-class ColourTextBox : public QLineEdit
+class ColorTextBox : public QLineEdit
 {
     Q_OBJECT
     Q_PROPERTY(QColor backColor READ backColor WRITE setBackColor)
 
 public:
-    explicit ColourTextBox(QWidget *parent = nullptr);
+    explicit ColorTextBox(QWidget *parent = nullptr);
 
     QColor backColor() const;
     ColorValue backColorValue() const { return toColorValue(backColor()); }
-    void setBackColor(const QColor &colour);
+    void setBackColor(const QColor &color);
     void setBackColor(ColorValue value) { setBackColor(toQColor(value)); }
 
     // Sets the text only when it differs: QLineEdit tells assistive tools of

@@ -26,10 +26,10 @@ double levelOf(double luminance)
     return 255.0 * c;
 }
 
-double relativeLuminance(const QColor &colour)
+double relativeLuminance(const QColor &color)
 {
-    return 0.2126 * channelLuminance(colour.red()) + 0.7152 * channelLuminance(colour.green()) +
-           0.0722 * channelLuminance(colour.blue());
+    return 0.2126 * channelLuminance(color.red()) + 0.7152 * channelLuminance(color.green()) +
+           0.0722 * channelLuminance(color.blue());
 }
 
 QColor grey(int level)

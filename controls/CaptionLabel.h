@@ -24,7 +24,7 @@ public:
 
     QColor backColor() const;
     ColorValue backColorValue() const { return toColorValue(backColor()); }
-    void setBackColor(const QColor &colour);
+    void setBackColor(const QColor &color);
     void setBackColor(ColorValue value) { setBackColor(toQColor(value)); }
 
     int titleStyle() const { return m_titleStyle; }

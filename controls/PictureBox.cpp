@@ -20,9 +20,9 @@ constexpr qreal kMarkOuter = 6;
 void drawMark(QPainter &painter, QPointF centre)
 {
     const std::pair<Qt::GlobalColor, qreal> strokes[] = {{Qt::black, 3}, {Qt::white, 1}};
-    for (const auto &[colour, width] : strokes) {
+    for (const auto &[color, width] : strokes) {
         const qreal rim = (width - 1) / 2; // the dark stroke reaches past the light one
-        painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
+        painter.setPen(QPen(color, width, Qt::SolidLine, Qt::FlatCap));
         for (const QPointF direction :
              {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1)})
             painter.drawLine(QLineF(centre + direction * (kMarkInner - rim),

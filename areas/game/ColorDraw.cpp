@@ -1,4 +1,4 @@
-#include "ColourDraw.h"
+#include "ColorDraw.h"
 
 #include <algorithm>
 #include <chrono>
