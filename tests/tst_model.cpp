@@ -4,6 +4,8 @@
 // drive a shown window, while an independent model, written from the program's rules and not
 // from its area classes, says what every control must show. After every action the two are
 // compared, and the first divergence fails with the seed, the action index and the last actions.
+// The model keeps its own tables (tab order, colours, captions, composite codes) on purpose,
+// although the program has them too: a copy written apart is what lets it catch a wrong table.
 //
 // Environment:
 //   VISTRAL_SOAK_ACTIONS  total number of actions (default 100000). Actions are split into
@@ -20,7 +22,7 @@
 
 #include "controls/CaptionLabel.h"
 #include "controls/ChangeScrollBar.h"
-#include "controls/ColourTextBox.h"
+#include "controls/ColorTextBox.h"
 #include "controls/OptionButton.h"
 #include "controls/PictureBox.h"
 
@@ -662,10 +664,10 @@ public:
             m_ctl[c] = find<QWidget>(kCtlNames[c]);
         for (int i = 0; i < 3; ++i) {
             m_bars[i] = find<ChangeScrollBar>(kCtlNames[Bar0 + i]);
-            m_txt[i] = find<ColourTextBox>(kCtlNames[TxtMez0 + i]);
+            m_txt[i] = find<ColorTextBox>(kCtlNames[TxtMez0 + i]);
             m_bands[i] = find<PictureBox>(QStringLiteral("Image%1").arg(3 + i));
         }
-        m_mezCol = find<ColourTextBox>("Txt_Mez_Col");
+        m_mezCol = find<ColorTextBox>("Txt_Mez_Col");
         for (int i = 0; i < 4; ++i)
             m_titles[i] = find<CaptionLabel>(kTitles[i]);
         for (int i = 0; i < 6; ++i)
@@ -1215,8 +1217,8 @@ private:
         expectText("Lbl_Mens_Jueg", "caption", m_mens->caption(), m.mens);
         expectColour("Lbl_Mens_Jueg", "colour", m_mens->backColorValue(), m.mensColour);
         const GameArea &game = m_window->game();
-        const int drawn[3] = {game.Jrojo, game.Jverde, game.Jazul};
-        const int right[4] = {game.Nrojo, game.Nverde, game.Nazul, game.Nningun};
+        const int drawn[3] = {game.jrojo(), game.jverde(), game.jazul()};
+        const int right[4] = {game.nrojo(), game.nverde(), game.nazul(), game.nningun()};
         static const char *const drawnNames[3] = {"Jrojo", "Jverde", "Jazul"};
         static const char *const rightNames[4] = {"Nrojo", "Nverde", "Nazul", "Nningun"};
         for (int i = 0; i < 3; ++i)
@@ -1231,7 +1233,7 @@ private:
         for (int i = 0; i < 6; ++i)
             expectBool(kCompositeNames[i], "visible", m_composites[i]->isVisibleTo(window),
                        m.composite[i]);
-        expectInt("Comp", "(member)", m_window->composition().Comp, m.comp);
+        expectInt("Comp", "(member)", m_window->composition().comp(), m.comp);
 
         // Focus: the control that takes the keys.
         const QWidget *focus = m_window->focusWidget();
@@ -1288,11 +1290,11 @@ private:
 
     std::array<QWidget *, kCtlCount> m_ctl{};
     std::array<ChangeScrollBar *, 3> m_bars{};
-    std::array<ColourTextBox *, 3> m_txt{};
+    std::array<ColorTextBox *, 3> m_txt{};
     std::array<PictureBox *, 3> m_bands{};
     std::array<PictureBox *, 6> m_composites{};
     std::array<CaptionLabel *, 4> m_titles{};
-    ColourTextBox *m_mezCol = nullptr;
+    ColorTextBox *m_mezCol = nullptr;
     CaptionLabel *m_caja = nullptr, *m_complem = nullptr, *m_com1 = nullptr, *m_com2 = nullptr,
                  *m_colorJueg = nullptr, *m_mens = nullptr;
     std::vector<CaptionLabel *> m_staticLabels;
