@@ -63,10 +63,15 @@ expected_files=(
     "usr/share/metainfo/$app_id.metainfo.xml"
     "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
     usr/share/man/man1/vistral.1.gz
+    usr/share/man/es/man1/vistral.1.gz
     usr/share/doc/vistral/copyright
     usr/share/doc/vistral/changelog.Debian.gz
     usr/share/doc/vistral/guia-docente.md
 )
+for language in ca@valencia ca pt_BR en; do
+    expected_files+=("usr/share/vistral/translations/vistral_$language.qm"
+                     "usr/share/doc/vistral/README.$language.md")
+done
 for size in "${icon_sizes[@]}"; do
     expected_files+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done

@@ -6,7 +6,9 @@ cd "$(dirname "$0")/.."
 
 # The X server, its clients and the accessibility bus serve the tests that
 # check the window as a desktop shows it.
-packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2
+# lupdate and lrelease (qt6-l10n-tools, with their CMake commands in
+# qt6-tools-dev) compile the translations at build time.
+packages=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev fonts-liberation2
           xvfb xdotool x11-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
 missing=()
 for p in "${packages[@]}"; do

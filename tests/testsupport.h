@@ -3,11 +3,17 @@
 // Shared by the widget tests: a window with a draw the test decides, and
 // real mouse clicks on its controls.
 #include "app/ColoresRgb.h"
+#include "app/Language.h"
 #include "areas/game/ColorDraw.h"
+#include "controls/CaptionLabel.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <deque>
@@ -58,7 +64,55 @@ inline QRect scrollBarPart(const QScrollBar *bar, QStyle::SubControl part)
     return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
 }
 
+// The language the environment asks for, as the program picks it: Spanish
+// under the suite's C locale, another one where a test run sets the locale.
+struct ProgramLanguage {
+    ProgramLanguage()
+    {
+        static const bool installed = (installProgramLanguage(*qApp), true);
+        (void)installed;
+    }
+};
+
+// The captions, in the language shown, that are wider (or, for labels,
+// taller) than the room their control gives them: none should be.
+inline QStringList clippedCaptions(QWidget &window)
+{
+    QStringList clipped;
+    for (QWidget *control : window.findChildren<QWidget *>()) {
+        const QFontMetrics metrics(control->font());
+        if (auto *label = qobject_cast<CaptionLabel *>(control)) {
+            const QStringList lines = label->text().split('\n');
+            for (const QString &line : lines) {
+                if (metrics.horizontalAdvance(line) > label->contentsRect().width())
+                    clipped << label->objectName() + QStringLiteral(": ") + line;
+            }
+            if (lines.size() * metrics.lineSpacing() > label->contentsRect().height() + 2)
+                clipped << label->objectName() + QStringLiteral(" (lines)");
+        } else if (auto *option = qobject_cast<QRadioButton *>(control)) {
+            QStyleOptionButton styleOption;
+            styleOption.initFrom(option);
+            styleOption.text = option->text();
+            const QRect room = option->style()->subElementRect(QStyle::SE_RadioButtonContents,
+                                                               &styleOption, option);
+            if (metrics.horizontalAdvance(option->text()) > room.width())
+                clipped << option->objectName() + QStringLiteral(": ") + option->text();
+        } else if (auto *button = qobject_cast<QPushButton *>(control)) {
+            QStyleOptionButton styleOption;
+            styleOption.initFrom(button);
+            styleOption.text = button->text();
+            const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents,
+                                                               &styleOption, button);
+            if (metrics.horizontalAdvance(button->text()) > room.width() ||
+                metrics.height() > room.height())
+                clipped << button->objectName() + QStringLiteral(": ") + button->text();
+        }
+    }
+    return clipped;
+}
+
 struct WindowFixture {
+    ProgramLanguage language;
     std::deque<float> draws;
     ColoresRgb window{std::make_unique<FixedRandom>(&draws)};
 

@@ -365,38 +365,12 @@ void TestWindow::startState()
 }
 
 // With the substitute face no caption is wider than the room its control
-// gives it.
+// gives it (the suite runs this in every language the program speaks).
 void TestWindow::captionsFit()
 {
     WindowFixture f;
-    for (QWidget *control : f.window.findChildren<QWidget *>()) {
-        const QFontMetrics metrics(control->font());
-        if (auto *label = qobject_cast<CaptionLabel *>(control)) {
-            const QStringList lines = label->text().split('\n');
-            for (const QString &line : lines)
-                QVERIFY2(metrics.horizontalAdvance(line) <= label->contentsRect().width(),
-                         qPrintable(label->objectName()));
-            QVERIFY2(lines.size() * metrics.lineSpacing() <= label->contentsRect().height() + 2,
-                     qPrintable(label->objectName()));
-        } else if (auto *option = qobject_cast<QRadioButton *>(control)) {
-            QStyleOptionButton styleOption;
-            styleOption.initFrom(option);
-            styleOption.text = option->text();
-            const QRect room = option->style()->subElementRect(QStyle::SE_RadioButtonContents,
-                                                               &styleOption, option);
-            QVERIFY2(metrics.horizontalAdvance(option->text()) <= room.width(),
-                     qPrintable(option->objectName()));
-        } else if (auto *button = qobject_cast<QPushButton *>(control)) {
-            QStyleOptionButton styleOption;
-            styleOption.initFrom(button);
-            styleOption.text = button->text();
-            const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents,
-                                                               &styleOption, button);
-            QVERIFY2(metrics.horizontalAdvance(button->text()) <= room.width(),
-                     qPrintable(button->objectName()));
-            QVERIFY2(metrics.height() <= room.height(), qPrintable(button->objectName()));
-        }
-    }
+    const QStringList clipped = clippedCaptions(f.window);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
 }
 
 // Condensing a caption that would not fit changes its spacing, never its
@@ -601,8 +575,7 @@ void TestWindow::areaSelection()
         const QString number = area == 1 ? QStringLiteral("0") : QString();
         for (const char *box : {"Txt_Mez_0", "Txt_Mez_1", "Txt_Mez_2"})
             QCOMPARE(f.get<ColorTextBox>(box)->text(), number);
-        QCOMPARE(f.get<ColorTextBox>("Txt_Mez_Col")->backColorValue(),
-                 area == 1 ? kBlack : kWhite);
+        QCOMPARE(f.get<ColorTextBox>("Txt_Mez_Col")->backColorValue(), area == 1 ? kBlack : kWhite);
         if (area == 1)
             QCOMPARE(f.get<QScrollBar>("HSColor_0")->value(), 0);
         if (area == 3) {

@@ -1,8 +1,10 @@
 // Renders the window, after a chosen sequence of clicks, to a PNG file.
 //   vistral-render OUT.png [ACTION...]
 // An ACTION is the objectName of a button to click ("Opt_Bot_1",
-// "Boton_Rojo"), or NAME=VALUE to set a scroll bar ("HSColor_0=200").
+// "Boton_Rojo"), or NAME=VALUE to set a scroll bar ("HSColor_0=200"). The
+// language follows the locale, as the program's does (LANG=en_US.UTF-8 ...).
 #include "app/ColoresRgb.h"
+#include "app/Language.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,6 +15,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QTextStream err(stderr);
+    installProgramLanguage(app); // the locale picks the language, as for the program
     if (argc < 2) {
         err << "usage: vistral-render OUT.png [BUTTON | SCROLLBAR=VALUE]...\n";
         return 2;

@@ -4,6 +4,7 @@
 #include "controls/CaptionLabel.h"
 #include "controls/ColorWords.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <algorithm>
 
@@ -37,7 +38,7 @@ BasicArea::BasicArea(const BasicWidgets &widgets, HandlerHost &host)
 
 QString BasicArea::prompt()
 {
-    return kLineBreak + QStringLiteral("Seleccionar un Color");
+    return kLineBreak + QCoreApplication::translate("BasicArea", "Seleccionar un Color");
 }
 
 void BasicArea::enter()

@@ -2,6 +2,7 @@
 
 #include "controls/ColorWords.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace
@@ -9,16 +10,25 @@ namespace
 
 constexpr int kVegetationBand = 1; // band 4
 
-struct GunWords {
-    const char *name;      // as a line of the probe begins
-    const char *adjective; // said of "la vegetación"
+struct GunTexts {
+    const char *line;       // a line of the probe: the band on this gun and its value
+    const char *vegetation; // the vegetation's colour agrees with its noun: a whole sentence
 };
 
-constexpr std::array<GunWords, 3> kGunWords{{
-    {"Rojo", "roja"},
-    {"Verde", "verde"},
-    {"Azul", "azul"},
+// By gun: red, green, blue.
+constexpr std::array<GunTexts, 3> kGunTexts{{
+    {QT_TRANSLATE_NOOP("ProbeText", "Rojo: %1 = %2"),
+     QT_TRANSLATE_NOOP("ProbeText", "La vegetación, brillante en la banda 4, aparece roja.")},
+    {QT_TRANSLATE_NOOP("ProbeText", "Verde: %1 = %2"),
+     QT_TRANSLATE_NOOP("ProbeText", "La vegetación, brillante en la banda 4, aparece verde.")},
+    {QT_TRANSLATE_NOOP("ProbeText", "Azul: %1 = %2"),
+     QT_TRANSLATE_NOOP("ProbeText", "La vegetación, brillante en la banda 4, aparece azul.")},
 }};
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("ProbeText", text);
+}
 
 } // namespace
 
@@ -29,9 +39,7 @@ QString bandProbeText(const QString &bandCaption, int value)
 
 QString vegetationSentence(const Assignment &assignment)
 {
-    const GunWords &gun = kGunWords[gunIndex(gunCarrying(assignment, kVegetationBand))];
-    return QStringLiteral("La vegetación, brillante en la banda 4, aparece %1.")
-        .arg(QLatin1String(gun.adjective));
+    return translated(kGunTexts[gunIndex(gunCarrying(assignment, kVegetationBand))].vegetation);
 }
 
 QString compositeProbeText(const Assignment &assignment, const BandCaptions &bandCaptions,
@@ -40,10 +48,9 @@ QString compositeProbeText(const Assignment &assignment, const BandCaptions &ban
     const std::array<int, 3> value{qRed(pixel), qGreen(pixel), qBlue(pixel)}; // by gun
     QStringList lines;
     for (Gun gun : kGuns)
-        lines << QStringLiteral("%1: %2 = %3")
-                     .arg(QLatin1String(kGunWords[gunIndex(gun)].name),
-                          bandCaptions[assignment.bandOn(gun)])
-                     .arg(value[gunIndex(gun)]);
+        lines << translated(kGunTexts[gunIndex(gun)].line)
+                     .arg(bandCaptions[assignment.bandOn(gun)],
+                          QString::number(value[gunIndex(gun)]));
     lines << rgbTriple(rgbValue(value[0], value[1], value[2]));
     lines << vegetationSentence(assignment);
     return lines.join(QLatin1Char('\n'));

@@ -2,8 +2,8 @@
 
 #include "areas/HandlerHost.h"
 #include "controls/CaptionLabel.h"
-#include "controls/ColorWords.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 GameArea::GameArea(const GameWidgets &widgets, HandlerHost &host,
@@ -74,10 +74,13 @@ void GameArea::answerClick(Dominant answer)
     static constexpr std::array<qint16 GameArea::*, 4> kFlags{&GameArea::Nrojo, &GameArea::Nverde,
                                                               &GameArea::Nazul, &GameArea::Nningun};
     const bool right = this->*kFlags[pressed] == 1;
-    const QString verdict = right ? QStringLiteral("Has acertado. El color es ")
-                                  : QStringLiteral("Has fallado. El color es ");
-    ui.Lbl_Mens_Jueg->setCaption(QStringLiteral("\r\n") + verdict +
-                                 rgbTriple(rgbValue(Jrojo, Jverde, Jazul)));
+    // Each verdict is one sentence with the three components in it.
+    const char *verdict =
+        right ? QT_TRANSLATE_NOOP("GameArea", "Has acertado. El color es RGB = %1, %2, %3")
+              : QT_TRANSLATE_NOOP("GameArea", "Has fallado. El color es RGB = %1, %2, %3");
+    ui.Lbl_Mens_Jueg->setCaption(
+        QStringLiteral("\r\n") +
+        QCoreApplication::translate("GameArea", verdict).arg(Jrojo).arg(Jverde).arg(Jazul));
     ui.Lbl_Mens_Jueg->setBackColor(right ? kLightGreen : kPaleRed);
 }
 

@@ -1,0 +1,377 @@
+// The program's languages: which one the environment picks, and the window
+// in each, as a student sees and hears it.
+#include "testsupport.h"
+
+#include "controls/PictureBox.h"
+#include "controls/PointerTip.h"
+
+#include <QCryptographicHash>
+#include <QRegularExpression>
+#include <map>
+
+namespace
+{
+
+// What a state's window says: every caption, button text, accessible name and
+// description, the title, and in the composition the probe's texts.
+using Texts = std::map<QString, QString>;
+
+struct State {
+    const char *name;
+    QList<int> draw; // the game's colour
+    QStringList clicks;
+};
+
+// Enough states to show every text the handlers write.
+const QList<State> kStates{
+    {"start", {}, {}},
+    {"red and its complement", {}, {"Boton_Rojo", "Bot_complem"}},
+    {"green and its complement", {}, {"Boton_Verde", "Bot_complem"}},
+    {"blue and its complement", {}, {"Boton_Azul", "Bot_complem"}},
+    {"mixer", {}, {"Opt_Bot_1"}},
+    {"game, right", {200, 100, 50}, {"Opt_Bot_2", "Bot_Ap_Col", "BotColJuegRoj"}},
+    {"game, wrong, widest numbers", {255, 255, 254}, {"Opt_Bot_2", "Bot_Ap_Col", "BotColJuegVer"}},
+    {"composite 543", {}, {"Opt_Bot_3", "OptBaRoj_2", "OptBaVer_1", "OptBaAzu_0", "BotCompSim"}},
+};
+
+void setEnvironment(const QStringList &assignments)
+{
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"})
+        qunsetenv(name);
+    for (const QString &assignment : assignments)
+        qputenv(qPrintable(assignment.section('=', 0, 0)), assignment.section('=', 1).toUtf8());
+}
+
+// Moves the pointer onto the middle of a picture, as the windowing system reports it.
+QString probeAt(ColoresRgb &window, const QString &pictureName)
+{
+    auto *picture = window.findChild<PictureBox *>(pictureName);
+    if (!QTest::qWaitFor([&] { return picture->isDecoded(); }))
+        return QStringLiteral("(not drawn)");
+    QWidget *title = window.findChild<QWidget *>("LblSim");
+    QTest::mouseMove(window.windowHandle(), title->mapTo(&window, title->rect().center()));
+    QTest::mouseMove(window.windowHandle(), picture->mapTo(&window, picture->rect().center()));
+    const auto *tip = window.findChild<PointerTip *>();
+    return tip && tip->isVisible() ? tip->text() : QString();
+}
+
+// Runs a state in a new window; collects its texts and any clipped caption.
+Texts textsOf(const State &state, QStringList *clipped)
+{
+    std::deque<float> draws;
+    for (int component : state.draw)
+        draws.push_back(unitFor(component));
+    ColoresRgb window(std::make_unique<FixedRandom>(&draws));
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        qFatal("the window was not shown");
+    for (const QString &name : state.clicks)
+        window.findChild<QAbstractButton *>(name)->click();
+
+    const QString prefix = QLatin1String(state.name) + QStringLiteral(" / ");
+    Texts texts;
+    texts[prefix + "title"] = window.windowTitle();
+    for (QWidget *control : window.findChildren<QWidget *>()) {
+        const QString key = prefix + control->objectName();
+        if (auto *label = qobject_cast<CaptionLabel *>(control))
+            texts[key + ".caption"] = label->caption();
+        else if (auto *button = qobject_cast<QAbstractButton *>(control))
+            texts[key + ".text"] = button->text();
+        texts[key + ".accessibleName"] = control->accessibleName();
+        texts[key + ".accessibleDescription"] = control->accessibleDescription();
+    }
+    // Drawn the same, pixel for pixel, where the texts are the same.
+    QApplication::processEvents();
+    const QImage shot = window.grab().toImage();
+    texts[prefix + "pixels"] = QString::fromLatin1(
+        QCryptographicHash::hash(QByteArrayView(shot.constBits(), shot.sizeInBytes()),
+                                 QCryptographicHash::Sha1)
+            .toHex());
+    if (window.findChild<QWidget *>("Img543")->isVisible()) {
+        texts[prefix + "probe on Img543"] = probeAt(window, "Img543");
+        texts[prefix + "probe on Image4"] = probeAt(window, "Image4");
+    }
+    for (const QString &caption : clippedCaptions(window))
+        *clipped << prefix + caption;
+    return texts;
+}
+
+Texts textsOfEveryState(QStringList *clipped)
+{
+    Texts all;
+    for (const State &state : kStates)
+        all.merge(textsOf(state, clipped));
+    return all;
+}
+
+// Words in a text: letters only, so "RGB = 1, 2, 3" is the one word "RGB".
+QStringList wordsOf(const QString &text)
+{
+    QStringList words;
+    static const QRegularExpression word(QStringLiteral("\\p{L}+"));
+    for (auto it = word.globalMatch(text); it.hasNext();)
+        words << it.next().captured();
+    return words;
+}
+
+} // namespace
+
+class TestLanguage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void choice_data();
+    void choice();
+    void window_data();
+    void window();
+
+private:
+    Texts m_spanish; // the window under C, as the program has always spoken
+};
+
+void TestLanguage::initTestCase()
+{
+    setEnvironment({"LC_ALL=C"});
+    QCOMPARE(installProgramLanguage(*qApp), QString());
+    QStringList clipped;
+    m_spanish = textsOfEveryState(&clipped);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));
+}
+
+void TestLanguage::choice_data()
+{
+    QTest::addColumn<QString>("lcAll");
+    QTest::addColumn<QString>("lcMessages");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("chosen"); // empty: Spanish
+
+    QTest::newRow("nothing set") << ""
+                                 << ""
+                                 << ""
+                                 << ""
+                                 << "";
+    QTest::newRow("Spanish") << ""
+                             << ""
+                             << "es_ES.UTF-8"
+                             << ""
+                             << "";
+    QTest::newRow("Valencian") << ""
+                               << ""
+                               << "ca_ES.UTF-8@valencia"
+                               << ""
+                               << "ca@valencia";
+    QTest::newRow("Valencian, no codeset") << ""
+                                           << ""
+                                           << "ca_ES@valencia"
+                                           << ""
+                                           << "ca@valencia";
+    QTest::newRow("Catalan") << ""
+                             << ""
+                             << "ca_ES.UTF-8"
+                             << ""
+                             << "ca";
+    QTest::newRow("Catalan of Andorra") << ""
+                                        << ""
+                                        << "ca_AD.UTF-8"
+                                        << ""
+                                        << "ca";
+    QTest::newRow("Brazilian Portuguese") << ""
+                                          << ""
+                                          << "pt_BR.UTF-8"
+                                          << ""
+                                          << "pt_BR";
+    QTest::newRow("European Portuguese: none") << ""
+                                               << ""
+                                               << "pt_PT.UTF-8"
+                                               << ""
+                                               << "";
+    QTest::newRow("British English") << ""
+                                     << ""
+                                     << "en_GB.UTF-8"
+                                     << ""
+                                     << "en";
+    QTest::newRow("French: none") << ""
+                                  << ""
+                                  << "fr_FR.UTF-8"
+                                  << ""
+                                  << "";
+    QTest::newRow("C") << ""
+                       << ""
+                       << "C"
+                       << ""
+                       << "";
+    QTest::newRow("POSIX ignores LANGUAGE") << ""
+                                            << ""
+                                            << "POSIX"
+                                            << "en"
+                                            << "";
+    QTest::newRow("C.UTF-8 in LC_ALL ignores LANGUAGE and LANG") << "C.UTF-8"
+                                                                 << ""
+                                                                 << "en_US.UTF-8"
+                                                                 << "ca"
+                                                                 << "";
+    QTest::newRow("LC_ALL before LANG") << "ca_ES.UTF-8"
+                                        << ""
+                                        << "en_US.UTF-8"
+                                        << ""
+                                        << "ca";
+    QTest::newRow("LC_ALL before LC_MESSAGES") << "en_US.UTF-8"
+                                               << "pt_BR.UTF-8"
+                                               << ""
+                                               << ""
+                                               << "en";
+    QTest::newRow("LC_MESSAGES before LANG") << ""
+                                             << "pt_BR.UTF-8"
+                                             << "en_US.UTF-8"
+                                             << ""
+                                             << "pt_BR";
+    QTest::newRow("LANGUAGE before the locale") << ""
+                                                << ""
+                                                << "en_US.UTF-8"
+                                                << "ca@valencia"
+                                                << "ca@valencia";
+    QTest::newRow("LANGUAGE Valencian under Catalan") << ""
+                                                      << ""
+                                                      << "ca_ES.UTF-8"
+                                                      << "ca@valencia"
+                                                      << "ca@valencia";
+    QTest::newRow("LANGUAGE Catalan under Valencian") << ""
+                                                      << ""
+                                                      << "ca_ES.UTF-8@valencia"
+                                                      << "ca"
+                                                      << "ca";
+    QTest::newRow("LANGUAGE list, first known wins") << ""
+                                                     << ""
+                                                     << "es_ES.UTF-8"
+                                                     << "fr:pt_BR:en"
+                                                     << "pt_BR";
+    QTest::newRow("LANGUAGE list, Spanish first") << ""
+                                                  << ""
+                                                  << "en_US.UTF-8"
+                                                  << "fr:es:en"
+                                                  << "";
+    QTest::newRow("LANGUAGE with none known: no fallback to the locale") << ""
+                                                                         << ""
+                                                                         << "en_US.UTF-8"
+                                                                         << "fr"
+                                                                         << "";
+    QTest::newRow("LANGUAGE plain pt is not Brazilian") << ""
+                                                        << ""
+                                                        << "pt_BR.UTF-8"
+                                                        << "pt"
+                                                        << "";
+    QTest::newRow("empty values count as unset") << ""
+                                                 << ""
+                                                 << "en_US.UTF-8"
+                                                 << ""
+                                                 << "en";
+}
+
+void TestLanguage::choice()
+{
+    QFETCH(QString, lcAll);
+    QFETCH(QString, lcMessages);
+    QFETCH(QString, lang);
+    QFETCH(QString, language);
+    QFETCH(QString, chosen);
+    QCOMPARE(chooseLanguage({lcAll, lcMessages, lang, language}), chosen);
+}
+
+void TestLanguage::window_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("language"); // empty: Spanish
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("rightVerdict"); // for 200, 100, 50
+    QTest::addColumn<QString>("vegetation");   // on composite 543
+    QTest::addColumn<QString>("compositeName");
+    QTest::addColumn<QStringList>("sharedWords"); // words it writes as Spanish does
+
+    const QStringList spanishWords; // unused: Spanish must equal itself
+    QTest::newRow("es") << QStringList{"LANG=es_ES.UTF-8"} << ""
+                        << "Vistral - Introducción a las composiciones en color en Teledetección"
+                        << "Has acertado. El color es RGB = 200, 100, 50"
+                        << "La vegetación, brillante en la banda 4, aparece verde."
+                        << "Composición 543" << spanishWords;
+    QTest::newRow("C, whatever LANGUAGE says")
+        << QStringList{"LC_ALL=C.UTF-8", "LANG=en_US.UTF-8", "LANGUAGE=ca@valencia:en"} << ""
+        << "Vistral - Introducción a las composiciones en color en Teledetección"
+        << "Has acertado. El color es RGB = 200, 100, 50"
+        << "La vegetación, brillante en la banda 4, aparece verde."
+        << "Composición 543" << spanishWords;
+    const QStringList valencianWords{"Banda", "roja", "SWIR", "Cian", "Magenta"};
+    QTest::newRow("ca@valencia")
+        << QStringList{"LANG=ca_ES.UTF-8@valencia"} << "ca@valencia"
+        << "Vistral - Introducció a les composicions en color en teledetecció"
+        << "Has encertat. El color és RGB = 200, 100, 50"
+        << "La vegetació, brillant en la banda 4, apareix verda."
+        << "Composició 543" << valencianWords;
+    QTest::newRow("ca@valencia from LANGUAGE")
+        << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=ca@valencia"} << "ca@valencia"
+        << "Vistral - Introducció a les composicions en color en teledetecció"
+        << "Has encertat. El color és RGB = 200, 100, 50"
+        << "La vegetació, brillant en la banda 4, apareix verda."
+        << "Composició 543" << valencianWords;
+    QTest::newRow("ca") << QStringList{"LANG=ca_ES.UTF-8"} << "ca"
+                        << "Vistral - Introducció a les composicions en color en teledetecció"
+                        << "Has encertat. El color és RGB = 200, 100, 50"
+                        << "La vegetació, brillant a la banda 4, apareix verda."
+                        << "Composició 543" << QStringList{"Banda", "SWIR", "Cian", "Magenta"};
+    QTest::newRow("pt_BR")
+        << QStringList{"LANG=pt_BR.UTF-8"} << "pt_BR"
+        << "Vistral - Introdução às composições coloridas em sensoriamento remoto"
+        << "Você acertou. A cor é RGB = 200, 100, 50"
+        << "A vegetação, brilhante na banda 4, aparece verde."
+        << "Composição 543" << QStringList{"Verde", "Azul", "Magenta"};
+    QTest::newRow("en") << QStringList{"LANG=en_US.UTF-8"} << "en"
+                        << "Vistral - Introduction to Colour Composites in Remote Sensing"
+                        << "Correct! The colour is RGB = 200, 100, 50"
+                        << "Vegetation, bright in band 4, shows up green."
+                        << "Composite 543" << QStringList{"Magenta"};
+}
+
+void TestLanguage::window()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QString, rightVerdict);
+    QFETCH(QString, vegetation);
+    QFETCH(QString, compositeName);
+    QFETCH(QStringList, sharedWords);
+
+    setEnvironment(environment);
+    QCOMPARE(installProgramLanguage(*qApp), language);
+    QStringList clipped;
+    const Texts texts = textsOfEveryState(&clipped);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));
+
+    QCOMPARE(texts.at("start / title"), title);
+    QCOMPARE(texts.at("game, right / Lbl_Mens_Jueg.caption"), "\r\n" + rightVerdict);
+    const QString probe = texts.at("composite 543 / probe on Img543");
+    QVERIFY2(probe.endsWith('\n' + vegetation), qPrintable(probe));
+    QCOMPARE(texts.at("composite 543 / Img543.accessibleName"), compositeName);
+    QVERIFY(texts.at("composite 543 / Img543.accessibleDescription").endsWith(vegetation));
+
+    QCOMPARE(texts.size(), m_spanish.size());
+    if (language.isEmpty()) {
+        for (const auto &[key, text] : texts)
+            QVERIFY2(text == m_spanish.at(key), qPrintable(key + ": " + text));
+        return;
+    }
+    // A text the same as in Spanish must read the same in this language too.
+    const QStringList sameEverywhere{"RGB", "R", "G", "B", "Vistral"};
+    for (const auto &[key, text] : texts) {
+        if (text != m_spanish.at(key))
+            continue;
+        for (const QString &word : wordsOf(text))
+            QVERIFY2(sameEverywhere.contains(word) || sharedWords.contains(word),
+                     qPrintable(QStringLiteral("left in Spanish: %1: %2").arg(key, text)));
+    }
+}
+
+QTEST_MAIN(TestLanguage)
+#include "tst_language.moc"

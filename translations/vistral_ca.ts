@@ -1,0 +1,368 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ca" sourcelanguage="es_ES">
+<context>
+    <name>BasicArea</name>
+    <message>
+        <source>Seleccionar un Color</source>
+        <translation>Seleccionar un color</translation>
+    </message>
+</context>
+<context>
+    <name>ColorWords</name>
+    <message>
+        <source>Blanco</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Negro</source>
+        <translation>Negre</translation>
+    </message>
+    <message>
+        <source>Rojo</source>
+        <translation>Vermell</translation>
+    </message>
+    <message>
+        <source>Verde</source>
+        <translation>Verd</translation>
+    </message>
+    <message>
+        <source>Azul</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Amarillo</source>
+        <translation>Groc</translation>
+    </message>
+    <message>
+        <source>Cian</source>
+        <translation>Cian</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Verde claro</source>
+        <translation>Verd clar</translation>
+    </message>
+    <message>
+        <source>Rojo pálido</source>
+        <translation>Vermell pàl·lid</translation>
+    </message>
+    <message>
+        <source>RGB = %1, %2, %3</source>
+        <translation>RGB = %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1: RGB = %2, %3, %4</source>
+        <extracomment>A colour&apos;s name, then its red, green and blue components.</extracomment>
+        <translation>%1: RGB = %2, %3, %4</translation>
+    </message>
+</context>
+<context>
+    <name>Colores_RGB</name>
+    <message>
+        <source>Vistral - Introducción a las composiciones en color en Teledetección</source>
+        <translation>Vistral - Introducció a les composicions en color en teledetecció</translation>
+    </message>
+    <message>
+        <source>Colores Básicos</source>
+        <translation>Colors bàsics</translation>
+    </message>
+    <message>
+        <source>COLORES BÁSICOS</source>
+        <translation>COLORS BÀSICS</translation>
+    </message>
+    <message>
+        <source>Color Primario:</source>
+        <translation>Color primari:</translation>
+    </message>
+    <message>
+        <source>Color primario</source>
+        <translation>Color primari</translation>
+    </message>
+    <message>
+        <source>Color Complementario:</source>
+        <translation>Color complementari:</translation>
+    </message>
+    <message>
+        <source>Color complementario</source>
+        <translation>Color complementari</translation>
+    </message>
+    <message>
+        <source>Primer color primario de la suma</source>
+        <translation>Primer color primari de la suma</translation>
+    </message>
+    <message>
+        <source>más</source>
+        <translation>més</translation>
+    </message>
+    <message>
+        <source>Segundo color primario de la suma</source>
+        <translation>Segon color primari de la suma</translation>
+    </message>
+    <message>
+        <source>Rojo</source>
+        <translation>Vermell</translation>
+    </message>
+    <message>
+        <source>Verde</source>
+        <translation>Verd</translation>
+    </message>
+    <message>
+        <source>Azul</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Complementario</source>
+        <translation>Complementari</translation>
+    </message>
+    <message>
+        <source>Borrar Colores</source>
+        <translation>Esborrar colors</translation>
+    </message>
+    <message>
+        <source>Selección de área</source>
+        <translation>Selecció d&apos;àrea</translation>
+    </message>
+    <message>
+        <source>Área de Juego</source>
+        <translation>Àrea de joc</translation>
+    </message>
+    <message>
+        <source>Área de Mezcla</source>
+        <translation>Àrea de mescla</translation>
+    </message>
+    <message>
+        <source>Área de Composición</source>
+        <translation>Àrea de composició</translation>
+    </message>
+    <message>
+        <source>Salida</source>
+        <translation>Sortida</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation>Sortir</translation>
+    </message>
+    <message>
+        <source>ÁREA DE MEZCLA</source>
+        <translation>ÀREA DE MESCLA</translation>
+    </message>
+    <message>
+        <source>Color mezclado</source>
+        <translation>Color mesclat</translation>
+    </message>
+    <message>
+        <source>Intensidad de rojo, de 0 a 255</source>
+        <translation>Intensitat de vermell, de 0 a 255</translation>
+    </message>
+    <message>
+        <source>Valor de rojo</source>
+        <translation>Valor de vermell</translation>
+    </message>
+    <message>
+        <source>Intensidad de verde, de 0 a 255</source>
+        <translation>Intensitat de verd, de 0 a 255</translation>
+    </message>
+    <message>
+        <source>Valor de verde</source>
+        <translation>Valor de verd</translation>
+    </message>
+    <message>
+        <source>Intensidad de azul, de 0 a 255</source>
+        <translation>Intensitat de blau, de 0 a 255</translation>
+    </message>
+    <message>
+        <source>Valor de azul</source>
+        <translation>Valor de blau</translation>
+    </message>
+    <message>
+        <source>ÁREA DE JUEGO</source>
+        <translation>ÀREA DE JOC</translation>
+    </message>
+    <message>
+        <source>Color a adivinar</source>
+        <translation>Color per endevinar</translation>
+    </message>
+    <message>
+        <source>Seleccionar el color básico dominante:</source>
+        <translation>Seleccionar el color bàsic dominant:</translation>
+    </message>
+    <message>
+        <source>Mensaje</source>
+        <translation>Missatge</translation>
+    </message>
+    <message>
+        <source>Obtener un Color</source>
+        <translation>Obtenir un color</translation>
+    </message>
+    <message>
+        <source>Ninguno</source>
+        <translation>Cap</translation>
+    </message>
+    <message>
+        <source>Volver a Jugar</source>
+        <translation>Tornar a jugar</translation>
+    </message>
+    <message>
+        <source>ÁREA DE COMPOSICIÓN</source>
+        <translation>ÀREA DE COMPOSICIÓ</translation>
+    </message>
+    <message>
+        <source>Banda 3 (roja)</source>
+        <translation>Banda 3 (vermell)</translation>
+    </message>
+    <message>
+        <source>Imagen de la banda 3 en gris</source>
+        <translation>Imatge de la banda 3 en gris</translation>
+    </message>
+    <message>
+        <source>Composición 345</source>
+        <translation>Composició 345</translation>
+    </message>
+    <message>
+        <source>Banda 3 en rojo, banda 4 en verde, banda 5 en azul</source>
+        <translation>Banda 3 en vermell, banda 4 en verd, banda 5 en blau</translation>
+    </message>
+    <message>
+        <source>Composición 354</source>
+        <translation>Composició 354</translation>
+    </message>
+    <message>
+        <source>Banda 3 en rojo, banda 5 en verde, banda 4 en azul</source>
+        <translation>Banda 3 en vermell, banda 5 en verd, banda 4 en blau</translation>
+    </message>
+    <message>
+        <source>Composición 435</source>
+        <translation>Composició 435</translation>
+    </message>
+    <message>
+        <source>Banda 4 en rojo, banda 3 en verde, banda 5 en azul</source>
+        <translation>Banda 4 en vermell, banda 3 en verd, banda 5 en blau</translation>
+    </message>
+    <message>
+        <source>Composición 453</source>
+        <translation>Composició 453</translation>
+    </message>
+    <message>
+        <source>Banda 4 en rojo, banda 5 en verde, banda 3 en azul</source>
+        <translation>Banda 4 en vermell, banda 5 en verd, banda 3 en blau</translation>
+    </message>
+    <message>
+        <source>Composición 534</source>
+        <translation>Composició 534</translation>
+    </message>
+    <message>
+        <source>Banda 5 en rojo, banda 3 en verde, banda 4 en azul</source>
+        <translation>Banda 5 en vermell, banda 3 en verd, banda 4 en blau</translation>
+    </message>
+    <message>
+        <source>Composición 543</source>
+        <translation>Composició 543</translation>
+    </message>
+    <message>
+        <source>Banda 5 en rojo, banda 4 en verde, banda 3 en azul</source>
+        <translation>Banda 5 en vermell, banda 4 en verd, banda 3 en blau</translation>
+    </message>
+    <message>
+        <source>Banda 4 (IRC)</source>
+        <translation>Banda 4 (IRP)</translation>
+    </message>
+    <message>
+        <source>Imagen de la banda 4 en gris</source>
+        <translation>Imatge de la banda 4 en gris</translation>
+    </message>
+    <message>
+        <source>Banda 5 (SWIR)</source>
+        <translation>Banda 5 (SWIR)</translation>
+    </message>
+    <message>
+        <source>Imagen de la banda 5 en gris</source>
+        <translation>Imatge de la banda 5 en gris</translation>
+    </message>
+    <message>
+        <source>Banda 3 (roja) al cañón rojo</source>
+        <translation>Banda 3 (vermell) al canó vermell</translation>
+    </message>
+    <message>
+        <source>Banda 3 (roja) al cañón verde</source>
+        <translation>Banda 3 (vermell) al canó verd</translation>
+    </message>
+    <message>
+        <source>Banda 3 (roja) al cañón azul</source>
+        <translation>Banda 3 (vermell) al canó blau</translation>
+    </message>
+    <message>
+        <source>Composición RGB</source>
+        <translation>Composició RGB</translation>
+    </message>
+    <message>
+        <source>Nueva</source>
+        <translation>Nova</translation>
+    </message>
+    <message>
+        <source>Banda 4 (IRC) al cañón rojo</source>
+        <translation>Banda 4 (IRP) al canó vermell</translation>
+    </message>
+    <message>
+        <source>Banda 4 (IRC) al cañón verde</source>
+        <translation>Banda 4 (IRP) al canó verd</translation>
+    </message>
+    <message>
+        <source>Banda 4 (IRC) al cañón azul</source>
+        <translation>Banda 4 (IRP) al canó blau</translation>
+    </message>
+    <message>
+        <source>Banda 5 (SWIR) al cañón rojo</source>
+        <translation>Banda 5 (SWIR) al canó vermell</translation>
+    </message>
+    <message>
+        <source>Banda 5 (SWIR) al cañón verde</source>
+        <translation>Banda 5 (SWIR) al canó verd</translation>
+    </message>
+    <message>
+        <source>Banda 5 (SWIR) al cañón azul</source>
+        <translation>Banda 5 (SWIR) al canó blau</translation>
+    </message>
+</context>
+<context>
+    <name>GameArea</name>
+    <message>
+        <source>Has acertado. El color es RGB = %1, %2, %3</source>
+        <translation>Has encertat. El color és RGB = %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Has fallado. El color es RGB = %1, %2, %3</source>
+        <translation>Has fallat. El color és RGB = %1, %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>ProbeText</name>
+    <message>
+        <source>Rojo: %1 = %2</source>
+        <translation>Vermell: %1 = %2</translation>
+    </message>
+    <message>
+        <source>La vegetación, brillante en la banda 4, aparece roja.</source>
+        <translation>La vegetació, brillant a la banda 4, apareix vermella.</translation>
+    </message>
+    <message>
+        <source>Verde: %1 = %2</source>
+        <translation>Verd: %1 = %2</translation>
+    </message>
+    <message>
+        <source>La vegetación, brillante en la banda 4, aparece verde.</source>
+        <translation>La vegetació, brillant a la banda 4, apareix verda.</translation>
+    </message>
+    <message>
+        <source>Azul: %1 = %2</source>
+        <translation>Blau: %1 = %2</translation>
+    </message>
+    <message>
+        <source>La vegetación, brillante en la banda 4, aparece azul.</source>
+        <translation>La vegetació, brillant a la banda 4, apareix blava.</translation>
+    </message>
+</context>
+</TS>
