@@ -43,6 +43,45 @@ fail() {
     failures=$((failures + 1))
 }
 
+# --------------------------------------------------------------- AppStream
+# The findings, at any severity, that the metadata may draw from this
+# release's appstreamcli (Debian 12's 0.16 or Debian 13's and unstable's
+# 1.x), each with its reason. Any other finding fails, and the lintian
+# override of appstream-metadata-validation-failed leans on this list.
+declare -A appstream_allowed=(
+    [url-homepage-missing]="the project has no public host yet, so no homepage to name"
+    [developer-name-tag-deprecated]="<developer_name> is kept: Debian 12's appstreamcli does not know <developer> (unknown-tag)"
+    [developer-info-missing]="the same: there is no <developer> block while Debian 12 is a target"
+    [cid-contains-uppercase-letter]="the id is also the name of the desktop entry and the icon, and the program gives it as its desktop file name (the Wayland app id); it can only change together with the program"
+)
+
+# appstream_check DESCRIPTION validate|validate-tree PATH
+appstream_check() {
+    local what=$1 command=$2 path=$3 tag
+    local -a unexpected=()
+    appstreamcli "$command" --pedantic --no-net "$path" >"$work/as.log" 2>&1 || true
+    appstreamcli "$command" --pedantic --no-net --format=yaml "$path" >"$work/as.yaml" 2>&1 || true
+    sed 's/^/      /' "$work/as.log"
+    # A run that produced no report (a crash, an unknown option) fails too.
+    if ! grep -q '^Passed:' "$work/as.yaml"; then
+        sed 's/^/      /' "$work/as.yaml"
+        fail "$what: appstreamcli $command gave no report"
+        return
+    fi
+    while read -r tag; do
+        if [[ -n ${appstream_allowed[$tag]+set} ]]; then
+            echo "      allowed: $tag: ${appstream_allowed[$tag]}"
+        else
+            unexpected+=("$tag")
+        fi
+    done < <(sed -n 's/^- tag: *//p' "$work/as.yaml" | sort -u)
+    if [[ ${#unexpected[@]} -eq 0 ]]; then
+        pass "$what"
+    else
+        fail "$what: unexpected finding(s) ${unexpected[*]}"
+    fi
+}
+
 # ---------------------------------------------------------------- lintian
 # Info and pedantic tags are shown; errors and warnings fail. The tags the
 # package overrides say why in debian/*lintian-overrides.
@@ -132,25 +171,11 @@ fi
 
 metainfo="$root/usr/share/metainfo/$app_id.metainfo.xml"
 if [[ -f $metainfo ]]; then
-    # Errors, warnings and infos all fail; only pedantic notes pass, since
-    # the reverse-DNS id itself draws one for its capital letter.
-    status=0
-    appstreamcli validate --pedantic --no-net "$metainfo" >"$work/as.log" 2>&1 || status=$?
-    sed 's/^/      /' "$work/as.log"
-    if [[ $status -eq 0 ]] && ! grep -qE '^ *[EWI]: ' "$work/as.log"; then
-        pass "appstreamcli validate --pedantic accepts the metainfo"
-    else
-        fail "appstreamcli validate --pedantic reports problems in the metainfo"
-    fi
+    appstream_check "appstreamcli validate --pedantic accepts the metainfo" \
+        validate "$metainfo"
     # The tree check also ties the metainfo to the installed desktop entry.
-    status=0
-    appstreamcli validate-tree --pedantic --no-net "$root" >"$work/tree.log" 2>&1 || status=$?
-    if [[ $status -eq 0 ]] && ! grep -qE '^ *[EWI]: ' "$work/tree.log"; then
-        pass "appstreamcli validate-tree accepts the installed tree"
-    else
-        sed 's/^/      /' "$work/tree.log"
-        fail "appstreamcli validate-tree rejects the installed tree"
-    fi
+    appstream_check "appstreamcli validate-tree --pedantic accepts the installed tree" \
+        validate-tree "$root"
 else
     fail "no metainfo to validate"
 fi

@@ -27,7 +27,11 @@ const QMap<QString, Key> kKeys{
 };
 
 struct KeyboardFixture : WindowFixture {
-    KeyboardFixture() { QApplication::setActiveWindow(&window); }
+    KeyboardFixture()
+    {
+        window.activateWindow();
+        (void)QTest::qWaitForWindowActive(&window);
+    }
 
     QString focusName() const
     {

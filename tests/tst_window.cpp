@@ -468,7 +468,8 @@ void TestWindow::greyedTextIsLegible()
 void TestWindow::tabChain()
 {
     WindowFixture f;
-    QApplication::setActiveWindow(&f.window);
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
     QCOMPARE(QApplication::focusWidget(), f.get("Boton_Azul"));
     const QStringList expected{"Boton_Verde", "Boton_Rojo", "Boton_Salir", "Opt_Bot_0",
                                "Boton_Azul"};
