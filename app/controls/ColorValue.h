@@ -16,6 +16,12 @@ constexpr ColorValue kWhite = rgbValue(255, 255, 255);
 constexpr ColorValue kBlack = rgbValue(0, 0, 0);
 // The light green of a marked area title and of a right answer in the game.
 constexpr ColorValue kLightGreen = rgbValue(222, 246, 216);
+// The light desktop the window's colours were chosen for, as Qt draws it
+// by default: a box with a fill of the program's draws its text, and a text
+// box its frame, in these whatever the desktop's colours, or a dark
+// desktop's light text would vanish on white, yellow or light green.
+constexpr ColorValue kLightText = kBlack;
+constexpr ColorValue kLightWindow = rgbValue(239, 239, 239);
 
 inline QColor toQColor(ColorValue value)
 {
