@@ -43,6 +43,33 @@ const QStringList kTitles{"LblBas", "LblMez", "LblJueg", "LblSim"};
 const QStringList kBoxes{"Lblcaja",   "LblComplem", "Lblcom1",   "Lblcom2",        "Txt_Mez_Col",
                          "Txt_Mez_0", "Txt_Mez_1",  "Txt_Mez_2", "Lbl_Color_Jueg", "Lbl_Mens_Jueg"};
 
+// The states in which the program sets fills, as steps from the start.
+const std::pair<const char *, QStringList> kStates[] = {
+    {"start", {}},
+    {"red", {"Boton_Rojo"}},
+    {"green", {"Boton_Verde"}},
+    {"blue and yellow", {"Boton_Azul", "Bot_complem"}},
+    {"red and cyan", {"Boton_Rojo", "Bot_complem"}},
+    {"green and magenta", {"Boton_Verde", "Bot_complem"}},
+    {"cleared", {"Boton_Verde", "Bot_complem", "Boton_Borrar"}},
+    {"mixer black", {"Opt_Bot_1"}},
+    {"mixer 200 100 50", {"Opt_Bot_1", "HSColor_0=200", "HSColor_1=100", "HSColor_2=50"}},
+    {"mixer white", {"Opt_Bot_1", "HSColor_0=255", "HSColor_1=255", "HSColor_2=255"}},
+    {"mixer yellow", {"Opt_Bot_1", "HSColor_0=255", "HSColor_1=255"}},
+    {"mixer left", {"Opt_Bot_1", "HSColor_2=90", "Opt_Bot_0"}},
+    {"game colour", {"Opt_Bot_2", "draw=250,0,0", "Bot_Ap_Col"}},
+    {"game right, red", {"Opt_Bot_2", "draw=250,0,0", "Bot_Ap_Col", "BotColJuegRoj"}},
+    {"game wrong, red", {"Opt_Bot_2", "draw=250,0,0", "Bot_Ap_Col", "BotColJuegVer"}},
+    {"game right, green", {"Opt_Bot_2", "draw=10,240,30", "Bot_Ap_Col", "BotColJuegVer"}},
+    {"game right, blue", {"Opt_Bot_2", "draw=10,20,230", "Bot_Ap_Col", "BotColJuegAzu"}},
+    {"game right, none", {"Opt_Bot_2", "draw=100,100,100", "Bot_Ap_Col", "BotColJuegNin"}},
+    {"game wrong, none", {"Opt_Bot_2", "draw=255,255,0", "Bot_Ap_Col", "BotColJuegNin"}},
+    {"game again", {"Opt_Bot_2", "draw=12,34,56", "Bot_Ap_Col", "BotColJuegAzu", "Bot_Vol_Jugar"}},
+    {"composition", {"Opt_Bot_3"}},
+    {"every title left", {"Opt_Bot_1", "Opt_Bot_2", "Opt_Bot_3", "Opt_Bot_0"}},
+    {"every title, game active", {"Opt_Bot_3", "Opt_Bot_1", "Opt_Bot_0", "Opt_Bot_2"}},
+};
+
 // Runs a state's steps on a window: a button's name clicks it, NAME=VALUE
 // sets a scroll bar, draw=R,G,B queues the game's next colour.
 void runSteps(WindowFixture &f, const QStringList &steps)
@@ -94,6 +121,18 @@ QString difference(const QImage &actual, const QImage &expected)
     return QString();
 }
 
+// Empty when every box renders as expected, else the first that does not.
+QString firstDifference(const std::map<QString, QImage> &actual,
+                        const std::map<QString, QImage> &expected)
+{
+    for (const auto &[box, image] : expected) {
+        const QString why = difference(actual.at(box), image);
+        if (!why.isEmpty())
+            return box + QStringLiteral(": ") + why;
+    }
+    return QString();
+}
+
 // Renders of the named boxes, by name.
 std::map<QString, QImage> renders(WindowFixture &f, const QStringList &boxes)
 {
@@ -102,6 +141,24 @@ std::map<QString, QImage> renders(WindowFixture &f, const QStringList &boxes)
     for (const QString &box : boxes)
         images[box] = render(f.get(box));
     return images;
+}
+
+// How the desktop's colours reach a running program: Qt's own theme sets
+// the application's palette; some desktop settings tools also set the new
+// palette on every widget, over whatever the widget had set.
+enum class Switch { Application, EachWidget };
+
+void switchDesktop(const QPalette &palette, Switch how)
+{
+    QApplication::setPalette(palette);
+    if (how == Switch::EachWidget) {
+        for (QWidget *widget : QApplication::allWidgets()) {
+            QEvent themeChange(QEvent::ThemeChange);
+            QApplication::sendEvent(widget, &themeChange);
+            widget->setPalette(palette);
+        }
+    }
+    QApplication::processEvents();
 }
 
 } // namespace
@@ -116,14 +173,11 @@ private slots:
 
     void boxesAsOnLight_data();
     void boxesAsOnLight();
-    void desktopSwitchesWhileOpen_data() { boxesAsOnLight_data(); }
+    void desktopSwitchesWhileOpen_data();
     void desktopSwitchesWhileOpen();
     void restFollowsDesktop();
 
 private:
-    void compare(const std::map<QString, QImage> &actual,
-                 const std::map<QString, QImage> &expected);
-
     QPalette m_light;
     QPalette m_dark;
 };
@@ -142,53 +196,11 @@ void TestDark::cleanup()
     QApplication::setPalette(m_light);
 }
 
-void TestDark::compare(const std::map<QString, QImage> &actual,
-                       const std::map<QString, QImage> &expected)
-{
-    for (const auto &[box, image] : expected) {
-        const QString why = difference(actual.at(box), image);
-        if (!why.isEmpty())
-            QFAIL(qPrintable(box + QStringLiteral(": ") + why));
-    }
-}
-
 void TestDark::boxesAsOnLight_data()
 {
     QTest::addColumn<QStringList>("steps");
-    QTest::newRow("start") << QStringList{};
-    QTest::newRow("red") << QStringList{"Boton_Rojo"};
-    QTest::newRow("green") << QStringList{"Boton_Verde"};
-    QTest::newRow("blue and yellow") << QStringList{"Boton_Azul", "Bot_complem"};
-    QTest::newRow("red and cyan") << QStringList{"Boton_Rojo", "Bot_complem"};
-    QTest::newRow("green and magenta") << QStringList{"Boton_Verde", "Bot_complem"};
-    QTest::newRow("cleared") << QStringList{"Boton_Verde", "Bot_complem", "Boton_Borrar"};
-    QTest::newRow("mixer black") << QStringList{"Opt_Bot_1"};
-    QTest::newRow("mixer 200 100 50")
-        << QStringList{"Opt_Bot_1", "HSColor_0=200", "HSColor_1=100", "HSColor_2=50"};
-    QTest::newRow("mixer white") << QStringList{"Opt_Bot_1", "HSColor_0=255", "HSColor_1=255",
-                                                "HSColor_2=255"};
-    QTest::newRow("mixer yellow") << QStringList{"Opt_Bot_1", "HSColor_0=255", "HSColor_1=255"};
-    QTest::newRow("mixer left") << QStringList{"Opt_Bot_1", "HSColor_2=90", "Opt_Bot_0"};
-    QTest::newRow("game colour") << QStringList{"Opt_Bot_2", "draw=250,0,0", "Bot_Ap_Col"};
-    QTest::newRow("game right, red")
-        << QStringList{"Opt_Bot_2", "draw=250,0,0", "Bot_Ap_Col", "BotColJuegRoj"};
-    QTest::newRow("game wrong, red")
-        << QStringList{"Opt_Bot_2", "draw=250,0,0", "Bot_Ap_Col", "BotColJuegVer"};
-    QTest::newRow("game right, green")
-        << QStringList{"Opt_Bot_2", "draw=10,240,30", "Bot_Ap_Col", "BotColJuegVer"};
-    QTest::newRow("game right, blue")
-        << QStringList{"Opt_Bot_2", "draw=10,20,230", "Bot_Ap_Col", "BotColJuegAzu"};
-    QTest::newRow("game right, none")
-        << QStringList{"Opt_Bot_2", "draw=100,100,100", "Bot_Ap_Col", "BotColJuegNin"};
-    QTest::newRow("game wrong, none")
-        << QStringList{"Opt_Bot_2", "draw=255,255,0", "Bot_Ap_Col", "BotColJuegNin"};
-    QTest::newRow("game again") << QStringList{"Opt_Bot_2", "draw=12,34,56", "Bot_Ap_Col",
-                                               "BotColJuegAzu", "Bot_Vol_Jugar"};
-    QTest::newRow("composition") << QStringList{"Opt_Bot_3"};
-    QTest::newRow("every title left")
-        << QStringList{"Opt_Bot_1", "Opt_Bot_2", "Opt_Bot_3", "Opt_Bot_0"};
-    QTest::newRow("every title, game active")
-        << QStringList{"Opt_Bot_3", "Opt_Bot_1", "Opt_Bot_0", "Opt_Bot_2"};
+    for (const auto &[name, steps] : kStates)
+        QTest::newRow(name) << steps;
 }
 
 // Each box renders on the dark desktop exactly as on the light one.
@@ -207,7 +219,18 @@ void TestDark::boxesAsOnLight()
     WindowFixture f;
     QCOMPARE(f.window.palette().color(QPalette::Window), m_dark.color(QPalette::Window));
     runSteps(f, steps);
-    compare(renders(f, boxes), light);
+    const QString why = firstDifference(renders(f, boxes), light);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+}
+
+void TestDark::desktopSwitchesWhileOpen_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<Switch>("how");
+    for (const auto &[name, steps] : kStates) {
+        QTest::addRow("%s, application", name) << steps << Switch::Application;
+        QTest::addRow("%s, each widget", name) << steps << Switch::EachWidget;
+    }
 }
 
 // Light to dark to light while the window is open: each step renders the
@@ -215,33 +238,28 @@ void TestDark::boxesAsOnLight()
 void TestDark::desktopSwitchesWhileOpen()
 {
     QFETCH(QStringList, steps);
+    QFETCH(Switch, how);
 
-    std::map<QString, QImage> startedLight;
-    {
+    // The whole window as it renders when started on `desktop`.
+    const auto startedOn = [&steps](const QPalette &desktop) {
+        QApplication::setPalette(desktop);
         WindowFixture f;
         runSteps(f, steps);
         QApplication::processEvents();
-        startedLight["window"] = render(&f.window);
-    }
-    std::map<QString, QImage> startedDark;
-    {
-        QApplication::setPalette(m_dark);
-        WindowFixture f;
-        runSteps(f, steps);
-        QApplication::processEvents();
-        startedDark["window"] = render(&f.window);
-        QApplication::setPalette(m_light);
-    }
-    QVERIFY(startedLight["window"] != startedDark["window"]);
+        return render(&f.window);
+    };
+    const QImage startedDark = startedOn(m_dark);
+    const QImage startedLight = startedOn(m_light);
+    QVERIFY(startedLight != startedDark);
 
     WindowFixture f;
     runSteps(f, steps);
-    QApplication::setPalette(m_dark);
-    QApplication::processEvents();
-    compare({{"window", render(&f.window)}}, startedDark);
-    QApplication::setPalette(m_light);
-    QApplication::processEvents();
-    compare({{"window", render(&f.window)}}, startedLight);
+    switchDesktop(m_dark, how);
+    QString why = difference(render(&f.window), startedDark);
+    QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("switched to dark: ") + why));
+    switchDesktop(m_light, how);
+    why = difference(render(&f.window), startedLight);
+    QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("back to light: ") + why));
 }
 
 // What has no fill of the program's follows the dark desktop: the frames'

@@ -61,7 +61,9 @@ void CaptionLabel::applyColours()
     // labels that never are cost nothing.
     if (!isEnabled())
         pal.setColor(QPalette::Disabled, QPalette::WindowText, legibleGrey(backColor()));
+    m_applyingColours = true;
     setPalette(pal);
+    m_applyingColours = false;
 }
 
 void CaptionLabel::setBoxName(const QString &name)
@@ -102,10 +104,12 @@ void CaptionLabel::resizeEvent(QResizeEvent *event)
 void CaptionLabel::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
-    // Disabled, a label without a fill of its own greys its text against
-    // its container's background, which changes with the desktop's colours.
-    if (!isEnabled() && (event->type() == QEvent::EnabledChange ||
-                         (event->type() == QEvent::PaletteChange && !m_fill.isValid())))
+    // The desktop's colours changed, or a desktop tool set its palette on
+    // every widget: a label with colours of its own works them out again (a
+    // disabled one without a fill greys its text against the new background).
+    const bool ownColours = m_fill.isValid() || m_titleStyle == 0 || !isEnabled();
+    if ((event->type() == QEvent::PaletteChange && ownColours && !m_applyingColours) ||
+        (event->type() == QEvent::EnabledChange && !isEnabled()))
         applyColours();
     if (event->type() == QEvent::FontChange && !m_fitting) {
         m_fittedRoom = -1; // another face or size: measure again

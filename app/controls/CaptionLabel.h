@@ -50,6 +50,7 @@ private:
     void updateAccessibleText();
 
     bool m_fitting = false;
+    bool m_applyingColours = false;
     QString m_fittedText; // the text and room last measured
     int m_fittedRoom = -1;
     QString m_caption;

@@ -3,6 +3,8 @@
 #include "ColourWords.h"
 #include "LegibleGrey.h"
 
+#include <QEvent>
+
 ColourTextBox::ColourTextBox(QWidget *parent) : QLineEdit(parent)
 {
     setReadOnly(true);
@@ -10,27 +12,44 @@ ColourTextBox::ColourTextBox(QWidget *parent) : QLineEdit(parent)
 
 QColor ColourTextBox::backColor() const
 {
-    return palette().color(QPalette::Active, QPalette::Base);
+    return m_fill.isValid() ? m_fill : palette().color(QPalette::Active, QPalette::Base);
 }
 
 void ColourTextBox::setBackColor(const QColor &colour)
 {
     // Leaving the mixer sets white on a box that is already white.
-    if (palette().isBrushSet(QPalette::Active, QPalette::Base) && colour == backColor())
+    if (colour == m_fill)
         return;
+    m_fill = colour;
+    applyColours();
+    const QString description = describeColour(toColorValue(colour));
+    if (description != accessibleDescription())
+        setAccessibleDescription(description);
+}
+
+void ColourTextBox::applyColours()
+{
     QPalette pal;                         // no role set: the rest follows the desktop as it is now
-    pal.setColor(QPalette::Base, colour); // every group, disabled included
+    pal.setColor(QPalette::Base, m_fill); // every group, disabled included
     // The fill is chosen for a light desktop: text as there, and the frame,
     // which the style draws from the window colour.
     pal.setColor(QPalette::Active, QPalette::Text, toQColor(kLightText));
     pal.setColor(QPalette::Inactive, QPalette::Text, toQColor(kLightText));
     pal.setColor(QPalette::Window, toQColor(kLightWindow));
     // Qt's disabled grey on a light fill can hardly be read.
-    pal.setColor(QPalette::Disabled, QPalette::Text, legibleGrey(colour));
+    pal.setColor(QPalette::Disabled, QPalette::Text, legibleGrey(m_fill));
+    m_applyingColours = true;
     setPalette(pal);
-    const QString description = describeColour(toColorValue(colour));
-    if (description != accessibleDescription())
-        setAccessibleDescription(description);
+    m_applyingColours = false;
+}
+
+// A desktop tool may set its palette on every widget when the desktop's
+// colours change: the box's own colours come back.
+void ColourTextBox::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && m_fill.isValid() && !m_applyingColours)
+        applyColours();
 }
 
 void ColourTextBox::setText(const QString &text)
