@@ -4,12 +4,13 @@
 // that way.
 #include "testsupport.h"
 
-#include "controls/CaptionLabel.h"
 #include "controls/LegibleGrey.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QScrollBar>
+#include <map>
+#include <utility>
 
 namespace
 {
