@@ -3,7 +3,6 @@
 #include "ColorWords.h"
 #include "LegibleGrey.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <algorithm>
 
@@ -26,31 +25,45 @@ void CaptionLabel::setCaption(const QString &caption)
 
 QColor CaptionLabel::backColor() const
 {
-    return palette().color(QPalette::Active, QPalette::Window);
+    return m_fill.isValid() ? m_fill : palette().color(QPalette::Active, QPalette::Window);
 }
 
 void CaptionLabel::setBackColor(const QColor &color)
 {
     // Area changes set white on boxes that are already white: nothing to do.
-    if (autoFillBackground() && color == backColor())
+    if (color == m_fill)
         return;
-    QPalette pal = palette();
-    // All groups, so a disabled label keeps its colour too.
-    pal.setColor(QPalette::Window, color);
-    if (!isEnabled())
-        setDisabledText(pal);
-    setPalette(pal);
+    m_fill = color;
     setAutoFillBackground(true);
+    applyColors();
     updateAccessibleText();
 }
 
-// Qt's own disabled grey hardly shows on a light fill; greyed text must
-// still be read. It is chosen when the label is disabled, so the labels
-// that never are cost nothing.
-void CaptionLabel::setDisabledText(QPalette &pal)
+// The label's colours, worked out afresh from its fill, title style and
+// state each time, so that none is a copy of the desktop's colours of some
+// earlier moment: a role left unset follows the desktop as it is now.
+void CaptionLabel::applyColors()
 {
-    pal.setColor(QPalette::Disabled, QPalette::WindowText,
-                 legibleGrey(pal.color(QPalette::Active, QPalette::Window)));
+    QPalette pal; // no role set
+    QColor text;
+    if (m_titleStyle == 0)
+        text = QColor(0, 100, 0); // a marked title: text and border in dark green
+    else if (m_fill.isValid())
+        text = toQColor(kLightText);
+    if (m_fill.isValid())
+        pal.setColor(QPalette::Window, m_fill); // all groups: a disabled label keeps it
+    if (text.isValid()) {
+        pal.setColor(QPalette::Active, QPalette::WindowText, text);
+        pal.setColor(QPalette::Inactive, QPalette::WindowText, text);
+    }
+    // Qt's own disabled grey hardly shows on a light fill; greyed text must
+    // still be read. It is chosen only while the label is disabled, so the
+    // labels that never are cost nothing.
+    if (!isEnabled())
+        pal.setColor(QPalette::Disabled, QPalette::WindowText, legibleGrey(backColor()));
+    m_applyingColors = true;
+    setPalette(pal);
+    m_applyingColors = false;
 }
 
 void CaptionLabel::setBoxName(const QString &name)
@@ -79,16 +92,7 @@ void CaptionLabel::setTitleStyle(int style)
     if (style == m_titleStyle)
         return;
     m_titleStyle = style;
-    // A marked title draws its text and border in dark green; the plain one
-    // in the usual text colour. The background is the caller's to set, and
-    // greyed text keeps its legible grey.
-    QPalette pal = palette();
-    const QPalette standard = QApplication::palette(this);
-    for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        pal.setColor(group, QPalette::WindowText,
-                     style == 0 ? QColor(0, 100, 0) : standard.color(group, QPalette::WindowText));
-    }
-    setPalette(pal);
+    applyColors(); // the background is the caller's to set
 }
 
 void CaptionLabel::resizeEvent(QResizeEvent *event)
@@ -100,13 +104,13 @@ void CaptionLabel::resizeEvent(QResizeEvent *event)
 void CaptionLabel::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange && !isEnabled()) {
-        QPalette pal = palette();
-        const QColor before = pal.color(QPalette::Disabled, QPalette::WindowText);
-        setDisabledText(pal);
-        if (pal.color(QPalette::Disabled, QPalette::WindowText) != before)
-            setPalette(pal);
-    }
+    // The desktop's colours changed, or a desktop tool set its palette on
+    // every widget: a label with colours of its own works them out again (a
+    // disabled one without a fill greys its text against the new background).
+    const bool ownColors = m_fill.isValid() || m_titleStyle == 0 || !isEnabled();
+    if ((event->type() == QEvent::PaletteChange && ownColors && !m_applyingColors) ||
+        (event->type() == QEvent::EnabledChange && !isEnabled()))
+        applyColors();
     if (event->type() == QEvent::FontChange && !m_fitting) {
         m_fittedRoom = -1; // another face or size: measure again
         fitText();

@@ -7,7 +7,8 @@
 // A label whose caption may begin with a CR LF line break and which raises
 // Change synchronously, inside the assignment, whenever its caption changes.
 // It can also fill itself with a background colour and switch between two
-// title styles (0 marks the active area, 1 is the plain look).
+// title styles (0 marks the active area, 1 is the plain look). A filled
+// label draws as on a light desktop; one without a fill follows the desktop.
 class CaptionLabel : public QLabel
 {
     Q_OBJECT
@@ -45,13 +46,15 @@ protected:
 private:
     void fitText();
     QFont spacingOnly(QFont font) const;
-    static void setDisabledText(QPalette &pal);
+    void applyColors();
     void updateAccessibleText();
 
     bool m_fitting = false;
+    bool m_applyingColors = false;
     QString m_fittedText; // the text and room last measured
     int m_fittedRoom = -1;
     QString m_caption;
+    QColor m_fill; // invalid until a background colour is set
     int m_titleStyle = 1;
     QString m_boxName;
 };

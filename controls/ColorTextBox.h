@@ -6,7 +6,8 @@
 
 // A text box with a background colour that it keeps when disabled: the
 // mixer's colour box is never enabled and shows its colour that way, and
-// the number boxes stay white with legible greyed numbers.
+// the number boxes stay white with legible greyed numbers. Its fill, text
+// and frame are drawn as on a light desktop, whatever the desktop's colours.
 class ColorTextBox : public QLineEdit
 {
     Q_OBJECT
@@ -23,4 +24,13 @@ public:
     // Sets the text only when it differs: QLineEdit tells assistive tools of
     // every setting, and the mixer rewrites all three numbers on each move.
     void setText(const QString &text);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void applyColors();
+
+    QColor m_fill; // invalid until a background color is set
+    bool m_applyingColors = false;
 };
