@@ -135,11 +135,15 @@ struct PointRow {
     ScenePixels scenes; // at scales 1, 1.5 and 2
 };
 
-void addPointRows(const QString &picture, const QList<PointRow> &points)
+void addPointColumns()
 {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QPoint>("boxPoint");
     QTest::addColumn<ScenePixels>("scenes");
+}
+
+void addPointRows(const QString &picture, const QList<PointRow> &points)
+{
     for (const PointRow &point : points)
         QTest::addRow("%s %s", qPrintable(picture), point.name)
             << picture << point.boxPoint << point.scenes;
@@ -207,6 +211,7 @@ void TestProbe::compositeTooltipAndMarks_data()
         {"sea", {229, 188}, {{240, 199}, {239, 198}, {240, 198}}},
         {"town", {95, 170}, {{100, 180}, {99, 179}, {99, 179}}},
     };
+    addPointColumns();
     for (const QString &name : kCompositeNames)
         addPointRows(name, points);
 }
@@ -280,6 +285,7 @@ void TestProbe::bandTooltipAndMarks_data()
         {"forest", {16, 15}, {{53, 50}, {52, 48}, {52, 49}}},
         {"sea", {75, 62}, {{243, 202}, {240, 201}, {242, 202}}},
     };
+    addPointColumns();
     for (const char *name : kBandPictures)
         addPointRows(QString::fromLatin1(name), points);
 }
