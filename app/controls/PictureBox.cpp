@@ -2,9 +2,13 @@
 
 #include "PictureGeometry.h"
 
+#include <QEvent>
+#include <QList>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
+#include <QPointer>
+#include <QTimer>
 #include <utility>
 
 namespace
@@ -30,6 +34,72 @@ void drawMark(QPainter &painter, QPointF centre)
     }
 }
 
+// Decodes the pictures of one window's boxes in idle time, one a turn of the
+// event loop, starting once the window's first frame is drawn: a student's
+// click waits at most for one picture, and the window shows as soon as before.
+class IdleDecoder : public QObject
+{
+public:
+    explicit IdleDecoder(QWidget *window) : QObject(window)
+    {
+        if (window->isVisible())
+            m_started = true; // its first frame is drawn, or will be before any turn runs
+        else
+            window->installEventFilter(this);
+    }
+
+    // The one of `window`, made on the first call.
+    static IdleDecoder *of(QWidget *window)
+    {
+        for (QObject *child : window->children()) {
+            if (auto *decoder = dynamic_cast<IdleDecoder *>(child))
+                return decoder;
+        }
+        return new IdleDecoder(window);
+    }
+
+    void add(PictureBox *box)
+    {
+        m_waiting.removeAll(nullptr); // boxes gone since
+        m_waiting.append(box);
+        if (m_started && m_waiting.size() == 1)
+            nextTurn();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The first paint of the window: its frame goes to the screen as soon as this
+        // event is done, before the first turn.
+        if (event->type() == QEvent::Paint && !m_started) {
+            m_started = true;
+            watched->removeEventFilter(this);
+            if (!m_waiting.isEmpty())
+                nextTurn();
+        }
+        return false;
+    }
+
+private:
+    void nextTurn() { QTimer::singleShot(0, this, &IdleDecoder::decodeOne); }
+
+    void decodeOne()
+    {
+        while (!m_waiting.isEmpty()) {
+            const QPointer<PictureBox> box = m_waiting.takeFirst();
+            if (box && !box->isDecoded()) {
+                box->picture();
+                break;
+            }
+        }
+        if (!m_waiting.isEmpty())
+            nextTurn();
+    }
+
+    QList<QPointer<PictureBox>> m_waiting;
+    bool m_started = false;
+};
+
 } // namespace
 
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
@@ -43,6 +113,8 @@ void PictureBox::setSource(const QString &resourcePath)
     m_picture = QImage();
     m_scaled = QPixmap();
     update();
+    if (!m_source.isEmpty())
+        IdleDecoder::of(window())->add(this);
 }
 
 const QImage &PictureBox::picture()

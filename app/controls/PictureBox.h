@@ -6,8 +6,10 @@
 #include <optional>
 
 // An image box: draws its picture stretched to the box, smoothly, at the
-// screen's full pixel density. The picture is decoded only when the box is
-// first painted, so hidden pictures cost nothing at start-up.
+// screen's full pixel density. The picture is decoded in idle time once its
+// window's first frame is drawn, one picture at a time, so that neither the
+// start nor the first showing of a picture waits for a decoder; a box painted
+// before its turn decodes its picture there and then.
 //
 // With mouse tracking on, the box also tells which picture pixel is drawn
 // under the pointer, disabled or not, and it can mark a picture pixel with a
@@ -25,7 +27,7 @@ public:
 
     // The decoded picture at its own size (decodes it if needed).
     const QImage &picture();
-    // Whether the picture has been decoded (for display) yet.
+    // Whether the picture has been decoded yet.
     bool isDecoded() const { return !m_picture.isNull(); }
     // A pixel of the decoded picture; none before the picture is decoded.
     std::optional<QRgb> decodedPixel(QPoint picturePixel) const;
