@@ -34,7 +34,7 @@ void drawMark(QPainter &painter, QPointF centre)
     }
 }
 
-// Decodes the pictures of one window's boxes in idle time, one a turn of the
+// Decodes and scales the pictures of one window's boxes in idle time, one a turn of the
 // event loop, starting once the window's first frame is drawn: a student's
 // click waits at most for one picture, and the window shows as soon as before.
 class IdleDecoder : public QObject
@@ -87,8 +87,8 @@ private:
     {
         while (!m_waiting.isEmpty()) {
             const QPointer<PictureBox> box = m_waiting.takeFirst();
-            if (box && !box->isDecoded()) {
-                box->picture();
+            if (box && !box->isPrepared()) {
+                box->prepareForDisplay();
                 break;
             }
         }
@@ -195,22 +195,30 @@ void PictureBox::pointerGone()
     emit pointerLeft();
 }
 
+bool PictureBox::isPrepared() const
+{
+    return !m_scaled.isNull() && m_scaled.size() == deviceSizeOf(size(), devicePixelRatioF());
+}
+
+void PictureBox::prepareForDisplay()
+{
+    if (picture().isNull() || isPrepared())
+        return;
+    const qreal ratio = devicePixelRatioF();
+    m_scaled = QPixmap::fromImage(m_picture.scaled(
+        deviceSizeOf(size(), ratio), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    m_scaled.setDevicePixelRatio(ratio);
+}
+
 void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QImage &image = picture();
-    if (image.isNull()) {
+    prepareForDisplay();
+    if (m_picture.isNull()) {
         painter.fillRect(rect(), palette().window());
         return;
     }
-    const qreal ratio = devicePixelRatioF();
-    const QSize deviceSize = deviceSizeOf(size(), ratio);
-    if (m_scaled.isNull() || m_scaled.size() != deviceSize) {
-        m_scaled = QPixmap::fromImage(
-            image.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        m_scaled.setDevicePixelRatio(ratio);
-    }
     painter.drawPixmap(0, 0, m_scaled);
     if (m_mark)
-        drawMark(painter, boxPointOf(*m_mark, size(), image.size()));
+        drawMark(painter, boxPointOf(*m_mark, size(), m_picture.size()));
 }

@@ -6,10 +6,10 @@
 #include <optional>
 
 // An image box: draws its picture stretched to the box, smoothly, at the
-// screen's full pixel density. The picture is decoded in idle time once its
-// window's first frame is drawn, one picture at a time, so that neither the
-// start nor the first showing of a picture waits for a decoder; a box painted
-// before its turn decodes its picture there and then.
+// screen's full pixel density. The picture is decoded and scaled in idle time
+// once its window's first frame is drawn, one picture a turn, so that neither
+// the start nor the first showing of a picture waits for it; a box painted
+// before its turn does that work there and then.
 //
 // With mouse tracking on, the box also tells which picture pixel is drawn
 // under the pointer, disabled or not, and it can mark a picture pixel with a
@@ -29,6 +29,10 @@ public:
     const QImage &picture();
     // Whether the picture has been decoded yet.
     bool isDecoded() const { return !m_picture.isNull(); }
+    // Decodes the picture if needed and scales it for drawing in the box as
+    // it stands; painting it then only copies pixels.
+    void prepareForDisplay();
+    bool isPrepared() const;
     // A pixel of the decoded picture; none before the picture is decoded.
     std::optional<QRgb> decodedPixel(QPoint picturePixel) const;
 
