@@ -35,10 +35,12 @@ void drawMark(QPainter &painter, QPointF centre)
 }
 
 // Decodes and scales the pictures of one window's boxes in idle time, one a turn of the
-// event loop, starting once the window's first frame is drawn: a student's
+// event loop, from a quarter of a second after the window's first frame: a student's
 // click waits at most for one picture, and the window shows as soon as before.
 class IdleDecoder : public QObject
 {
+    static constexpr int kFirstFrameMs = 250;
+
 public:
     explicit IdleDecoder(QWidget *window) : QObject(window)
     {
@@ -69,13 +71,15 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // The first paint of the window: its frame goes to the screen as soon as this
-        // event is done, before the first turn.
         if (event->type() == QEvent::Paint && !m_started) {
-            m_started = true;
             watched->removeEventFilter(this);
-            if (!m_waiting.isEmpty())
-                nextTurn();
+            // The frame is handed to the windowing system when this paint is done; the
+            // wait lets the system put it on screen with the processor to itself.
+            QTimer::singleShot(kFirstFrameMs, this, [this] {
+                m_started = true;
+                if (!m_waiting.isEmpty())
+                    nextTurn();
+            });
         }
         return false;
     }

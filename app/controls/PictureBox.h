@@ -7,7 +7,7 @@
 
 // An image box: draws its picture stretched to the box, smoothly, at the
 // screen's full pixel density. The picture is decoded and scaled in idle time
-// once its window's first frame is drawn, one picture a turn, so that neither
+// soon after its window's first frame is on screen, one picture a turn, so that neither
 // the start nor the first showing of a picture waits for it; a box painted
 // before its turn does that work there and then.
 //
