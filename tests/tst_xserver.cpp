@@ -2,7 +2,7 @@
 // through the server from xdotool (the pixels of a control that take a
 // click, the wheel, the keyboard focus, the pixel probe under the pointer),
 // and what a screen reader gets over the accessibility bus (the events of a
-// change, the extents of a control).
+// change, the extents of a control, the probe's tooltip).
 // The test starts an Xvfb and a session bus of its own and skips where there
 // is none, or where a client it needs is missing.
 #include "testsupport.h"
