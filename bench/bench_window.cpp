@@ -8,7 +8,9 @@
 #include "controls/PictureBox.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMouseEvent>
 #include <QWindow>
@@ -400,7 +402,7 @@ BENCHMARK(BM_ComposicionRGBFirstShown)
 // point to the scene, the probe reads the three values, writes the tooltip and asks the three
 // band pictures to repaint their crosses. Moves alternate between two points, so each one
 // changes the text and the marks; the repaints run, untimed, between moves.
-void BM_PointerMoveOverComposite(benchmark::State &state)
+void benchmarkPointerMove(benchmark::State &state)
 {
     Window w;
     assignAll(w);
@@ -426,7 +428,30 @@ void BM_PointerMoveOverComposite(benchmark::State &state)
         settle();
     }
 }
+
+void BM_PointerMoveOverComposite(benchmark::State &state)
+{
+    benchmarkPointerMove(state);
+}
 BENCHMARK(BM_PointerMoveOverComposite)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The same with a screen reader listening on the accessibility bus: every move also reaches the
+// toolkit's accessibility bridge and holds back the tooltip's spoken name. bench/run.sh runs it
+// on Xvfb with a session bus, the accessibility bus and a listener of its own.
+void BM_PointerMoveWithScreenReader(benchmark::State &state)
+{
+    // The toolkit turns its accessibility on once the bus says a reader runs.
+    QElapsedTimer waited;
+    waited.start();
+    while (!QAccessible::isActive() && waited.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!QAccessible::isActive()) {
+        state.SkipWithError("no screen reader listening (bench/run.sh starts one on Xvfb)");
+        return;
+    }
+    benchmarkPointerMove(state);
+}
+BENCHMARK(BM_PointerMoveWithScreenReader)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // --- summary against the goals
 
@@ -482,6 +507,10 @@ public:
         if (const auto *move = find("BM_PointerMoveOverComposite"))
             std::printf("%-44s %9.3f us  goal <= 100 us: %s\n", "pointer move over the composite",
                         move->second, move->second <= 100 ? "met" : "MISSED");
+        if (const auto *move = find("BM_PointerMoveWithScreenReader"))
+            std::printf("%-44s %9.3f us  goal <= 1000 us: %s\n",
+                        "pointer move, screen reader listening", move->second,
+                        move->second <= 1000 ? "met" : "MISSED");
         if (const auto *first = find("BM_ComposicionRGBFirstShown"))
             std::printf("%-44s %9.3f us  goal <= one frame (16667 us): %s\n",
                         "Composicion RGB, first time shown", first->second,

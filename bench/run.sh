@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Builds the program and its benchmarks in a Release build of their own and runs them all:
-# in-process costs (window, pictures, handlers) off screen, then whole-process start-up and peak
-# memory against a bare Qt window on a private Xvfb server. Prints the summaries first (start-up
-# ratios, then the goals), then every figure. Works from any directory; installs what is missing.
+# in-process costs (window, pictures, handlers) off screen, then on a private Xvfb server:
+# whole-process start-up and peak memory against a bare Qt window, a pointer move with a screen
+# reader listening, and click to pixels over classroom sessions. Prints the summaries first
+# (start-up ratios, then the goals), then every figure. Works from any directory; installs what
+# is missing.
 #
 #   bench/run.sh [-n RUNS]        RUNS start-up runs of each program (default 9)
 #
-# Environment: VISTRAL_BENCH_DIR keeps the build there instead of a temporary directory.
+# Environment: VISTRAL_BENCH_DIR keeps the build there instead of a temporary directory;
+# VISTRAL_BENCH_BASE=COMMIT also builds that commit of the program and sets it beside this one:
+# start-up paired and alternated (15 runs each), and the click sessions.
 set -euo pipefail
 
 runs=9
@@ -23,6 +27,11 @@ command -v xdpyinfo >/dev/null || need+=(x11-utils)
 [[ -f /usr/include/benchmark/benchmark.h ]] || need+=(libbenchmark-dev)
 [[ -f /usr/include/X11/Xlib.h ]] || need+=(libx11-dev)
 [[ -f /usr/include/X11/extensions/Xdamage.h ]] || need+=(libxdamage-dev)
+[[ -f /usr/include/X11/extensions/XTest.h ]] || need+=(libxtst-dev)
+# the screen reader's stand-in: a session bus, the accessibility bus and Python's AT-SPI
+command -v dbus-daemon >/dev/null || need+=(dbus-daemon)
+[[ -x /usr/libexec/at-spi-bus-launcher ]] || need+=(at-spi2-core)
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || need+=(python3-pyatspi)
 command -v cmake >/dev/null || need+=(cmake)
 command -v g++ >/dev/null || need+=(g++)
 [[ -d /usr/lib/x86_64-linux-gnu/cmake/Qt6Widgets || -d /usr/lib/cmake/Qt6Widgets ]] ||
@@ -52,7 +61,17 @@ echo "building in $build"
 cmake -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVISTRAL_BENCH=ON \
     -DBUILD_TESTING=OFF >"$work/configure.log"
 cmake --build "$build" -j"$(nproc)" \
-    --target vistral vistral-bench bench-bare-window bench-startup-probe >"$work/build.log"
+    --target vistral vistral-bench bench-bare-window bench-startup-probe bench-click-probe \
+    >"$work/build.log"
+if [[ -n "${VISTRAL_BENCH_BASE:-}" ]]; then
+    echo "building $VISTRAL_BENCH_BASE for comparison in $work/base"
+    rm -rf "$work/base-src"
+    mkdir -p "$work/base-src"
+    git -C "$source_dir" archive "$VISTRAL_BENCH_BASE" | tar -x -C "$work/base-src"
+    cmake -S "$work/base-src" -B "$work/base" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+        >>"$work/configure.log"
+    cmake --build "$work/base" -j"$(nproc)" --target vistral >>"$work/build.log"
+fi
 
 # --- in-process, off screen
 echo "running the in-process benchmarks (about two minutes)"
@@ -77,7 +96,9 @@ done
 [[ -n "$display" ]] || { echo "no free X display number" >&2; exit 1; }
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
+bus_pid=""
+listener_pid=""
+trap 'kill $listener_pid $bus_pid "$xvfb_pid" 2>/dev/null || true' EXIT
 for _ in $(seq 50); do
     DISPLAY="$display" xdpyinfo >/dev/null 2>&1 && break
     sleep 0.1
@@ -88,10 +109,56 @@ DISPLAY="$display" QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= LC_ALL=C.UTF-8 \
     vistral="$build/vistral" bare="$build/bench/bench-bare-window" >"$work/startup.txt" 2>&1 ||
     { cat "$work/startup.txt"; exit 1; }
 
+if [[ -n "${VISTRAL_BENCH_BASE:-}" ]]; then
+    echo "running the start-up probe against $VISTRAL_BENCH_BASE (15 runs each, alternated)"
+    DISPLAY="$display" QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= LC_ALL=C.UTF-8 \
+        "$build/bench/bench-startup-probe" -n 15 \
+        vistral="$build/vistral" base="$work/base/vistral" >"$work/startup-paired.txt" 2>&1 ||
+        { cat "$work/startup-paired.txt"; exit 1; }
+fi
+
+# --- clicks of classroom sessions, release to the last drawing
+echo "running the click probe on Xvfb $display (5 sessions of each program)"
+click_subjects=(vistral="$build/vistral")
+[[ -n "${VISTRAL_BENCH_BASE:-}" ]] && click_subjects+=(base="$work/base/vistral")
+DISPLAY="$display" QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= LC_ALL=C.UTF-8 \
+    DBUS_SESSION_BUS_ADDRESS= "$build/bench/bench-click-probe" -n 5 "${click_subjects[@]}" \
+    >"$work/clicks.txt" 2>&1 || { cat "$work/clicks.txt"; exit 1; }
+
+# --- a pointer move with a screen reader listening: a session bus with the accessibility bus on
+# it, assistive tools said to be on, and a listener for every event a reader listens to
+echo "running the pointer move with a screen reader listening"
+bus="$(dbus-daemon --session --fork --nosyslog --print-address=1 --print-pid=1)"
+bus_address="$(sed -n 1p <<<"$bus")"
+bus_pid="$(sed -n 2p <<<"$bus")"
+DBUS_SESSION_BUS_ADDRESS="$bus_address" dbus-send --session --print-reply --dest=org.a11y.Bus \
+    /org/a11y/bus org.freedesktop.DBus.Properties.Set string:org.a11y.Status \
+    string:IsEnabled variant:boolean:true >/dev/null
+DISPLAY="$display" DBUS_SESSION_BUS_ADDRESS="$bus_address" \
+    /usr/bin/python3 "$source_dir/bench/reader_listener.py" >"$work/listener.log" 2>&1 &
+listener_pid=$!
+for _ in $(seq 100); do
+    grep -q ready "$work/listener.log" && break
+    sleep 0.1
+done
+DISPLAY="$display" DBUS_SESSION_BUS_ADDRESS="$bus_address" QT_QPA_PLATFORM=xcb \
+    QT_QPA_PLATFORMTHEME= LC_ALL=C.UTF-8 "$build/bench/vistral-bench" \
+    --benchmark_filter='^BM_PointerMove' --benchmark_counters_tabular=true \
+    >"$work/screen-reader.txt" 2>&1
+
 # --- report: summaries first
 summary() { sed -n "/^== $1/,/^== end of $1/p" "$2"; }
 echo
 summary "start-up summary" "$work/startup.txt"
+if [[ -f "$work/startup-paired.txt" ]]; then
+    echo "against $VISTRAL_BENCH_BASE:"
+    summary "start-up summary" "$work/startup-paired.txt"
+fi
+echo
+summary "click summary" "$work/clicks.txt"
+echo
+echo "on Xvfb, the accessibility bus on and a listener on it:"
+grep -E '^(pointer move|BM_PointerMove)' "$work/screen-reader.txt" || true
 echo
 summary "in-process summary" "$work/in-process.txt"
 echo "with memory kept by the allocator (no page faults per decode):"

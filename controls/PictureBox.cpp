@@ -2,9 +2,13 @@
 
 #include "PictureGeometry.h"
 
+#include <QEvent>
+#include <QList>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
+#include <QPointer>
+#include <QTimer>
 #include <utility>
 
 namespace
@@ -30,6 +34,76 @@ void drawMark(QPainter &painter, QPointF centre)
     }
 }
 
+// Decodes and scales the pictures of one window's boxes in idle time, one a turn of the
+// event loop, from a quarter of a second after the window's first frame: a student's
+// click waits at most for one picture, and the window shows as soon as before.
+class IdleDecoder : public QObject
+{
+    static constexpr int kFirstFrameMs = 250;
+
+public:
+    explicit IdleDecoder(QWidget *window) : QObject(window)
+    {
+        if (window->isVisible())
+            m_started = true; // its first frame is drawn, or will be before any turn runs
+        else
+            window->installEventFilter(this);
+    }
+
+    // The one of `window`, made on the first call.
+    static IdleDecoder *of(QWidget *window)
+    {
+        for (QObject *child : window->children()) {
+            if (auto *decoder = dynamic_cast<IdleDecoder *>(child))
+                return decoder;
+        }
+        return new IdleDecoder(window);
+    }
+
+    void add(PictureBox *box)
+    {
+        m_waiting.removeAll(nullptr); // boxes gone since
+        m_waiting.append(box);
+        if (m_started && m_waiting.size() == 1)
+            nextTurn();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_started) {
+            watched->removeEventFilter(this);
+            // The frame is handed to the windowing system when this paint is done; the
+            // wait lets the system put it on screen with the processor to itself.
+            QTimer::singleShot(kFirstFrameMs, this, [this] {
+                m_started = true;
+                if (!m_waiting.isEmpty())
+                    nextTurn();
+            });
+        }
+        return false;
+    }
+
+private:
+    void nextTurn() { QTimer::singleShot(0, this, &IdleDecoder::decodeOne); }
+
+    void decodeOne()
+    {
+        while (!m_waiting.isEmpty()) {
+            const QPointer<PictureBox> box = m_waiting.takeFirst();
+            if (box && !box->isPrepared()) {
+                box->prepareForDisplay();
+                break;
+            }
+        }
+        if (!m_waiting.isEmpty())
+            nextTurn();
+    }
+
+    QList<QPointer<PictureBox>> m_waiting;
+    bool m_started = false;
+};
+
 } // namespace
 
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
@@ -43,6 +117,8 @@ void PictureBox::setSource(const QString &resourcePath)
     m_picture = QImage();
     m_scaled = QPixmap();
     update();
+    if (!m_source.isEmpty())
+        IdleDecoder::of(window())->add(this);
 }
 
 const QImage &PictureBox::picture()
@@ -123,22 +199,30 @@ void PictureBox::pointerGone()
     emit pointerLeft();
 }
 
+bool PictureBox::isPrepared() const
+{
+    return !m_scaled.isNull() && m_scaled.size() == deviceSizeOf(size(), devicePixelRatioF());
+}
+
+void PictureBox::prepareForDisplay()
+{
+    if (picture().isNull() || isPrepared())
+        return;
+    const qreal ratio = devicePixelRatioF();
+    m_scaled = QPixmap::fromImage(m_picture.scaled(
+        deviceSizeOf(size(), ratio), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    m_scaled.setDevicePixelRatio(ratio);
+}
+
 void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QImage &image = picture();
-    if (image.isNull()) {
+    prepareForDisplay();
+    if (m_picture.isNull()) {
         painter.fillRect(rect(), palette().window());
         return;
     }
-    const qreal ratio = devicePixelRatioF();
-    const QSize deviceSize = deviceSizeOf(size(), ratio);
-    if (m_scaled.isNull() || m_scaled.size() != deviceSize) {
-        m_scaled = QPixmap::fromImage(
-            image.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        m_scaled.setDevicePixelRatio(ratio);
-    }
     painter.drawPixmap(0, 0, m_scaled);
     if (m_mark)
-        drawMark(painter, boxPointOf(*m_mark, size(), image.size()));
+        drawMark(painter, boxPointOf(*m_mark, size(), m_picture.size()));
 }

@@ -6,8 +6,10 @@
 #include <optional>
 
 // An image box: draws its picture stretched to the box, smoothly, at the
-// screen's full pixel density. The picture is decoded only when the box is
-// first painted, so hidden pictures cost nothing at start-up.
+// screen's full pixel density. The picture is decoded and scaled in idle time
+// soon after its window's first frame is on screen, one picture a turn, so that neither
+// the start nor the first showing of a picture waits for it; a box painted
+// before its turn does that work there and then.
 //
 // With mouse tracking on, the box also tells which picture pixel is drawn
 // under the pointer, disabled or not, and it can mark a picture pixel with a
@@ -25,8 +27,12 @@ public:
 
     // The decoded picture at its own size (decodes it if needed).
     const QImage &picture();
-    // Whether the picture has been decoded (for display) yet.
+    // Whether the picture has been decoded yet.
     bool isDecoded() const { return !m_picture.isNull(); }
+    // Decodes the picture if needed and scales it for drawing in the box as
+    // it stands; painting it then only copies pixels.
+    void prepareForDisplay();
+    bool isPrepared() const;
     // A pixel of the decoded picture; none before the picture is decoded.
     std::optional<QRgb> decodedPixel(QPoint picturePixel) const;
 

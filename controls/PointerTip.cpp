@@ -1,5 +1,8 @@
 #include "PointerTip.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -15,6 +18,33 @@ namespace
 constexpr int kGap = 2;
 constexpr int kBelowArrow = 16;
 
+// A tool tip to screen readers, named by the text they are given. It is a
+// window of the application's own, so that is its parent.
+class PointerTipAccessible : public QAccessibleWidget
+{
+public:
+    explicit PointerTipAccessible(PointerTip *tip) : QAccessibleWidget(tip, QAccessible::ToolTip) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<const PointerTip *>(widget())->spokenText();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(qApp);
+    }
+};
+
+QAccessibleInterface *pointerTipInterface(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("PointerTip") && object && object->isWidgetType())
+        return new PointerTipAccessible(static_cast<PointerTip *>(object));
+    return nullptr;
+}
+
 } // namespace
 
 PointerTip::PointerTip(QWidget *parent)
@@ -25,6 +55,11 @@ PointerTip::PointerTip(QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
     setPalette(QToolTip::palette());
     setFont(QToolTip::font());
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(pointerTipInterface);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
 }
 
 int PointerTip::margin() const
@@ -55,8 +90,48 @@ void PointerTip::showAt(QPoint globalPos, const QString &text, QSize size)
             pos.setY(globalPos.y() - kGap - size.height());
     }
     setGeometry(QRect(pos, size));
-    if (!isVisible())
+    if (!isVisible()) {
+        // Showing tells screen readers the text it shows with.
+        m_spoken = m_text;
         show();
+    } else if (m_spoken != m_text) {
+        // Restarted on every move: the name follows once the pointer rests.
+        // With no screen reader listening there is nothing to hold back.
+        if (QAccessible::isActive())
+            m_rest.start(style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, this), this);
+        else
+            m_spoken = m_text;
+    }
+}
+
+void PointerTip::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_rest.timerId()) {
+        QWidget::timerEvent(event);
+        return;
+    }
+    m_rest.stop();
+    if (m_spoken == m_text)
+        return;
+    m_spoken = m_text;
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void PointerTip::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The toolkit tells screen readers of no tooltip window that shows (one
+    // desktop's reader would read its own tooltips twice); this one is only
+    // theirs to hear.
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+void PointerTip::hideEvent(QHideEvent *event)
+{
+    m_rest.stop();
+    QWidget::hideEvent(event);
 }
 
 void PointerTip::paintEvent(QPaintEvent *)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBasicTimer>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -8,6 +9,11 @@
 // lay its text out again on every move: the caller gives the size once for a
 // kind of text (see sizeFor), and a move only stores the text, moves the
 // window and asks for a repaint.
+//
+// Screen readers find it as a tool tip whose name is its text. The name takes
+// the text it shows on, then follows it only once the pointer has rested for
+// the toolkit's tooltip delay, so a reader is not made to speak every value
+// the pointer crosses.
 class PointerTip : public QWidget
 {
     Q_OBJECT
@@ -22,12 +28,19 @@ public:
     void showAt(QPoint globalPos, const QString &text, QSize size);
 
     QString text() const { return m_text; }
+    // What screen readers are given as its name.
+    QString spokenText() const { return m_spoken; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     int margin() const;
 
     QString m_text;
+    QString m_spoken;
+    QBasicTimer m_rest; // runs while the spoken text lags behind the shown one
 };

@@ -92,6 +92,7 @@ private slots:
     void leavingMidWay_data();
     void leavingMidWay();
     void compositesShowTheirBands();
+    void picturesDecodedAfterTheFirstFrame();
 };
 
 void TestComposition::everyAssignmentInEveryOrder_data()
@@ -264,6 +265,56 @@ void TestComposition::compositesShowTheirBands()
     const double pixels = composite.width() * composite.height();
     QVERIFY(red / pixels < 18);
     QVERIFY(blue / pixels < 18);
+}
+
+namespace
+{
+
+// Counts the decoded pictures when the window's first paint begins.
+class FirstPaintWatch : public QObject
+{
+public:
+    explicit FirstPaintWatch(QWidget *window) : m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+    int decodedAtFirstPaint = -1;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && decodedAtFirstPaint < 0) {
+            const auto boxes = m_window->findChildren<PictureBox *>();
+            decodedAtFirstPaint = int(std::count_if(boxes.begin(), boxes.end(),
+                                                    [](auto *box) { return box->isDecoded(); }));
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+};
+
+} // namespace
+
+// The window's first frame waits for no decoder; soon after it, all nine pictures are decoded
+// although none is shown, so that entering the area or showing a composite decodes nothing.
+void TestComposition::picturesDecodedAfterTheFirstFrame()
+{
+    ColoresRgb window;
+    const auto boxes = window.findChildren<PictureBox *>();
+    QCOMPARE(boxes.size(), 9);
+    FirstPaintWatch watch(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(watch.decodedAtFirstPaint >= 0);
+    QCOMPARE(watch.decodedAtFirstPaint, 0);
+    QTRY_VERIFY(
+        std::all_of(boxes.begin(), boxes.end(), [](auto *box) { return box->isDecoded(); }));
+    for (PictureBox *box : boxes) {
+        QVERIFY2(!box->isVisible(), qPrintable(box->objectName()));
+        QCOMPARE(box->picture().size(), QSize(261, 263));
+    }
 }
 
 QTEST_MAIN(TestComposition)

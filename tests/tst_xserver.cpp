@@ -2,7 +2,7 @@
 // through the server from xdotool (the pixels of a control that take a
 // click, the wheel, the keyboard focus, the pixel probe under the pointer),
 // and what a screen reader gets over the accessibility bus (the events of a
-// change, the extents of a control).
+// change, the extents of a control, the probe's tooltip).
 // The test starts an Xvfb and a session bus of its own and skips where there
 // is none, or where a client it needs is missing.
 #include "testsupport.h"
@@ -16,6 +16,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -89,8 +91,13 @@ private:
 
 QString g_display;
 
+// How the test waits for a client: blocked, or with this process's events
+// delivered meanwhile, as when a student moves the pointer.
+enum class Waiting { Blocked, Delivering };
+
 // Runs xdotool (or another X client) and returns what it printed.
-QString runClient(const QString &program, const QStringList &arguments, bool *ok = nullptr)
+QString runClient(const QString &program, const QStringList &arguments, bool *ok = nullptr,
+                  Waiting waiting = Waiting::Blocked)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -98,16 +105,19 @@ QString runClient(const QString &program, const QStringList &arguments, bool *ok
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
-    const bool finished = process.waitForFinished(20000);
+    const bool finished =
+        waiting == Waiting::Blocked
+            ? process.waitForFinished(20000)
+            : QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 20000);
     if (ok)
         *ok = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
-bool xdotool(const QStringList &arguments)
+bool xdotool(const QStringList &arguments, Waiting waiting = Waiting::Blocked)
 {
     bool ok = false;
-    runClient(QStringLiteral("xdotool"), arguments, &ok);
+    runClient(QStringLiteral("xdotool"), arguments, &ok, waiting);
     return ok;
 }
 
@@ -148,6 +158,37 @@ void recordEvent(QAccessibleEvent *event)
     g_events << event->object()->objectName() + QLatin1Char(' ') + kShown.value(event->type());
 }
 
+// What a screen-reader-side Python script printed, run against this process
+// (its pid is the script's first argument) while the event loop goes on.
+struct ReaderRun {
+    QString skipped; // why it could not run: no python3, no pyatspi
+    bool finished = false;
+    QString output, errors;
+};
+
+ReaderRun askOverAccessibilityBus(const QString &script)
+{
+    ReaderRun run;
+    QProcess reader;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), g_display);
+    reader.setProcessEnvironment(environment);
+    // The reader asks this process, whose event loop must keep running.
+    // Debian's own Python, where python3-pyatspi installs.
+    reader.start(QStringLiteral("/usr/bin/python3"),
+                 {"-c", script, QString::number(QCoreApplication::applicationPid())});
+    if (!reader.waitForStarted()) {
+        run.skipped = QStringLiteral("no python3 here");
+        return run;
+    }
+    run.finished = QTest::qWaitFor([&] { return reader.state() == QProcess::NotRunning; }, 30000);
+    run.output = QString::fromUtf8(reader.readAllStandardOutput());
+    run.errors = QString::fromUtf8(reader.readAllStandardError());
+    if (run.errors.contains(QLatin1String("No module named")))
+        run.skipped = QStringLiteral("no pyatspi here");
+    return run;
+}
+
 } // namespace
 
 class TestXServer : public QObject
@@ -164,6 +205,7 @@ private slots:
     void oneEventForOneChange_data();
     void oneEventForOneChange();
     void probeFollowsTheRealPointer();
+    void screenReaderReadsTheProbe();
 };
 
 void TestXServer::init()
@@ -296,22 +338,13 @@ for app in pyatspi.Registry.getDesktop(0):
     if app is not None and app.get_process_id() == int(sys.argv[1]):
         walk(app)
 )");
-    QProcess reader;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), g_display);
-    reader.setProcessEnvironment(environment);
-    // The reader asks this process, whose event loop must keep running.
-    // Debian's own Python, where python3-pyatspi installs.
-    reader.start(QStringLiteral("/usr/bin/python3"),
-                 {"-c", script, QString::number(QCoreApplication::applicationPid())});
-    if (!reader.waitForStarted())
-        QSKIP("no python3 here: the extents check is skipped");
-    QVERIFY(QTest::qWaitFor([&] { return reader.state() == QProcess::NotRunning; }, 30000));
-    const QString errors = QString::fromUtf8(reader.readAllStandardError());
-    if (errors.contains(QLatin1String("No module named")))
-        QSKIP("no pyatspi here: the extents check is skipped");
+    const ReaderRun reader = askOverAccessibilityBus(script);
+    if (!reader.skipped.isEmpty())
+        QSKIP(qPrintable(reader.skipped + QStringLiteral(": the extents check is skipped")));
+    QVERIFY2(reader.finished, "the reader did not finish");
+    const QString &errors = reader.errors;
     QMap<QString, QRect> extents;
-    for (const QString &line : QString::fromUtf8(reader.readAllStandardOutput()).split('\n')) {
+    for (const QString &line : reader.output.split('\n')) {
         const QStringList f = line.split(QLatin1Char('|'));
         if (f.size() == 5)
             extents.insert(f[0], QRect(f[1].toInt(), f[2].toInt(), f[3].toInt(), f[4].toInt()));
@@ -442,6 +475,136 @@ void TestXServer::probeFollowsTheRealPointer()
     QVERIFY(composite->mark().has_value());
     pointOff();
     QCOMPARE(composite->mark(), std::optional<QPoint>());
+}
+
+namespace
+{
+
+// The tooltip's accessibility events, as "show", "hide" and "name".
+QStringList g_tipEvents;
+
+void recordTipEvent(QAccessibleEvent *event)
+{
+    static const QMap<QAccessible::Event, QString> kTold{
+        {QAccessible::ObjectShow, "show"},
+        {QAccessible::ObjectHide, "hide"},
+        {QAccessible::NameChanged, "name"},
+    };
+    if (qobject_cast<PointerTip *>(event->object()) && kTold.contains(event->type()))
+        g_tipEvents << kTold.value(event->type());
+}
+
+// Prints, as one JSON list a line, role name, whether it is showing and name of
+// every tool tip of this process.
+const QString kTipReader = QStringLiteral(R"(
+import json, sys, pyatspi
+def walk(node, depth=0):
+    if node is None or depth > 12:
+        return
+    if node.getRole() == pyatspi.ROLE_TOOL_TIP:
+        showing = node.getState().contains(pyatspi.STATE_SHOWING)
+        print(json.dumps([node.getRoleName(), showing, node.name]))
+    for child in node:
+        walk(child, depth + 1)
+for app in pyatspi.Registry.getDesktop(0):
+    if app is not None and app.get_process_id() == int(sys.argv[1]):
+        walk(app)
+)");
+
+} // namespace
+
+// A screen reader reads the probe's values: resting the pointer on sea,
+// forest and town of a composite and on a band picture, the accessibility
+// bus holds a showing tool tip named by the tooltip's whole text, and none
+// once the pointer is off the pictures. While the pointer sweeps, the name
+// keeps the text the tooltip showed with; once it rests, one name change
+// brings the text under it.
+void TestXServer::screenReaderReadsTheProbe()
+{
+    XWindowFixture f;
+    if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000))
+        QSKIP("no accessibility bus here: the tooltip check is skipped");
+    for (const char *step : {"Opt_Bot_3", "OptBaAzu_0", "OptBaVer_1", "OptBaRoj_2", "BotCompSim"})
+        f.click(QString::fromLatin1(step));
+    auto *composite = f.get<PictureBox>("Img543");
+    QTRY_VERIFY(composite->isDecoded() && f.get<PictureBox>("Image4")->isDecoded());
+    auto *tip = f.window.findChild<PointerTip *>();
+    QVERIFY(tip);
+    const QString window = QString::number(f.window.winId());
+    auto moveArguments = [&](QWidget *widget, QPoint at) {
+        const QPoint inWindow = widget->mapTo(&f.window, at);
+        return QStringList{"mousemove", "--window", window, QString::number(inWindow.x()),
+                           QString::number(inWindow.y())};
+    };
+    // The tool tips the bus holds, as (showing, name).
+    auto toolTipsOnTheBus = [&](QList<std::pair<bool, QString>> *tips) {
+        const ReaderRun reader = askOverAccessibilityBus(kTipReader);
+        if (!reader.skipped.isEmpty())
+            QSKIP(qPrintable(reader.skipped + QStringLiteral(": the tooltip check is skipped")));
+        QVERIFY2(reader.finished, "the reader did not finish");
+        for (const QString &line : reader.output.split('\n', Qt::SkipEmptyParts)) {
+            const QJsonArray tip = QJsonDocument::fromJson(line.toUtf8()).array();
+            QVERIFY2(tip.size() == 3, qPrintable(line + reader.errors));
+            QCOMPARE(tip[0].toString(), QStringLiteral("tool tip"));
+            tips->append({tip[1].toBool(), tip[2].toString()});
+        }
+    };
+    auto pointOff = [&] {
+        xdotool(moveArguments(f.get("LblSim"), QPoint(2, 2)));
+        QTRY_VERIFY(!tip->isVisible());
+    };
+
+    struct Spot {
+        const char *name;
+        QWidget *picture;
+        QPoint at;
+    };
+    const Spot spots[] = {{"sea", composite, {229, 188}},
+                          {"forest", composite, {48, 46}},
+                          {"town", composite, {95, 170}},
+                          {"band 4", f.get("Image4"), {40, 40}}};
+    QMap<QString, QString> textAt;
+    for (const Spot &spot : spots) {
+        pointOff();
+        xdotool(moveArguments(spot.picture, spot.at));
+        QTRY_VERIFY2(tip->isVisible(), spot.name);
+        QList<std::pair<bool, QString>> tips;
+        toolTipsOnTheBus(&tips);
+        if (QTest::currentTestFailed())
+            return;
+        const QList<std::pair<bool, QString>> expected{{true, tip->text()}};
+        QCOMPARE(tips, expected);
+        textAt.insert(QString::fromLatin1(spot.name), tip->text());
+    }
+    QVERIFY(textAt.value("band 4").startsWith(QStringLiteral("Banda 4 (IRC): ")));
+    pointOff();
+    QList<std::pair<bool, QString>> offTheProbe;
+    toolTipsOnTheBus(&offTheProbe);
+    for (const auto &[showing, name] : offTheProbe)
+        QVERIFY2(!showing, qPrintable(name));
+
+    // A sweep from the sea over the town to the forest, in one quick run of
+    // moves, each up or left of the last so that it never lands on the
+    // tooltip, resting on the forest.
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(recordTipEvent);
+    g_tipEvents.clear();
+    xdotool(moveArguments(composite, spots[0].at));
+    QTRY_VERIFY(tip->isVisible());
+    QCOMPARE(tip->spokenText(), textAt.value("sea"));
+    QStringList sweep;
+    for (const QPoint at : {QPoint(200, 120), spots[2].at, QPoint(60, 60), spots[1].at})
+        sweep << QStringList{"sleep", "0.03"} << moveArguments(composite, at);
+    QVERIFY(xdotool(sweep, Waiting::Delivering));
+    QTRY_COMPARE(tip->text(), textAt.value("forest"));
+    QCOMPARE(tip->spokenText(), textAt.value("sea"));
+    QCOMPARE(g_tipEvents, QStringList{"show"});
+    QTRY_COMPARE(tip->spokenText(), textAt.value("forest"));
+    QTest::qWait(200); // and nothing after it
+    QCOMPARE(g_tipEvents, (QStringList{"show", "name"}));
+    QAccessible::installUpdateHandler(previous);
+    QList<std::pair<bool, QString>> atRest;
+    toolTipsOnTheBus(&atRest);
+    QCOMPARE(atRest, (QList<std::pair<bool, QString>>{{true, textAt.value("forest")}}));
 }
 
 int main(int argc, char *argv[])
