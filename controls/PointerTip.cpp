@@ -53,7 +53,6 @@ PointerTip::PointerTip(QWidget *parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    setPalette(QToolTip::palette());
     setFont(QToolTip::font());
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(pointerTipInterface);
@@ -91,6 +90,9 @@ void PointerTip::showAt(QPoint globalPos, const QString &text, QSize size)
     }
     setGeometry(QRect(pos, size));
     if (!isVisible()) {
+        // The desktop's tooltip colours as they are now: it may have turned
+        // dark or light since the last show.
+        setPalette(QToolTip::palette());
         // Showing tells screen readers the text it shows with.
         m_spoken = m_text;
         show();

@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <cmath>
 
 namespace
@@ -164,6 +165,7 @@ private slots:
     void bandTooltipAndMarks();
     void marksAreDrawnAndGoAway();
     void moveReadsOnlyDecodedPicture();
+    void tipTakesTheDesktopsColoursAtEachShow();
 };
 
 void TestProbe::vegetationSentenceOfEachComposite_data()
@@ -330,6 +332,29 @@ void TestProbe::bandTooltipAndMarks()
 
 // The cross is drawn where the scene pixel is drawn, in a dark and a light colour, and only
 // there; leaving the picture gives back the very same drawing.
+// A desktop that turns dark or light while the program runs: the next tip
+// shows in the tooltip colours of that moment, not those of the first show.
+void TestProbe::tipTakesTheDesktopsColoursAtEachShow()
+{
+    const QPalette before = QToolTip::palette();
+    WindowFixture f;
+    PictureBox *composite = showComposite(f, 543);
+    pointAt(f, composite, {124, 124});
+    QTRY_VERIFY(tipShown(f));
+    const auto *tip = f.window.findChild<PointerTip *>();
+    QCOMPARE(tip->palette().color(QPalette::ToolTipBase), before.color(QPalette::ToolTipBase));
+
+    QPalette dark = before;
+    dark.setColor(QPalette::ToolTipBase, QColor(40, 40, 48));
+    dark.setColor(QPalette::ToolTipText, QColor(230, 230, 230));
+    QToolTip::setPalette(dark);
+    pointAt(f, composite, {48, 46}); // leaves the pictures first, so the tip shows anew
+    QTRY_VERIFY(tipShown(f));
+    QToolTip::setPalette(before);
+    QCOMPARE(tip->palette().color(QPalette::ToolTipBase), QColor(40, 40, 48));
+    QCOMPARE(tip->palette().color(QPalette::ToolTipText), QColor(230, 230, 230));
+}
+
 void TestProbe::marksAreDrawnAndGoAway()
 {
     WindowFixture f;
