@@ -33,9 +33,10 @@ public:
     // and outside the grid. Integers come back exact.
     std::optional<double> valueAt(int x, int y) const;
 
-    // For the readers: the value stored at a pixel, as a double, and the
-    // rules that make a stored value no-data.
-    void setStoredAt(int x, int y, double value);
+    // For the readers: the stored values, row by row, and the rules that
+    // make a stored value no-data.
+    int bytesPerValue() const;
+    unsigned char *data() { return m_data.data(); }
     double storedAt(int x, int y) const;
     void setNoData(std::optional<double> noData, bool zeroIsNoData);
     bool isNoData(double stored) const;
