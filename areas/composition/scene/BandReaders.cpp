@@ -79,6 +79,8 @@ extern "C" void extendTags(TIFF *tif)
          const_cast<char *>("ModelPixelScale")},
         {ttag_t(kGeoTiePointsTag), -1, -1, TIFF_DOUBLE, FIELD_CUSTOM, 1, 1,
          const_cast<char *>("ModelTiepoint")},
+        {ttag_t(TIFFTAG_GDAL_NODATA), -1, -1, TIFF_ASCII, FIELD_CUSTOM, 1, 0,
+         const_cast<char *>("GDALNoDataValue")},
     };
     TIFFMergeFieldInfo(tif, geoTags, sizeof geoTags / sizeof geoTags[0]);
     if (previousExtender)
