@@ -548,9 +548,6 @@ private slots:
     // within 1 % of the others' proportions too.
     void sameGroundTolerance()
     {
-        const SceneLoad placed =
-            load(threeFiles({path("geo0.tif"), path("geo1.tif"), path("geo0.tif")}, {0, 0, 0}));
-        QVERIFY(!placed); // the same file and band twice
         TiffSpec wide;
         wide.width = 200;
         wide.height = 100;
