@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 # The X server, its clients and the accessibility bus serve the tests that
 # check the window as a desktop shows it.
-packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2
+packages=(cmake g++ make pkgconf qt6-base-dev libgl-dev libtiff-dev libopenjp2-7-dev fonts-liberation2
           xvfb xdotool x11-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
 missing=()
 for p in "${packages[@]}"; do
