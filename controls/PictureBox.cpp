@@ -42,7 +42,22 @@ void PictureBox::setSource(const QString &resourcePath)
     m_source = resourcePath;
     m_picture = QImage();
     m_scaled = QPixmap();
+    m_keepProportions = false;
     update();
+}
+
+void PictureBox::setPicture(const QImage &picture, bool keepProportions)
+{
+    m_source.clear();
+    m_picture = picture;
+    m_scaled = QPixmap();
+    m_keepProportions = keepProportions;
+    update();
+}
+
+QRect PictureBox::drawnRect() const
+{
+    return m_keepProportions ? fittedRect(size(), m_picture.size()) : rect();
 }
 
 const QImage &PictureBox::picture()
@@ -63,7 +78,9 @@ QRect PictureBox::markRect(QPoint picturePixel) const
 {
     if (m_picture.isNull())
         return rect(); // not drawn yet: its first paint covers the whole box
-    const QPointF centre = boxPointOf(picturePixel, size(), m_picture.size());
+    const QRect drawn = drawnRect();
+    const QPointF centre =
+        drawn.topLeft() + boxPointOf(picturePixel, drawn.size(), m_picture.size());
     const qreal reach = kMarkOuter + 2;
     return QRectF(centre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach)).toAlignedRect();
 }
@@ -106,12 +123,14 @@ bool PictureBox::event(QEvent *event)
 void PictureBox::pointerMoved(QPointF boxPoint, QPoint globalPos)
 {
     // Only a picture already drawn is read; a move never decodes one.
-    if (m_picture.isNull() || !QRectF(rect()).contains(boxPoint)) {
+    const QRect drawn = drawnRect();
+    if (m_picture.isNull() || !QRectF(drawn).contains(boxPoint)) {
         pointerGone();
         return;
     }
     m_pointerInside = true;
-    emit pointerAt(picturePixelAt(boxPoint, size(), devicePixelRatioF(), m_picture.size()),
+    emit pointerAt(picturePixelAt(boxPoint - drawn.topLeft(), drawn.size(), devicePixelRatioF(),
+                                  m_picture.size()),
                    globalPos);
 }
 
@@ -132,13 +151,16 @@ void PictureBox::paintEvent(QPaintEvent *)
         return;
     }
     const qreal ratio = devicePixelRatioF();
-    const QSize deviceSize = deviceSizeOf(size(), ratio);
+    const QRect drawn = drawnRect();
+    if (drawn != rect())
+        painter.fillRect(rect(), palette().window());
+    const QSize deviceSize = deviceSizeOf(drawn.size(), ratio);
     if (m_scaled.isNull() || m_scaled.size() != deviceSize) {
         m_scaled = QPixmap::fromImage(
             image.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         m_scaled.setDevicePixelRatio(ratio);
     }
-    painter.drawPixmap(0, 0, m_scaled);
+    painter.drawPixmap(drawn.topLeft(), m_scaled);
     if (m_mark)
-        drawMark(painter, boxPointOf(*m_mark, size(), image.size()));
+        drawMark(painter, drawn.topLeft() + boxPointOf(*m_mark, drawn.size(), image.size()));
 }

@@ -24,27 +24,52 @@ constexpr std::array<GunWords, 3> kGunWords{{
 
 QString bandProbeText(const QString &bandCaption, int value)
 {
-    return QStringLiteral("%1: %2").arg(bandCaption).arg(value);
+    return bandProbeText(bandCaption, QString::number(value));
+}
+
+QString bandProbeText(const QString &bandCaption, const QString &value)
+{
+    return QStringLiteral("%1: %2").arg(bandCaption, value);
 }
 
 QString vegetationSentence(const Assignment &assignment)
 {
+    return vegetationSentence(assignment, QStringLiteral("4"));
+}
+
+QString vegetationSentence(const Assignment &assignment, const QString &nearInfraredNumber)
+{
     const GunWords &gun = kGunWords[gunIndex(gunCarrying(assignment, kVegetationBand))];
-    return QStringLiteral("La vegetación, brillante en la banda 4, aparece %1.")
-        .arg(QLatin1String(gun.adjective));
+    return QStringLiteral("La vegetación, brillante en la banda %1, aparece %2.")
+        .arg(nearInfraredNumber, QLatin1String(gun.adjective));
 }
 
 QString compositeProbeText(const Assignment &assignment, const BandCaptions &bandCaptions,
                            QRgb pixel)
 {
-    const std::array<int, 3> value{qRed(pixel), qGreen(pixel), qBlue(pixel)}; // by gun
+    // On the embedded scene each gun's value is the band's own picture value.
+    std::array<QString, 3> bandValues;
+    for (Gun gun : kGuns) {
+        const int value = gun == Gun::Red     ? qRed(pixel)
+                          : gun == Gun::Green ? qGreen(pixel)
+                                              : qBlue(pixel);
+        bandValues[assignment.bandOn(gun)] = QString::number(value);
+    }
+    return compositeProbeText(assignment, bandCaptions, bandValues, pixel, QStringLiteral("4"));
+}
+
+QString compositeProbeText(const Assignment &assignment, const BandCaptions &bandCaptions,
+                           const std::array<QString, 3> &bandValues, QRgb pixel,
+                           const QString &nearInfraredNumber)
+{
     QStringList lines;
-    for (Gun gun : kGuns)
+    for (Gun gun : kGuns) {
+        const int band = assignment.bandOn(gun);
         lines << QStringLiteral("%1: %2 = %3")
-                     .arg(QLatin1String(kGunWords[gunIndex(gun)].name),
-                          bandCaptions[assignment.bandOn(gun)])
-                     .arg(value[gunIndex(gun)]);
-    lines << rgbTriple(rgbValue(value[0], value[1], value[2]));
-    lines << vegetationSentence(assignment);
+                     .arg(QLatin1String(kGunWords[gunIndex(gun)].name), bandCaptions[band],
+                          bandValues[band]);
+    }
+    lines << rgbTriple(rgbValue(qRed(pixel), qGreen(pixel), qBlue(pixel)));
+    lines << vegetationSentence(assignment, nearInfraredNumber);
     return lines.join(QLatin1Char('\n'));
 }
