@@ -124,7 +124,7 @@ SceneRequest OpenSceneDialog::request() const
             if (recogniseBandName(path).sensor != first)
                 request.sensor = Sensor::Unknown;
         }
-        request.name = QFileInfo(paths[0]).completeBaseName();
+        request.name = QFileInfo(paths[0]).fileName();
     }
     return request;
 }

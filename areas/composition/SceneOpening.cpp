@@ -268,7 +268,7 @@ bool SceneOpening::eventFilter(QObject *watched, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool menuKey = key->key() == Qt::Key_Menu && key->modifiers() == Qt::NoModifier;
         const bool shiftF10 = key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier;
-        QWidget *focus = QApplication::focusWidget();
+        QWidget *focus = m_areaFrame->window()->focusWidget();
         if ((menuKey || shiftF10) && focus && m_areaFrame->isAncestorOf(focus)) {
             popUpMenu(focus->mapToGlobal(focus->rect().center()));
             event->accept();
