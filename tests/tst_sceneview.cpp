@@ -398,6 +398,9 @@ void TestSceneView::probeShowsTheFilesValuesThroughTheLetterbox()
         // The band pictures mark the same point.
         QCOMPARE(f.get<PictureBox>("Image4")->mark(), std::optional(scenePixel));
 
+        // On the small band box a scene pixel is about one screen pixel, so at some scales the
+        // pointer cannot sit on its centre: the value must be that of the pixel the probe
+        // marks on the composite, which must be the aimed one or its neighbour.
         auto *band = f.get<PictureBox>("Image4");
         const QRect drawnBand =
             QRect(QPoint(0, 0), QSize(kWidth, kHeight).scaled(band->size(), Qt::KeepAspectRatio));
@@ -405,7 +408,13 @@ void TestSceneView::probeShowsTheFilesValuesThroughTheLetterbox()
         pointTo(title, title->rect().center());
         pointTo(band, QPoint(int((scenePixel.x() + 0.5) * band->width() / kWidth),
                              bandTop + int((scenePixel.y() + 0.5) * drawnBand.height() / kHeight)));
-        QCOMPARE(tipText(f), kProduct + "\nBanda 5 (IRC): " + value(1));
+        const auto marked = composite->mark();
+        QVERIFY(marked);
+        QVERIFY(std::abs(marked->x() - scenePixel.x()) <= 1);
+        QVERIFY(std::abs(marked->y() - scenePixel.y()) <= 1);
+        const double v = oliValue(marked->x(), marked->y(), 1);
+        QCOMPARE(tipText(f), kProduct + "\nBanda 5 (IRC): " +
+                                 (v == 0 ? QStringLiteral("sin datos") : QString::number(int(v))));
     }
 }
 
