@@ -28,11 +28,10 @@ int main(int argc, char *argv[])
         if (parts.size() == 2 && parts[0] == QLatin1String("open")) {
             QEventLoop loop;
             bool shown = false;
-            QObject::connect(&window.sceneOpening(), &SceneOpening::loadEnded, &loop,
-                             [&](bool ok) {
-                                 shown = ok;
-                                 loop.quit();
-                             });
+            QObject::connect(&window.sceneOpening(), &SceneOpening::loadEnded, &loop, [&](bool ok) {
+                shown = ok;
+                loop.quit();
+            });
             window.openPaths(parts[1].split(QLatin1Char(':')));
             loop.exec();
             if (!shown) {
