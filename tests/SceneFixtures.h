@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QString>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <openjpeg.h>
@@ -43,12 +44,16 @@ struct TiffSpec {
 inline void putValue(unsigned char *p, const TiffSpec &s, double v)
 {
     const auto put = [p](auto typed) { std::memcpy(p, &typed, sizeof typed); };
-    if (s.format == SAMPLEFORMAT_IEEEFP)
+    if (s.format == SAMPLEFORMAT_IEEEFP) {
         s.bits == 32 ? put(float(v)) : put(double(v));
-    else if (s.format == SAMPLEFORMAT_INT)
-        s.bits == 8 ? put(int8_t(v)) : s.bits == 16 ? put(int16_t(v)) : put(int32_t(v));
+        return;
+    }
+    // Integers wrap as the file's type does (-9999 in an unsigned band).
+    const int64_t i = std::isfinite(v) ? int64_t(v) : 0;
+    if (s.format == SAMPLEFORMAT_INT)
+        s.bits == 8 ? put(int8_t(i)) : s.bits == 16 ? put(int16_t(i)) : put(int32_t(i));
     else
-        s.bits == 8 ? put(uint8_t(v)) : s.bits == 16 ? put(uint16_t(v)) : put(uint32_t(v));
+        s.bits == 8 ? put(uint8_t(i)) : s.bits == 16 ? put(uint16_t(i)) : put(uint32_t(i));
 }
 
 // Writes one image directory (the full one, or a reduced one) with its pixels.

@@ -607,6 +607,29 @@ private slots:
         QVERIFY(scene.error.cancelled);
     }
 
+    // Cancelling while the bands are being read: no scene, and no error to show.
+    void cancelWhileReading()
+    {
+        TiffSpec spec;
+        spec.width = 4000;
+        spec.height = 3000;
+        spec.format = SAMPLEFORMAT_UINT;
+        spec.tiled = true;
+        spec.tile = 256;
+        spec.compression = COMPRESSION_ADOBE_DEFLATE;
+        const QStringList paths =
+            writeThree("cancel", spec, [](int x, int y, int band) { return (x ^ y) + band; });
+        std::atomic<bool> cancel{false};
+        int calls = 0;
+        const SceneLoad scene = loadScene(threeFiles(paths), cancel, [&](int) {
+            ++calls;
+            cancel = true;
+        });
+        QVERIFY(calls > 0); // reading 36 megapixels takes longer than one report
+        QVERIFY(!scene);
+        QVERIFY(scene.error.cancelled);
+    }
+
     void inspectBadFile()
     {
         const BandFileInfo info = inspectBandFile(path("notes.tif"));

@@ -370,7 +370,9 @@ SceneLoad loadScene(const SceneRequest &request, const std::atomic<bool> &cancel
     scene->name = request.name;
     scene->sensor = request.sensor;
 
-    // The three bands are read at once; this thread reports progress.
+    // The three bands are read at once; this thread reports progress and
+    // stops the others when one fails or the caller cancels.
+    std::atomic<bool> stop{false};
     std::array<std::atomic<double>, 3> done{};
     std::array<QString, 3> errors;
     std::array<std::future<bool>, 3> reads;
@@ -383,16 +385,18 @@ SceneLoad loadScene(const SceneRequest &request, const std::atomic<bool> &cancel
             const bool zeroFill = request.sensor != Sensor::Unknown ||
                                   recogniseBandName(source.path).sensor != Sensor::Unknown;
             band.values.setNoData(header.noData, zeroFill);
-            const bool ok = readers[i]->read(source.sample, band.values, cancel,
+            const bool ok = readers[i]->read(source.sample, band.values, stop,
                                              [&done, i](double f) { done[i].store(f); });
             if (!ok) {
                 errors[i] = readers[i]->error;
+                stop.store(true);
                 return false;
             }
             done[i].store(1.0);
             if (!stretch(band.values, band.image)) {
                 errors[i] = QStringLiteral("todos sus píxeles son «sin datos»; se espera una banda "
                                            "con algún valor válido");
+                stop.store(true);
                 return false;
             }
             band.number = source.number;
@@ -407,6 +411,8 @@ SceneLoad loadScene(const SceneRequest &request, const std::atomic<bool> &cancel
     int reported = -1;
     for (auto &read : reads) {
         while (read.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
+            if (cancel.load())
+                stop.store(true);
             const int percent = int(100 * (done[0] + done[1] + done[2]) / 3);
             if (progress && percent != reported)
                 progress(reported = percent);
@@ -414,9 +420,15 @@ SceneLoad loadScene(const SceneRequest &request, const std::atomic<bool> &cancel
     }
     if (cancel.load())
         return cancelled();
+    // The first failure is the one to tell; the others only stopped.
+    std::array<bool, 3> ok{};
     for (int i = 0; i < 3; ++i)
-        if (!reads[i].get())
+        ok[i] = reads[i].get();
+    for (int i = 0; i < 3; ++i)
+        if (!ok[i] && !errors[i].isEmpty())
             return failure(request.bands[i].path, errors[i]);
+    if (!ok[0] || !ok[1] || !ok[2])
+        return cancelled();
     if (progress && reported != 100)
         progress(100);
     return {scene, {}};

@@ -42,7 +42,8 @@ struct BandSearch {
 // Files and folders as the command line or a drop gives them. Folders are
 // searched at any depth; where a product holds a band at several pixel sizes,
 // 10 m is taken for B04 and B08, 20 m for B11, and B8A only where there is no
-// B08. Files are taken as named, in any order; a file whose name says nothing
-// still fills the first free role when all others are named. Reads folder
-// listings only, never a file's contents.
+// B08. Files are taken as named, in any order; files whose names say nothing
+// fill the free roles in order (band 1 of each, no band number) and make the
+// outcome Partial, for the teacher to check. Reads folder listings only,
+// never a file's contents.
 BandSearch searchBands(const QStringList &paths);
