@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -161,6 +162,7 @@ private slots:
     void floatValuesInTheLocaleAndNoData();
     void exportAndCopyTheCompositeOnScreen();
     void menuFromTheMouseAndTheKeyboard();
+    void cancelledLoadLeavesTheScene();
     void badFileLeavesTheSceneAndSaysWhy_data();
     void badFileLeavesTheSceneAndSaysWhy();
     void olindaComesBackAsAtStart();
@@ -544,6 +546,28 @@ void TestSceneView::menuFromTheMouseAndTheKeyboard()
     f.get("Opt_Bot_3")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(f.get("Opt_Bot_3"), Qt::Key_F10, Qt::ShiftModifier);
     QCOMPARE(menuTexts(), QStringList());
+}
+
+void TestSceneView::cancelledLoadLeavesTheScene()
+{
+    WindowFixture f;
+    SceneOpening &opening = f.window.sceneOpening();
+    QSignalSpy ended(&opening, &SceneOpening::loadEnded);
+    f.window.openPaths({m_dir->filePath(kProduct)});
+    QVERIFY(opening.isLoading());
+    QProgressDialog *progress = opening.progressDialog();
+    QVERIFY(progress);
+    auto *cancel = progress->findChild<QPushButton *>();
+    QCOMPARE(cancel->text(), QStringLiteral("Cancelar"));
+    // Cancelled at once: whether or not the reading had ended, nothing changes.
+    cancel->click();
+    QVERIFY(!waitForLoad(ended));
+    QVERIFY(!opening.isLoading());
+    QVERIFY(!f.window.composition().scene());
+    QCOMPARE(captions(f), (QStringList{"Banda 3 (roja)", "Banda 4 (IRC)", "Banda 5 (SWIR)"}));
+    QCOMPARE(f.get<PictureBox>("Image3")->source(), QStringLiteral(":/scene/band3.jpg"));
+    QVERIFY(!shownMessage());
+    QVERIFY(!progress->isVisible());
 }
 
 void TestSceneView::badFileLeavesTheSceneAndSaysWhy_data()

@@ -170,13 +170,17 @@ void SceneOpening::loadEnd(const std::shared_ptr<Job> &job)
     m_job.reset();
     if (m_progress)
         m_progress->hide();
+    if (job->cancel) { // cancelled, even if the reading was already done
+        emit loadEnded(false);
+        return;
+    }
     if (job->result) {
         m_area.showScene(job->result.scene);
         updateActions();
         emit loadEnded(true);
         return;
     }
-    if (!job->result.error.cancelled && !job->cancel)
+    if (!job->result.error.cancelled)
         report(job->result.error.message);
     emit loadEnded(false);
 }
@@ -276,4 +280,9 @@ bool SceneOpening::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return false;
+}
+
+QProgressDialog *SceneOpening::progressDialog() const
+{
+    return m_progress;
 }

@@ -45,6 +45,8 @@ public:
     // Reads the bands off the UI thread, then shows the scene.
     void load(const SceneRequest &request);
     bool isLoading() const { return m_job != nullptr; }
+    // The progress dialog of the last load (shown only if it takes a while).
+    QProgressDialog *progressDialog() const;
 
     // The composite on screen as a PNG at its working size; false if none is
     // shown or it could not be written.
