@@ -103,7 +103,9 @@ public:
         TIFFOpenOptionsSetErrorHandlerExtR(options, tiffError, &m_libError);
         TIFFOpenOptionsSetWarningHandlerExtR(options, tiffWarning, nullptr);
         TIFFOpenOptionsSetMaxSingleMemAlloc(options, kDecodeBudget);
-        m_tif = TIFFOpenExt(QFile::encodeName(path).constData(), "r", options);
+        // Not memory-mapped: a mapped band would count whole in the
+        // program's memory as its tiles are read.
+        m_tif = TIFFOpenExt(QFile::encodeName(path).constData(), "rm", options);
         TIFFOpenOptionsFree(options);
         if (!m_tif) {
             *error = corrupt(m_libError);
