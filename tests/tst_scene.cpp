@@ -331,6 +331,7 @@ private slots:
         big.resolutions = 3;
         Jpeg2000Spec half = big;
         half.width = half.height = 2100;
+        half.tile = 512; // read row of tiles by row of tiles
         QVERIFY(writeJpeg2000(g + "B04_10m.jp2", big, linear));
         QVERIFY(writeJpeg2000(g + "B11_20m.jp2", half, linear));
         TiffSpec tiled;

@@ -503,6 +503,8 @@ public:
             if (info->m_default_tile_info.tccp_info)
                 m_resolutions = int(std::clamp<OPJ_UINT32>(
                     info->m_default_tile_info.tccp_info[0].numresolutions, 1, 32));
+            if (info->th > 1 && info->tdy > 0 && info->ty0 == 0 && m_y0 == 0)
+                m_tileHeight = info->tdy;
             opj_destroy_cstr_info(&info);
         }
         return true;
@@ -520,10 +522,14 @@ public:
         const std::vector<int> columns = nearestIndices(out.width(), readSize.width());
         const std::vector<int> rows = nearestIndices(out.height(), readSize.height());
 
-        // Decode the whole level where it fits, else in bands of rows (each
-        // a decode area of its own, which tiles and code-blocks allow).
+        // Decode by rows of tiles where there are several (memory for one
+        // row of tiles, and a cancel heard between them), else the whole
+        // level where it fits, else bands of rows: each a decode area of its
+        // own, which tiles and code-blocks allow.
         const qint64 rowBytes = qint64(readSize.width()) * 4;
-        const qint64 rowsPerChunk = std::max<qint64>(1, kDecodeBudget / rowBytes);
+        qint64 rowsPerChunk = std::max<qint64>(1, kDecodeBudget / rowBytes);
+        if (m_tileHeight)
+            rowsPerChunk = std::clamp<qint64>(qint64(m_tileHeight) >> reduce, 1, rowsPerChunk);
         if (rowBytes > kDecodeBudget) {
             error = tooBig(readSize, rowBytes);
             return false;
@@ -533,7 +539,7 @@ public:
         while (gy < out.height()) {
             if (cancel.load(std::memory_order_relaxed))
                 return false;
-            const qint64 chunkTop = rows[gy];
+            const qint64 chunkTop = rows[gy] / rowsPerChunk * rowsPerChunk;
             const qint64 chunkEnd = std::min<qint64>(readSize.height(), chunkTop + rowsPerChunk);
             OpjSession session;
             OPJ_UINT32 component = OPJ_UINT32(sample);
@@ -616,6 +622,7 @@ private:
     QString m_libError;
     OPJ_UINT32 m_x0 = 0, m_y0 = 0, m_x1 = 0, m_y1 = 0;
     int m_resolutions = 1;
+    OPJ_UINT32 m_tileHeight = 0; // on the full grid, where rows of tiles start at the top
 };
 
 // ---------------------------------------------------------------- PNG, JPEG
