@@ -332,7 +332,9 @@ private slots:
         Jpeg2000Spec half = big;
         half.width = half.height = 2100;
         half.tile = 512; // read row of tiles by row of tiles
-        QVERIFY(writeJpeg2000(g + "B04_10m.jp2", big, linear));
+        Jpeg2000Spec tiledBig = big;
+        tiledBig.tile = 1024; // a level of half size, by rows of tiles
+        QVERIFY(writeJpeg2000(g + "B04_10m.jp2", tiledBig, linear));
         QVERIFY(writeJpeg2000(g + "B11_20m.jp2", half, linear));
         TiffSpec tiled;
         tiled.width = tiled.height = 4200;

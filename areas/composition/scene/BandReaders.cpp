@@ -565,8 +565,10 @@ public:
             const opj_image_comp_t &c = session.image->comps[0];
             const qint64 originX = ceilDivPow2(m_x0, reduce);
             const qint64 originY = ceilDivPow2(m_y0, reduce);
-            const qint64 left = qint64(c.x0) - originX;
-            const qint64 top = qint64(c.y0) - originY;
+            // The component's origin stays on the full grid; its size is
+            // the level's.
+            const qint64 left = qint64(ceilDivPow2(c.x0, reduce)) - originX;
+            const qint64 top = qint64(ceilDivPow2(c.y0, reduce)) - originY;
             if (!c.data || left > 0 || qint64(c.w) + left < readSize.width() || top > chunkTop) {
                 error = corrupt(m_libError);
                 return false;
