@@ -528,8 +528,14 @@ public:
         // own, which tiles and code-blocks allow.
         const qint64 rowBytes = qint64(readSize.width()) * 4;
         qint64 rowsPerChunk = std::max<qint64>(1, kDecodeBudget / rowBytes);
+        // Each row of tiles reopens the file and passes the tiles above it,
+        // so a file of thousands of thin rows is taken by a few rows at once.
+        constexpr qint64 kMostChunks = 64;
         if (m_tileHeight)
-            rowsPerChunk = std::clamp<qint64>(qint64(m_tileHeight) >> reduce, 1, rowsPerChunk);
+            rowsPerChunk = std::clamp<qint64>(
+                std::max<qint64>(qint64(m_tileHeight) >> reduce,
+                                 (readSize.height() + kMostChunks - 1) / kMostChunks),
+                1, rowsPerChunk);
         if (rowBytes > kDecodeBudget) {
             error = tooBig(readSize, rowBytes);
             return false;
