@@ -21,6 +21,7 @@ data_only=0
 source_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 data="${VISTRAL_SCENE_DATA:-/var/tmp/vistral-scene-data}"
 work="${VISTRAL_BENCH_DIR:-$(mktemp -d -t vistral-scene-bench.XXXXXX)}"
+mkdir -p "$work"
 
 # --- tools of the benchmark only (never dependencies of the program)
 need=()

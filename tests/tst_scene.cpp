@@ -227,6 +227,33 @@ private slots:
         }
     }
 
+    // Many thin rows of tiles, taken several rows at a time and sampled
+    // down to the working grid (the fuzzer's slow case, in a valid file).
+    void jpeg2000ThinTiles()
+    {
+        Jpeg2000Spec spec;
+        spec.width = 24;
+        spec.height = 4096;
+        spec.tile = 16;
+        spec.resolutions = 1;
+        const auto f = [](int x, int y, int band) { return (x * 3 + y + band * 7) % 4000 + 1; };
+        QStringList paths;
+        for (int role = 0; role < 3; ++role) {
+            paths << path(QStringLiteral("thin%1.j2k").arg(role));
+            spec.codestream = true;
+            QVERIFY(writeJpeg2000(paths.last(), spec,
+                                  [&](int x, int y, int) { return f(x, y, role); }));
+        }
+        const SceneLoad scene = load(threeFiles(paths));
+        QVERIFY2(scene, qPrintable(scene.error.message));
+        QCOMPARE(scene.scene->size(), QSize(12, 2048));
+        for (int role = 0; role < 3; ++role)
+            for (int gy = 0; gy < 2048; ++gy)
+                for (int gx = 0; gx < 12; ++gx)
+                    QCOMPARE(*scene.scene->bands[role].valueAt(gx, gy),
+                             double(f(sourceOf(gx, 12, 24), sourceOf(gy, 2048, 4096), role)));
+    }
+
     // Web viewers export grey PNGs and JPEGs; a JPEG's grey may come as
     // three near-equal channels.
     void greyPictures()
@@ -331,7 +358,10 @@ private slots:
         big.resolutions = 3;
         Jpeg2000Spec half = big;
         half.width = half.height = 2100;
-        QVERIFY(writeJpeg2000(g + "B04_10m.jp2", big, linear));
+        half.tile = 512; // read row of tiles by row of tiles
+        Jpeg2000Spec tiledBig = big;
+        tiledBig.tile = 1024; // a level of half size, by rows of tiles
+        QVERIFY(writeJpeg2000(g + "B04_10m.jp2", tiledBig, linear));
         QVERIFY(writeJpeg2000(g + "B11_20m.jp2", half, linear));
         TiffSpec tiled;
         tiled.width = tiled.height = 4200;

@@ -103,7 +103,9 @@ public:
         TIFFOpenOptionsSetErrorHandlerExtR(options, tiffError, &m_libError);
         TIFFOpenOptionsSetWarningHandlerExtR(options, tiffWarning, nullptr);
         TIFFOpenOptionsSetMaxSingleMemAlloc(options, kDecodeBudget);
-        m_tif = TIFFOpenExt(QFile::encodeName(path).constData(), "r", options);
+        // Not memory-mapped: a mapped band would count whole in the
+        // program's memory as its tiles are read.
+        m_tif = TIFFOpenExt(QFile::encodeName(path).constData(), "rm", options);
         TIFFOpenOptionsFree(options);
         if (!m_tif) {
             *error = corrupt(m_libError);
@@ -501,6 +503,8 @@ public:
             if (info->m_default_tile_info.tccp_info)
                 m_resolutions = int(std::clamp<OPJ_UINT32>(
                     info->m_default_tile_info.tccp_info[0].numresolutions, 1, 32));
+            if (info->th > 1 && info->tdy > 0 && info->ty0 == 0 && m_y0 == 0)
+                m_tileHeight = info->tdy;
             opj_destroy_cstr_info(&info);
         }
         return true;
@@ -518,10 +522,20 @@ public:
         const std::vector<int> columns = nearestIndices(out.width(), readSize.width());
         const std::vector<int> rows = nearestIndices(out.height(), readSize.height());
 
-        // Decode the whole level where it fits, else in bands of rows (each
-        // a decode area of its own, which tiles and code-blocks allow).
+        // Decode by rows of tiles where there are several (memory for one
+        // row of tiles, and a cancel heard between them), else the whole
+        // level where it fits, else bands of rows: each a decode area of its
+        // own, which tiles and code-blocks allow.
         const qint64 rowBytes = qint64(readSize.width()) * 4;
-        const qint64 rowsPerChunk = std::max<qint64>(1, kDecodeBudget / rowBytes);
+        qint64 rowsPerChunk = std::max<qint64>(1, kDecodeBudget / rowBytes);
+        // Each row of tiles reopens the file and passes the tiles above it,
+        // so a file of thousands of thin rows is taken by a few rows at once.
+        constexpr qint64 kMostChunks = 64;
+        if (m_tileHeight)
+            rowsPerChunk = std::clamp<qint64>(
+                std::max<qint64>(qint64(m_tileHeight) >> reduce,
+                                 (readSize.height() + kMostChunks - 1) / kMostChunks),
+                1, rowsPerChunk);
         if (rowBytes > kDecodeBudget) {
             error = tooBig(readSize, rowBytes);
             return false;
@@ -531,7 +545,7 @@ public:
         while (gy < out.height()) {
             if (cancel.load(std::memory_order_relaxed))
                 return false;
-            const qint64 chunkTop = rows[gy];
+            const qint64 chunkTop = rows[gy] / rowsPerChunk * rowsPerChunk;
             const qint64 chunkEnd = std::min<qint64>(readSize.height(), chunkTop + rowsPerChunk);
             OpjSession session;
             OPJ_UINT32 component = OPJ_UINT32(sample);
@@ -557,8 +571,10 @@ public:
             const opj_image_comp_t &c = session.image->comps[0];
             const qint64 originX = ceilDivPow2(m_x0, reduce);
             const qint64 originY = ceilDivPow2(m_y0, reduce);
-            const qint64 left = qint64(c.x0) - originX;
-            const qint64 top = qint64(c.y0) - originY;
+            // The component's origin stays on the full grid; its size is
+            // the level's.
+            const qint64 left = qint64(ceilDivPow2(c.x0, reduce)) - originX;
+            const qint64 top = qint64(ceilDivPow2(c.y0, reduce)) - originY;
             if (!c.data || left > 0 || qint64(c.w) + left < readSize.width() || top > chunkTop) {
                 error = corrupt(m_libError);
                 return false;
@@ -614,6 +630,7 @@ private:
     QString m_libError;
     OPJ_UINT32 m_x0 = 0, m_y0 = 0, m_x1 = 0, m_y1 = 0;
     int m_resolutions = 1;
+    OPJ_UINT32 m_tileHeight = 0; // on the full grid, where rows of tiles start at the top
 };
 
 // ---------------------------------------------------------------- PNG, JPEG
