@@ -31,19 +31,18 @@ const SceneReaderFunctions *sceneReaders(QString *error)
     if (!functions && failure.isEmpty()) {
         QStringList tried;
         for (const QString &folder : moduleFolders()) {
-            // Never unloaded: the scenes it made hold its code until the end.
-            auto *library =
-                new QLibrary(QDir(folder).filePath(QStringLiteral("vistral-scene-readers")));
+            // The library stays loaded after the QLibrary goes: the scenes it
+            // made hold its code until the end.
+            QLibrary library(QDir(folder).filePath(QStringLiteral("vistral-scene-readers")));
             using Entry = const SceneReaderFunctions *(*)();
-            if (const auto entry = reinterpret_cast<Entry>(library->resolve(kSceneReadersEntry))) {
+            if (const auto entry = reinterpret_cast<Entry>(library.resolve(kSceneReadersEntry))) {
                 const SceneReaderFunctions *found = entry();
                 if (found && found->version == kSceneReadersVersion) {
                     functions = found;
                     break;
                 }
             }
-            tried << library->errorString();
-            delete library;
+            tried << library.errorString();
         }
         if (!functions)
             failure = SceneReaders::tr("No se encuentra el módulo de lectura de bandas "
