@@ -3,13 +3,17 @@
 #include "FocusRules.h"
 #include "areas/basic/BasicArea.h"
 #include "areas/composition/CompositionArea.h"
+#include "areas/composition/SceneOpening.h"
 #include "areas/game/GameArea.h"
 #include "areas/mixer/MixerArea.h"
 
 #include "ui_Colores_RGB.h"
 
+#include <QDropEvent>
 #include <QFont>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QUrl>
 
 ColoresRgb::ColoresRgb(std::unique_ptr<UnitRandom> random, QWidget *parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::Colores_RGB>()), ui(*m_ui)
@@ -85,6 +89,9 @@ ColoresRgb::ColoresRgb(std::unique_ptr<UnitRandom> random, QWidget *parent)
         connectHandler(selectors[i], &OptionButton::clicked, [this, i] { Opt_Bot_Click(i); });
     connect(ui.Boton_Salir, &QAbstractButton::clicked, this, &ColoresRgb::Boton_Salir_Click);
 
+    m_sceneOpening = new SceneOpening(*m_composition, this, ui.Frm_Simul);
+    setAcceptDrops(true);
+
     Form_Load();
 }
 
@@ -138,6 +145,41 @@ void ColoresRgb::keyPressEvent(QKeyEvent *event)
 {
     if (!m_focus->pressFocusedButton(event))
         QWidget::keyPressEvent(event);
+}
+
+void ColoresRgb::openPaths(const QStringList &paths)
+{
+    m_sceneOpening->openPaths(paths);
+}
+
+namespace
+{
+QStringList localPaths(const QMimeData *data)
+{
+    QStringList paths;
+    if (data && data->hasUrls()) {
+        for (const QUrl &url : data->urls()) {
+            if (url.isLocalFile())
+                paths << url.toLocalFile();
+        }
+    }
+    return paths;
+}
+} // namespace
+
+void ColoresRgb::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!localPaths(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void ColoresRgb::dropEvent(QDropEvent *event)
+{
+    const QStringList paths = localPaths(event->mimeData());
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    openPaths(paths);
 }
 
 void ColoresRgb::showEvent(QShowEvent *event)

@@ -17,6 +17,7 @@ class MixerArea;
 class GameArea;
 class CompositionArea;
 class FocusRules;
+class SceneOpening;
 
 // The program's one window: its controls come from the window definition
 // (Colores_RGB.ui); this class starts it up, selects the working area and
@@ -37,6 +38,10 @@ public:
     const GameArea &game() const { return *m_game; }
     const CompositionArea &composition() const { return *m_composition; }
     const FocusRules &focusRules() const { return *m_focus; }
+    SceneOpening &sceneOpening() const { return *m_sceneOpening; }
+
+    // Band files or scene folders from the command line or a drop.
+    void openPaths(const QStringList &paths);
 
     void runHandler(const std::function<void()> &handler) override;
 
@@ -44,6 +49,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void applyFonts();
@@ -56,5 +63,6 @@ private:
     std::unique_ptr<MixerArea> m_mixer;
     std::unique_ptr<GameArea> m_game;
     std::unique_ptr<CompositionArea> m_composition;
-    std::array<Area *, 4> m_areas{}; // by area index
+    SceneOpening *m_sceneOpening = nullptr; // a child of the window
+    std::array<Area *, 4> m_areas{};        // by area index
 };

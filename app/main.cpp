@@ -1,17 +1,42 @@
 #include "ColoresRgb.h"
 #include "Language.h"
+#include "CommandLine.h"
 
 #include <QApplication>
+#include <cstdio>
+
+namespace
+{
+
+int answer(const CommandLine::Answer &answer)
+{
+    std::fputs(answer.text.toLocal8Bit().constData(), answer.toStandardError ? stderr : stdout);
+    return answer.exitCode;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const auto early = CommandLine::earlyAnswer(arguments))
+        return answer(*early);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vistral"));
     installProgramLanguage(app);
     // No display name: on X11 Qt would append it to the title bar, which
     // must read the window's caption alone.
     QApplication::setDesktopFileName(QStringLiteral("io.github.vistral.Vistral"));
+    std::optional<CommandLine::Answer> error;
+    const CommandLine line = CommandLine::parse(QApplication::arguments(), &error);
+    if (error)
+        return answer(*error);
     ColoresRgb window;
     window.show();
+    if (!line.paths.isEmpty())
+        window.openPaths(line.paths);
     return app.exec();
 }

@@ -116,9 +116,24 @@ void PictureBox::setSource(const QString &resourcePath)
     m_source = resourcePath;
     m_picture = QImage();
     m_scaled = QPixmap();
+    m_keepProportions = false;
     update();
     if (!m_source.isEmpty())
         IdleDecoder::of(window())->add(this);
+}
+
+void PictureBox::setPicture(const QImage &picture, bool keepProportions)
+{
+    m_source.clear();
+    m_picture = picture;
+    m_scaled = QPixmap();
+    m_keepProportions = keepProportions;
+    update();
+}
+
+QRect PictureBox::drawnRect() const
+{
+    return m_keepProportions ? fittedRect(size(), m_picture.size()) : rect();
 }
 
 const QImage &PictureBox::picture()
@@ -139,7 +154,9 @@ QRect PictureBox::markRect(QPoint picturePixel) const
 {
     if (m_picture.isNull())
         return rect(); // not drawn yet: its first paint covers the whole box
-    const QPointF centre = boxPointOf(picturePixel, size(), m_picture.size());
+    const QRect drawn = drawnRect();
+    const QPointF centre =
+        drawn.topLeft() + boxPointOf(picturePixel, drawn.size(), m_picture.size());
     const qreal reach = kMarkOuter + 2;
     return QRectF(centre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach)).toAlignedRect();
 }
@@ -182,12 +199,14 @@ bool PictureBox::event(QEvent *event)
 void PictureBox::pointerMoved(QPointF boxPoint, QPoint globalPos)
 {
     // Only a picture already drawn is read; a move never decodes one.
-    if (m_picture.isNull() || !QRectF(rect()).contains(boxPoint)) {
+    const QRect drawn = drawnRect();
+    if (m_picture.isNull() || !QRectF(drawn).contains(boxPoint)) {
         pointerGone();
         return;
     }
     m_pointerInside = true;
-    emit pointerAt(picturePixelAt(boxPoint, size(), devicePixelRatioF(), m_picture.size()),
+    emit pointerAt(picturePixelAt(boxPoint - drawn.topLeft(), drawn.size(), devicePixelRatioF(),
+                                  m_picture.size()),
                    globalPos);
 }
 
@@ -201,7 +220,8 @@ void PictureBox::pointerGone()
 
 bool PictureBox::isPrepared() const
 {
-    return !m_scaled.isNull() && m_scaled.size() == deviceSizeOf(size(), devicePixelRatioF());
+    return !m_scaled.isNull() &&
+           m_scaled.size() == deviceSizeOf(drawnRect().size(), devicePixelRatioF());
 }
 
 void PictureBox::prepareForDisplay()
@@ -209,8 +229,9 @@ void PictureBox::prepareForDisplay()
     if (picture().isNull() || isPrepared())
         return;
     const qreal ratio = devicePixelRatioF();
-    m_scaled = QPixmap::fromImage(m_picture.scaled(
-        deviceSizeOf(size(), ratio), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    m_scaled = QPixmap::fromImage(m_picture.scaled(deviceSizeOf(drawnRect().size(), ratio),
+                                                   Qt::IgnoreAspectRatio,
+                                                   Qt::SmoothTransformation));
     m_scaled.setDevicePixelRatio(ratio);
 }
 
@@ -222,7 +243,10 @@ void PictureBox::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), palette().window());
         return;
     }
-    painter.drawPixmap(0, 0, m_scaled);
+    const QRect drawn = drawnRect();
+    if (drawn != rect()) // a scene that is not square: the rest is the frame's background
+        painter.fillRect(rect(), palette().window());
+    painter.drawPixmap(drawn.topLeft(), m_scaled);
     if (m_mark)
-        drawMark(painter, boxPointOf(*m_mark, size(), m_picture.size()));
+        drawMark(painter, drawn.topLeft() + boxPointOf(*m_mark, drawn.size(), m_picture.size()));
 }

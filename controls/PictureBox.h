@@ -25,6 +25,12 @@ public:
     QString source() const { return m_source; }
     void setSource(const QString &resourcePath);
 
+    // A picture made at run time instead of a source (an opened scene's),
+    // drawn stretched to the box or whole with its proportions kept, the rest
+    // of the box left as the background. setSource() goes back to stretching.
+    void setPicture(const QImage &picture, bool keepProportions);
+    bool keepsProportions() const { return m_keepProportions; }
+
     // The decoded picture at its own size (decodes it if needed).
     const QImage &picture();
     // Whether the picture has been decoded yet.
@@ -54,10 +60,12 @@ private:
     void pointerMoved(QPointF boxPoint, QPoint globalPos);
     void pointerGone();
     QRect markRect(QPoint picturePixel) const;
+    QRect drawnRect() const; // where the picture lands in the box
 
     QString m_source;
     QImage m_picture;
     QPixmap m_scaled; // m_picture scaled to the box in device pixels
     std::optional<QPoint> m_mark;
     bool m_pointerInside = false;
+    bool m_keepProportions = false;
 };

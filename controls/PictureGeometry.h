@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QPointF>
+#include <QRect>
 #include <QSize>
 #include <QSizeF>
 #include <algorithm>
@@ -39,4 +40,16 @@ inline QPointF boxPointOf(QPoint picturePixel, QSize boxSize, QSize pictureSize)
 {
     return {(picturePixel.x() + 0.5) * boxSize.width() / pictureSize.width(),
             (picturePixel.y() + 0.5) * boxSize.height() / pictureSize.height()};
+}
+
+// The part of a box that a picture drawn whole, keeping its proportions,
+// covers: as wide or as high as the box, centred, in logical pixels.
+inline QRect fittedRect(QSize boxSize, QSize pictureSize)
+{
+    if (pictureSize.isEmpty() || boxSize.isEmpty())
+        return {QPoint(0, 0), boxSize};
+    const QSize fitted = pictureSize.scaled(boxSize, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    return {
+        QPoint((boxSize.width() - fitted.width()) / 2, (boxSize.height() - fitted.height()) / 2),
+        fitted};
 }

@@ -18,7 +18,9 @@ if [[ ! -f $deb ]]; then
 fi
 
 app_id=io.github.vistral.Vistral
-required_depends=(libqt6widgets6 libqt6gui6 fonts-liberation2)
+# libtiff6 and libopenjp2-7 come from the band readers' module, which the
+# program loads only when a scene is opened.
+required_depends=(libqt6widgets6 libqt6gui6 fonts-liberation2 libtiff6 libopenjp2-7)
 icon_sizes=(16 32 48 64 128 256)
 
 # Install only the tools that are missing.
@@ -98,6 +100,7 @@ fi
 dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./||' >"$work/contents"
 expected_files=(
     usr/bin/vistral
+    "usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/vistral/vistral-scene-readers.so"
     "usr/share/applications/$app_id.desktop"
     "usr/share/metainfo/$app_id.metainfo.xml"
     "usr/share/icons/hicolor/scalable/apps/$app_id.svg"

@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 # check the window as a desktop shows it.
 # lupdate and lrelease (qt6-l10n-tools, with their CMake commands in
 # qt6-tools-dev) compile the translations at build time.
-packages=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev fonts-liberation2
+packages=(cmake g++ make pkgconf qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev
+          libtiff-dev libopenjp2-7-dev fonts-liberation2
           xvfb xdotool x11-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
 missing=()
 for p in "${packages[@]}"; do

@@ -27,14 +27,17 @@
 #include "controls/PictureBox.h"
 
 #include "areas/composition/CompositionArea.h"
+#include "areas/composition/SceneOpening.h"
 #include "areas/game/GameArea.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTemporaryDir>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -1335,6 +1338,7 @@ private slots:
     void randomSequences();
     void tabReachesEveryButtonOfAClearedBand_data();
     void tabReachesEveryButtonOfAClearedBand();
+    void openedSceneThenOlinda();
 
 private:
     ColorValue m_labelDefault = 0;
@@ -1397,6 +1401,77 @@ void TestModel::tabReachesEveryButtonOfAClearedBand()
         visited << f.window.focusWidget()->objectName();
     }
     QCOMPARE(visited, (QStringList{"OptBaAzu_0", "OptBaVer_0", "OptBaRoj_0"}));
+}
+
+// An opened scene changes the pictures and the band captions only: the assignment rules and
+// the codes stay, each composite is its three band pictures on the guns its code names, and
+// "Volver a la escena de Olinda" brings back every picture and text of the start.
+void TestModel::openedSceneThenOlinda()
+{
+    // Three grey Sentinel-2 bands of 40 x 24, as a web viewer exports them.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const char *tokens[3] = {"B04", "B08", "B11"};
+    QStringList paths;
+    for (int band = 0; band < 3; ++band) {
+        QImage image(40, 24, QImage::Format_Grayscale8);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.scanLine(y)[x] = uchar(1 + (x * 5 + y * 3 + band * 60) % 250);
+        paths << dir.filePath(QStringLiteral("2023-06-01_Sentinel-2_L2A_%1_(Raw).png")
+                                  .arg(QLatin1String(tokens[band])));
+        QVERIFY(image.save(paths.last()));
+    }
+    WindowFixture fresh;
+    WindowFixture f;
+    QSignalSpy ended(&f.window.sceneOpening(), &SceneOpening::loadEnded);
+    f.window.openPaths(paths);
+    QVERIFY(ended.wait(20000));
+    QVERIFY(ended.first().first().toBool());
+
+    const char *captions[3] = {"Banda 4 (roja)", "Banda 8 (IRC)", "Banda 11 (SWIR)"};
+    for (int band = 0; band < 3; ++band)
+        QCOMPARE(f.get<CaptionLabel>(QStringLiteral("LblGC_%1").arg(3 + band))->caption(),
+                 QString::fromUtf8(captions[band]));
+    std::array<QImage, 3> bands;
+    for (int band = 0; band < 3; ++band) {
+        bands[band] = f.get<PictureBox>(QStringLiteral("Image%1").arg(3 + band))->picture();
+        QCOMPARE(bands[band].size(), QSize(40, 24));
+    }
+    // Each assignment by its buttons, with the code the model gives it.
+    for (const char *name : kCompositeNames) {
+        const int code = QByteArray(name + 3).toInt();
+        const int onGun[3] = {code / 100 - 3, code / 10 % 10 - 3, code % 10 - 3};
+        f.click("Opt_Bot_3");
+        const char *guns[3] = {"OptBaRoj", "OptBaVer", "OptBaAzu"};
+        for (int gun = 0; gun < 3; ++gun)
+            f.click(QStringLiteral("%1_%2").arg(QLatin1String(guns[gun])).arg(onGun[gun]));
+        f.click("BotCompSim");
+        QCOMPARE(int(f.window.composition().comp()), code);
+        for (const char *other : kCompositeNames)
+            QCOMPARE(f.get(other)->isVisible(), other == name);
+        const QImage shown = f.get<PictureBox>(name)->picture();
+        QCOMPARE(shown.size(), QSize(40, 24));
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 40; ++x)
+                QCOMPARE(shown.pixel(x, y), qRgb(qGray(bands[onGun[0]].pixel(x, y)),
+                                                 qGray(bands[onGun[1]].pixel(x, y)),
+                                                 qGray(bands[onGun[2]].pixel(x, y))));
+        f.click("BotNewSim");
+    }
+
+    f.window.sceneOpening().olindaAction()->trigger();
+    for (const StaticLabel &label : kStaticLabels)
+        QCOMPARE(f.get<CaptionLabel>(label.name)->caption(), QString::fromUtf8(label.caption));
+    QStringList pictures{"Image3", "Image4", "Image5"};
+    for (const char *name : kCompositeNames)
+        pictures << name;
+    for (const QString &name : pictures) {
+        auto *picture = f.get<PictureBox>(name);
+        QCOMPARE(picture->picture(), fresh.get<PictureBox>(name)->picture());
+        QCOMPARE(picture->accessibleDescription(),
+                 fresh.get<PictureBox>(name)->accessibleDescription());
+    }
 }
 
 QTEST_MAIN(TestModel)

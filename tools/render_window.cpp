@@ -1,13 +1,16 @@
 // Renders the window, after a chosen sequence of clicks, to a PNG file.
 //   vistral-render OUT.png [ACTION...]
 // An ACTION is the objectName of a button to click ("Opt_Bot_1",
-// "Boton_Rojo"), or NAME=VALUE to set a scroll bar ("HSColor_0=200"). The
+// "Boton_Rojo"), NAME=VALUE to set a scroll bar ("HSColor_0=200"), or
+// open=PATH[:PATH...] to open a scene from band files or a folder. The
 // language follows the locale, as the program's does (LANG=en_US.UTF-8 ...).
 #include "app/ColoresRgb.h"
 #include "app/Language.h"
+#include "areas/composition/SceneOpening.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEventLoop>
 #include <QScrollBar>
 #include <QTextStream>
 
@@ -17,7 +20,7 @@ int main(int argc, char *argv[])
     QTextStream err(stderr);
     installProgramLanguage(app); // the locale picks the language, as for the program
     if (argc < 2) {
-        err << "usage: vistral-render OUT.png [BUTTON | SCROLLBAR=VALUE]...\n";
+        err << "usage: vistral-render OUT.png [BUTTON | SCROLLBAR=VALUE | open=PATH]...\n";
         return 2;
     }
     ColoresRgb window;
@@ -25,6 +28,21 @@ int main(int argc, char *argv[])
     for (int i = 2; i < argc; ++i) {
         const QString action = QString::fromLocal8Bit(argv[i]);
         const QStringList parts = action.split(QLatin1Char('='));
+        if (parts.size() == 2 && parts[0] == QLatin1String("open")) {
+            QEventLoop loop;
+            bool shown = false;
+            QObject::connect(&window.sceneOpening(), &SceneOpening::loadEnded, &loop, [&](bool ok) {
+                shown = ok;
+                loop.quit();
+            });
+            window.openPaths(parts[1].split(QLatin1Char(':')));
+            loop.exec();
+            if (!shown) {
+                err << "the scene did not open\n";
+                return 1;
+            }
+            continue;
+        }
         if (parts.size() == 2) {
             auto *bar = window.findChild<QScrollBar *>(parts[0]);
             if (!bar) {

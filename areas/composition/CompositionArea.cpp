@@ -1,14 +1,53 @@
 #include "CompositionArea.h"
 
+#include "OpenedScene.h"
 #include "PixelProbe.h"
 #include "ProbeText.h"
+#include "SceneReaders.h"
 #include "areas/HandlerHost.h"
+#include "areas/composition/scene/Scene.h"
 #include "controls/CaptionLabel.h"
 #include "controls/OptionButton.h"
 #include "controls/PictureBox.h"
 
+#include <QEvent>
 #include <QPushButton>
 #include <algorithm>
+
+namespace
+{
+
+// Tells the area when one of the composites is shown or hidden, whether or
+// not the window is on screen.
+class CompositeWatch : public QObject
+{
+public:
+    CompositeWatch(const std::array<PictureBox *, 6> &composites,
+                   std::function<void(std::size_t, bool)> changed)
+        : m_composites(composites), m_changed(std::move(changed))
+    {
+        for (PictureBox *composite : m_composites)
+            composite->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const auto type = event->type();
+        if (type == QEvent::ShowToParent || type == QEvent::HideToParent) {
+            const auto at = std::find(m_composites.begin(), m_composites.end(), watched);
+            if (at != m_composites.end())
+                m_changed(std::size_t(at - m_composites.begin()), type == QEvent::ShowToParent);
+        }
+        return false;
+    }
+
+private:
+    std::array<PictureBox *, 6> m_composites;
+    std::function<void(std::size_t, bool)> m_changed;
+};
+
+} // namespace
 
 CompositionArea::CompositionArea(const CompositionWidgets &widgets, HandlerHost &host)
     : ui(widgets), m_guns{ui.OptBaRoj, ui.OptBaVer, ui.OptBaAzu}, m_bands{ui.Image3, ui.Image4,
@@ -33,6 +72,15 @@ CompositionArea::CompositionArea(const CompositionWidgets &widgets, HandlerHost 
             composite->accessibleDescription() + QStringLiteral(". ") +
             vegetationSentence(assignmentOfCode(kCompositeCodes[i])));
     }
+
+    m_embeddedCaptions = captions;
+    for (std::size_t i = 0; i < m_embeddedTexts.size(); ++i) {
+        const PictureBox *picture = i < 3 ? m_bands[i] : m_composites[i - 3];
+        m_embeddedTexts[i] = {picture->source(), picture->accessibleName(),
+                              picture->accessibleDescription()};
+    }
+    m_compositeWatch = std::make_unique<CompositeWatch>(
+        m_composites, [this](std::size_t i, bool shown) { compositeShownOrHidden(i, shown); });
 }
 
 CompositionArea::~CompositionArea() = default;
@@ -124,4 +172,98 @@ void CompositionArea::BotNewSim_Click()
 {
     hideComposites();
     startAssignment();
+}
+
+void CompositionArea::setCompositeShownListener(std::function<void(bool)> listener)
+{
+    m_compositeShownListener = std::move(listener);
+}
+
+QImage CompositionArea::shownComposite() const
+{
+    for (PictureBox *composite : m_composites) {
+        if (!composite->isHidden())
+            return composite->picture();
+    }
+    return {};
+}
+
+// An opened scene's composite is made when it is shown and dropped when it is
+// hidden, so at most one is held beside the three bands.
+void CompositionArea::compositeShownOrHidden(std::size_t index, bool shown)
+{
+    if (m_scene) {
+        PictureBox *composite = m_composites[index];
+        if (shown && !composite->isDecoded()) {
+            const std::array<QImage, 3> bands{m_scene->bands[0].image, m_scene->bands[1].image,
+                                              m_scene->bands[2].image};
+            composite->setPicture(makeComposite(bands, assignmentOfCode(kCompositeCodes[index])),
+                                  true);
+        } else if (!shown) {
+            composite->setPicture(QImage(), true);
+        }
+    }
+    if (m_compositeShownListener)
+        m_compositeShownListener(shown);
+}
+
+void CompositionArea::showScene(std::shared_ptr<const Scene> scene)
+{
+    m_scene = std::move(scene);
+    if (!m_scene) {
+        showEmbeddedScene();
+        return;
+    }
+    const Scene &shown = *m_scene;
+    const std::array<QString, 3> numbers =
+        captionNumbers({shown.bands[0].number, shown.bands[1].number, shown.bands[2].number});
+    const BandCaptions captions = sceneCaptions(numbers);
+    const std::array<CaptionLabel *, 3> labels{ui.LblGC_3, ui.LblGC_4, ui.LblGC_5};
+    for (std::size_t i = 0; i < m_bands.size(); ++i) {
+        labels[i]->setCaption(captions[i]);
+        m_bands[i]->setPicture(shown.bands[i].image, true);
+        m_bands[i]->setAccessibleName(captions[i]);
+        m_bands[i]->setAccessibleDescription(sceneBandDescription(numbers[i], shown.name));
+    }
+    for (std::size_t i = 0; i < m_composites.size(); ++i) {
+        PictureBox *composite = m_composites[i];
+        const Assignment assignment = assignmentOfCode(kCompositeCodes[i]);
+        composite->setAccessibleDescription(
+            sceneCompositeDescription(assignment, numbers, shown.name));
+        // A composite on screen shows the same composite of the new scene.
+        composite->setPicture(QImage(), true);
+        if (!composite->isHidden())
+            compositeShownOrHidden(i, true);
+    }
+
+    ProbeScene probe{.name = shown.name,
+                     .captions = captions,
+                     .nearInfraredNumber = numbers[1],
+                     .value = {},
+                     .widestValue = QStringLiteral("-8888888888")};
+    if (const SceneReaderFunctions *readers = sceneReaders()) {
+        probe.value = [scene = m_scene, valueAt = readers->valueAt](int band, QPoint pixel) {
+            const SceneBand &b = scene->bands[band];
+            return probeValueText(valueAt(b.values, pixel.x(), pixel.y()), b.isInteger());
+        };
+    }
+    m_probe->setScene(probe);
+}
+
+void CompositionArea::showEmbeddedScene()
+{
+    const std::array<CaptionLabel *, 3> labels{ui.LblGC_3, ui.LblGC_4, ui.LblGC_5};
+    for (std::size_t i = 0; i < m_embeddedTexts.size(); ++i) {
+        PictureBox *picture = i < 3 ? m_bands[i] : m_composites[i - 3];
+        picture->setSource(m_embeddedTexts[i].source);
+        picture->setAccessibleName(m_embeddedTexts[i].name);
+        picture->setAccessibleDescription(m_embeddedTexts[i].description);
+        if (i < 3)
+            labels[i]->setCaption(m_embeddedCaptions[i]);
+    }
+    m_probe->setScene(ProbeScene{.name = {},
+                                 .captions = m_embeddedCaptions,
+                                 .nearInfraredNumber = QStringLiteral("4"),
+                                 .value = {},
+                                 .widestValue = {}});
 }

@@ -3,8 +3,11 @@
 #include "CompositeCode.h"
 #include "areas/Area.h"
 
+#include <QImage>
+#include <QString>
 #include <QtGlobal>
 #include <array>
+#include <functional>
 #include <memory>
 
 class CaptionLabel;
@@ -13,6 +16,8 @@ class OptionButton;
 class PictureBox;
 class PixelProbe;
 class QPushButton;
+class QObject;
+struct Scene;
 
 // The widgets of the composition frame, by their names in the window; the
 // gun buttons as their control arrays, indexed by band.
@@ -43,12 +48,27 @@ public:
     // The code of the composite last shown; 0 before the first.
     qint16 comp() const { return Comp; }
 
+    // Shows a scene opened from band files in place of the embedded one: its
+    // bands, its composites, captions in its sensor's numbers and its name.
+    // The assignment and the composite on screen stay. Null brings the
+    // embedded scene back exactly as at start.
+    void showScene(std::shared_ptr<const Scene> scene);
+    const std::shared_ptr<const Scene> &scene() const { return m_scene; }
+
+    // The composite on screen at its working size, with nothing drawn over
+    // it; null when no composite is shown.
+    QImage shownComposite() const;
+    // Called each time a composite is shown or hidden.
+    void setCompositeShownListener(std::function<void(bool shown)> listener);
+
 private:
     template <typename Fn> void forEachGunButton(Fn fn) const;
     // One flag per gun and band, read from the gun buttons.
     template <typename Read> GunGrid readGuns(Read read) const;
     void startAssignment();
     void hideComposites();
+    void compositeShownOrHidden(std::size_t index, bool shown);
+    void showEmbeddedScene();
 
     CompositionWidgets ui;
     std::array<std::array<OptionButton *, 3>, 3> m_guns; // by gun, then band
@@ -56,4 +76,14 @@ private:
     std::array<PictureBox *, 6> m_composites; // in the order of kCompositeCodes
     std::unique_ptr<PixelProbe> m_probe;
     qint16 Comp = 0;
+
+    // The embedded scene's texts, to bring them back.
+    struct PictureTexts {
+        QString source, name, description;
+    };
+    std::array<QString, 3> m_embeddedCaptions;
+    std::array<PictureTexts, 9> m_embeddedTexts; // bands, then composites
+    std::shared_ptr<const Scene> m_scene;        // null: the embedded scene
+    std::unique_ptr<QObject> m_compositeWatch;
+    std::function<void(bool)> m_compositeShownListener;
 };

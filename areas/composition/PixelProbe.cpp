@@ -6,8 +6,9 @@
 PixelProbe::PixelProbe(const std::array<PictureBox *, 3> &bands, const BandCaptions &bandCaptions,
                        const std::array<PictureBox *, 6> &composites,
                        const std::array<int, 6> &codes, QObject *parent)
-    : QObject(parent), m_captions(bandCaptions), m_tip(new PointerTip(bands[0]->window()))
+    : QObject(parent), m_tip(new PointerTip(bands[0]->window()))
 {
+    m_scene.captions = bandCaptions;
     for (int i = 0; i < kBands; ++i)
         m_pictures[i] = bands[i];
     for (std::size_t i = 0; i < composites.size(); ++i) {
@@ -25,11 +26,35 @@ PixelProbe::PixelProbe(const std::array<PictureBox *, 3> &bands, const BandCapti
     }
 }
 
-QString PixelProbe::textAt(int source, QRgb pixel) const
+void PixelProbe::setScene(const ProbeScene &scene)
 {
-    // The band pictures are grey: their three channels are equal.
-    return source < kBands ? bandProbeText(m_captions[source], qRed(pixel))
-                           : compositeProbeText(m_assignments[source - kBands], m_captions, pixel);
+    m_scene = scene;
+    m_tipSizes.fill(QSize()); // the widest texts changed
+    if (m_source >= 0)
+        pointerLeft(m_source);
+}
+
+QString PixelProbe::textAt(int source, QPoint scenePixel, QRgb pixel, bool widest) const
+{
+    QString text;
+    if (!m_scene.value) {
+        // The band pictures are grey: their three channels are equal.
+        text = source < kBands
+                   ? bandProbeText(m_scene.captions[source], qRed(pixel))
+                   : compositeProbeText(m_assignments[source - kBands], m_scene.captions, pixel);
+    } else {
+        auto value = [&](int band) {
+            return widest ? m_scene.widestValue : m_scene.value(band, scenePixel);
+        };
+        if (source < kBands) {
+            text = bandProbeText(m_scene.captions[source], value(source));
+        } else {
+            const std::array<QString, 3> values{value(0), value(1), value(2)};
+            text = compositeProbeText(m_assignments[source - kBands], m_scene.captions, values,
+                                      pixel, m_scene.nearInfraredNumber);
+        }
+    }
+    return m_scene.name.isEmpty() ? text : m_scene.name + QLatin1Char('\n') + text;
 }
 
 void PixelProbe::pointerAt(int source, QPoint scenePixel, QPoint globalPos)
@@ -41,8 +66,8 @@ void PixelProbe::pointerAt(int source, QPoint scenePixel, QPoint globalPos)
     // Sized once per picture, for its widest values, so a move lays out no text.
     QSize &tipSize = m_tipSizes[source];
     if (tipSize.isEmpty())
-        tipSize = m_tip->sizeFor(textAt(source, qRgb(255, 255, 255)));
-    m_tip->showAt(globalPos, textAt(source, *pixel), tipSize);
+        tipSize = m_tip->sizeFor(textAt(source, scenePixel, qRgb(255, 255, 255), true));
+    m_tip->showAt(globalPos, textAt(source, scenePixel, *pixel), tipSize);
     for (int i = 0; i < int(m_pictures.size()); ++i) {
         const bool marked = i != source && m_pictures[i]->isVisible();
         m_pictures[i]->setMark(marked ? std::optional(scenePixel) : std::nullopt);

@@ -6,9 +6,22 @@
 #include <QPoint>
 #include <QSize>
 #include <array>
+#include <functional>
 
 class PictureBox;
 class PointerTip;
+
+// What the probe says of the scene on screen. For an opened scene: its name
+// as the first line, and each band's value as its file holds it.
+struct ProbeScene {
+    QString name; // empty for the embedded scene
+    BandCaptions captions;
+    QString nearInfraredNumber = QStringLiteral("4");
+    // The text of a band's value at a scene pixel; null: the picture's own value.
+    std::function<QString(int band, QPoint scenePixel)> value;
+    // The widest text value() gives, to size the tip once.
+    QString widestValue;
+};
 
 // Links the band pictures and the composites at the scene point under the
 // pointer: a tooltip with the values there, and a cross at the same point on
@@ -21,15 +34,17 @@ public:
                const std::array<PictureBox *, 6> &composites, const std::array<int, 6> &codes,
                QObject *parent = nullptr);
 
+    void setScene(const ProbeScene &scene);
+
 private:
     void pointerAt(int source, QPoint scenePixel, QPoint globalPos);
     void pointerLeft(int source);
-    QString textAt(int source, QRgb pixel) const;
+    QString textAt(int source, QPoint scenePixel, QRgb pixel, bool widest = false) const;
 
     static constexpr int kBands = 3; // pictures 0 to 2 are the bands, then the composites
     std::array<PictureBox *, 9> m_pictures{};
     std::array<Assignment, 6> m_assignments{};
-    BandCaptions m_captions;
+    ProbeScene m_scene;
     PointerTip *m_tip = nullptr;
     std::array<QSize, 9> m_tipSizes{}; // by picture, found on the first move over it
     int m_source = -1;                 // the picture under the pointer

@@ -18,11 +18,11 @@ struct GunTexts {
 // By gun: red, green, blue.
 constexpr std::array<GunTexts, 3> kGunTexts{{
     {QT_TRANSLATE_NOOP("ProbeText", "Rojo: %1 = %2"),
-     QT_TRANSLATE_NOOP("ProbeText", "La vegetación, brillante en la banda 4, aparece roja.")},
+     QT_TRANSLATE_NOOP("ProbeText", "La vegetación, brillante en la banda %1, aparece roja.")},
     {QT_TRANSLATE_NOOP("ProbeText", "Verde: %1 = %2"),
-     QT_TRANSLATE_NOOP("ProbeText", "La vegetación, brillante en la banda 4, aparece verde.")},
+     QT_TRANSLATE_NOOP("ProbeText", "La vegetación, brillante en la banda %1, aparece verde.")},
     {QT_TRANSLATE_NOOP("ProbeText", "Azul: %1 = %2"),
-     QT_TRANSLATE_NOOP("ProbeText", "La vegetación, brillante en la banda 4, aparece azul.")},
+     QT_TRANSLATE_NOOP("ProbeText", "La vegetación, brillante en la banda %1, aparece azul.")},
 }};
 
 QString translated(const char *text)
@@ -34,24 +34,49 @@ QString translated(const char *text)
 
 QString bandProbeText(const QString &bandCaption, int value)
 {
-    return QStringLiteral("%1: %2").arg(bandCaption).arg(value);
+    return bandProbeText(bandCaption, QString::number(value));
+}
+
+QString bandProbeText(const QString &bandCaption, const QString &value)
+{
+    return QStringLiteral("%1: %2").arg(bandCaption, value);
 }
 
 QString vegetationSentence(const Assignment &assignment)
 {
-    return translated(kGunTexts[gunIndex(gunCarrying(assignment, kVegetationBand))].vegetation);
+    return vegetationSentence(assignment, QStringLiteral("4"));
+}
+
+QString vegetationSentence(const Assignment &assignment, const QString &nearInfraredNumber)
+{
+    return translated(kGunTexts[gunIndex(gunCarrying(assignment, kVegetationBand))].vegetation)
+        .arg(nearInfraredNumber);
 }
 
 QString compositeProbeText(const Assignment &assignment, const BandCaptions &bandCaptions,
                            QRgb pixel)
 {
-    const std::array<int, 3> value{qRed(pixel), qGreen(pixel), qBlue(pixel)}; // by gun
+    // On the embedded scene each gun's value is the band's own picture value.
+    std::array<QString, 3> bandValues;
+    for (Gun gun : kGuns) {
+        const int value = gun == Gun::Red     ? qRed(pixel)
+                          : gun == Gun::Green ? qGreen(pixel)
+                                              : qBlue(pixel);
+        bandValues[assignment.bandOn(gun)] = QString::number(value);
+    }
+    return compositeProbeText(assignment, bandCaptions, bandValues, pixel, QStringLiteral("4"));
+}
+
+QString compositeProbeText(const Assignment &assignment, const BandCaptions &bandCaptions,
+                           const std::array<QString, 3> &bandValues, QRgb pixel,
+                           const QString &nearInfraredNumber)
+{
     QStringList lines;
-    for (Gun gun : kGuns)
-        lines << translated(kGunTexts[gunIndex(gun)].line)
-                     .arg(bandCaptions[assignment.bandOn(gun)],
-                          QString::number(value[gunIndex(gun)]));
-    lines << rgbTriple(rgbValue(value[0], value[1], value[2]));
-    lines << vegetationSentence(assignment);
+    for (Gun gun : kGuns) {
+        const int band = assignment.bandOn(gun);
+        lines << translated(kGunTexts[gunIndex(gun)].line).arg(bandCaptions[band], bandValues[band]);
+    }
+    lines << rgbTriple(rgbValue(qRed(pixel), qGreen(pixel), qBlue(pixel)));
+    lines << vegetationSentence(assignment, nearInfraredNumber);
     return lines.join(QLatin1Char('\n'));
 }

@@ -1,0 +1,175 @@
+#include "OpenSceneDialog.h"
+
+#include "SceneReaders.h"
+#include "areas/composition/scene/BandName.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+OpenSceneDialog::OpenSceneDialog(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(tr("Abrir escena"));
+    auto *layout = new QVBoxLayout(this);
+    m_note = new QLabel(this);
+    m_note->setWordWrap(true);
+    m_note->hide();
+    layout->addWidget(m_note);
+
+    const std::array<QString, 3> roleNames{tr("Banda roja"),
+                                           tr("Banda del infrarrojo cercano (IRC)"),
+                                           tr("Banda del infrarrojo medio (SWIR)")};
+    auto *grid = new QGridLayout;
+    grid->addWidget(new QLabel(tr("Banda del archivo"), this), 0, 3);
+    grid->addWidget(new QLabel(tr("Número en el rótulo"), this), 0, 4);
+    for (int role = 0; role < 3; ++role) {
+        Row &row = m_rows[role];
+        const int line = role + 1;
+        auto *label = new QLabel(roleNames[role], this);
+        row.path = new QLineEdit(this);
+        row.path->setObjectName(QStringLiteral("path%1").arg(role));
+        row.path->setMinimumWidth(320);
+        label->setBuddy(row.path);
+        row.choose = new QPushButton(tr("Elegir…"), this);
+        row.choose->setObjectName(QStringLiteral("choose%1").arg(role));
+        row.choose->setAccessibleName(
+            tr("Elegir el archivo de la %1").arg(roleNames[role].toLower()));
+        row.sample = new QSpinBox(this);
+        row.sample->setObjectName(QStringLiteral("sample%1").arg(role));
+        row.sample->setRange(1, 1);
+        row.sample->setEnabled(false);
+        row.sample->setAccessibleName(
+            tr("Banda del archivo para la %1").arg(roleNames[role].toLower()));
+        row.number = new QLineEdit(this);
+        row.number->setObjectName(QStringLiteral("number%1").arg(role));
+        row.number->setMaximumWidth(60);
+        row.number->setAccessibleName(
+            tr("Número de la %1 en el rótulo").arg(roleNames[role].toLower()));
+        grid->addWidget(label, line, 0);
+        grid->addWidget(row.path, line, 1);
+        grid->addWidget(row.choose, line, 2);
+        grid->addWidget(row.sample, line, 3);
+        grid->addWidget(row.number, line, 4);
+        connect(row.choose, &QPushButton::clicked, this, [this, role] { chooseFile(role); });
+        connect(row.path, &QLineEdit::editingFinished, this, [this, role] { pathChanged(role); });
+        connect(row.path, &QLineEdit::textChanged, this, &OpenSceneDialog::updateAccept);
+    }
+    layout->addLayout(grid);
+
+    auto *buttons = new QDialogButtonBox(this);
+    auto *folder = buttons->addButton(tr("Carpeta…"), QDialogButtonBox::ActionRole);
+    folder->setObjectName(QStringLiteral("folder"));
+    m_accept = buttons->addButton(tr("Aceptar"), QDialogButtonBox::AcceptRole);
+    m_accept->setObjectName(QStringLiteral("accept"));
+    buttons->addButton(tr("Cancelar"), QDialogButtonBox::RejectRole);
+    connect(folder, &QPushButton::clicked, this, &OpenSceneDialog::chooseFolder);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    updateAccept();
+}
+
+void OpenSceneDialog::fill(const SceneRequest &request, const QString &note)
+{
+    m_filled = request;
+    m_note->setText(note);
+    m_note->setVisible(!note.isEmpty());
+    for (int role = 0; role < 3; ++role) {
+        const BandSource &band = request.bands[role];
+        Row &row = m_rows[role];
+        row.path->setText(band.path);
+        pathChanged(role);
+        row.sample->setValue(band.sample + 1);
+        if (!band.number.isEmpty())
+            row.number->setText(band.number);
+    }
+    updateAccept();
+}
+
+void OpenSceneDialog::fillFromFolder(const QString &folder)
+{
+    const BandSearch search = searchBands({folder});
+    fill(search.request, search.message);
+}
+
+SceneRequest OpenSceneDialog::request() const
+{
+    SceneRequest request;
+    QStringList paths;
+    for (int role = 0; role < 3; ++role) {
+        const Row &row = m_rows[role];
+        BandSource &band = request.bands[role];
+        band.path = row.path->text().trimmed();
+        band.sample = row.sample->value() - 1;
+        band.number = row.number->text().trimmed();
+        paths << band.path;
+    }
+    QStringList filledPaths;
+    for (const BandSource &band : m_filled.bands)
+        filledPaths << band.path;
+    if (paths == filledPaths && !m_filled.name.isEmpty()) {
+        request.sensor = m_filled.sensor;
+        request.name = m_filled.name;
+    } else {
+        // Files chosen one by one: the sensor where all three names agree on it.
+        const Sensor first = recogniseBandName(paths[0]).sensor;
+        request.sensor = first;
+        for (const QString &path : paths) {
+            if (recogniseBandName(path).sensor != first)
+                request.sensor = Sensor::Unknown;
+        }
+        request.name = QFileInfo(paths[0]).fileName();
+    }
+    return request;
+}
+
+void OpenSceneDialog::chooseFile(int role)
+{
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Elegir la banda"), QFileInfo(m_rows[role].path->text()).absolutePath(),
+        tr("Bandas (*.tif *.tiff *.TIF *.TIFF *.jp2 *.png *.jpg *.jpeg);;Todos los archivos (*)"));
+    if (path.isEmpty())
+        return;
+    m_rows[role].path->setText(path);
+    pathChanged(role);
+}
+
+void OpenSceneDialog::chooseFolder()
+{
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, tr("Elegir la carpeta de la escena"));
+    if (!folder.isEmpty())
+        fillFromFolder(folder);
+}
+
+// A new file: its band number from its name, and how many bands it holds.
+void OpenSceneDialog::pathChanged(int role)
+{
+    Row &row = m_rows[role];
+    const QString path = row.path->text().trimmed();
+    const BandName name = recogniseBandName(path);
+    if (name.isBand())
+        row.number->setText(name.band);
+    int bands = 1;
+    if (!path.isEmpty() && QFileInfo(path).isFile()) {
+        if (const SceneReaderFunctions *readers = sceneReaders())
+            bands = std::max(1, readers->inspectBandFile(path).bands);
+    }
+    row.sample->setRange(1, bands);
+    row.sample->setEnabled(bands > 1);
+    updateAccept();
+}
+
+void OpenSceneDialog::updateAccept()
+{
+    bool complete = true;
+    for (const Row &row : m_rows)
+        complete = complete && !row.path->text().trimmed().isEmpty();
+    m_accept->setEnabled(complete);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "areas/composition/scene/SceneRequest.h"
+
+#include <QDialog>
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+// "Abrir escena": a file for each of the three bands (and, for a file of
+// several bands, which of them), the band numbers the captions show, and a
+// "Carpeta…" button that fills the rows from a folder. What the names tell
+// comes pre-filled; "Aceptar" is usable once the three files are given.
+class OpenSceneDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit OpenSceneDialog(QWidget *parent = nullptr);
+
+    // Fills the rows from a search over files or folders; `note` is shown
+    // above the rows (why the dialog opened instead of the scene).
+    void fill(const SceneRequest &request, const QString &note = {});
+    // Fills the rows from a folder, as "Carpeta…" does.
+    void fillFromFolder(const QString &folder);
+
+    // What the rows say.
+    SceneRequest request() const;
+
+private:
+    struct Row {
+        QLineEdit *path;
+        QPushButton *choose;
+        QSpinBox *sample;
+        QLineEdit *number;
+    };
+
+    void chooseFile(int role);
+    void chooseFolder();
+    void pathChanged(int role);
+    void updateAccept();
+
+    std::array<Row, 3> m_rows{};
+    QLabel *m_note = nullptr;
+    QPushButton *m_accept = nullptr;
+    SceneRequest m_filled; // the last fill, for the scene's name and sensor
+};

@@ -1,0 +1,218 @@
+#include "BandName.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace
+{
+
+// Landsat sensors by the letter and mission number of the name ("LC08", "LE7").
+Sensor landsatSensor(QChar letter, int mission)
+{
+    const char c = letter.toUpper().toLatin1();
+    if (mission >= 8 && (c == 'C' || c == 'O'))
+        return Sensor::Oli;
+    if (mission == 7 && c == 'E')
+        return Sensor::EtmPlus;
+    if ((mission == 4 || mission == 5) && c == 'T')
+        return Sensor::Tm;
+    return Sensor::Unknown;
+}
+
+// The band numbers of the red, near-infrared and short-wave infrared bands.
+struct RoleBands {
+    Sensor sensor;
+    const char *bands[3];
+};
+constexpr RoleBands kRoleBands[] = {
+    {Sensor::Oli, {"4", "5", "6"}},
+    {Sensor::EtmPlus, {"3", "4", "5"}},
+    {Sensor::Tm, {"3", "4", "5"}},
+    {Sensor::Sentinel2, {"4", "8", "11"}},
+};
+
+BandRole roleOf(Sensor sensor, const QString &band)
+{
+    if (sensor == Sensor::Sentinel2 && band == QLatin1String("8A"))
+        return BandRole::NearInfrared; // taken where a product has no B08
+    for (const RoleBands &r : kRoleBands) {
+        if (r.sensor != sensor)
+            continue;
+        for (int i = 0; i < 3; ++i)
+            if (band == QLatin1String(r.bands[i]))
+                return BandRole(i);
+    }
+    return BandRole::None;
+}
+
+bool isImageFileName(const QString &name)
+{
+    static const QRegularExpression ext(QStringLiteral("\\.(tiff?|jp2|j2k|png|jpe?g)$"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    return ext.match(name).hasMatch();
+}
+
+QString landsatGroundKey(const QString &letter, int mission, const QString &pathRow,
+                         const QDate &date)
+{
+    return QStringLiteral("L%1%2 %3 %4")
+        .arg(letter.toUpper())
+        .arg(mission, 2, 10, QLatin1Char('0'))
+        .arg(pathRow, date.toString(QStringLiteral("yyyyMMdd")));
+}
+
+bool readLandsat(const QString &base, BandName &out)
+{
+    // Collection 1 and 2: LC08_L1TP_195025_20130707_20170503_01_T1_B4, LC09_L2SP_…_SR_B5
+    static const QRegularExpression collection(
+        QStringLiteral(
+            "^(L([COTEM])(\\d\\d)_[A-Z0-9]{4}_(\\d{6})_(\\d{8})_\\d{8}_\\d\\d_[A-Z0-9]{2})"
+            "(?:_(?:SR|ST))?_B(\\d{1,2})$"),
+        QRegularExpression::CaseInsensitiveOption);
+    // Before the collections: LE71950252001211EDC00_B3 (path, row, year, day of year)
+    static const QRegularExpression older(
+        QStringLiteral("^(L([COTEM])(\\d)(\\d{6})(\\d{4})(\\d{3})[A-Z]{3}\\d\\d)_B(\\d{1,2})$"),
+        QRegularExpression::CaseInsensitiveOption);
+
+    QRegularExpressionMatch m = collection.match(base);
+    if (m.hasMatch()) {
+        const int mission = m.captured(3).toInt();
+        const QDate date = QDate::fromString(m.captured(5), QStringLiteral("yyyyMMdd"));
+        out.sensor = landsatSensor(m.captured(2).at(0), mission);
+        out.band = QString::number(m.captured(6).toInt());
+        out.product = m.captured(1).toUpper();
+        if (date.isValid())
+            out.groundKey = landsatGroundKey(m.captured(2), mission, m.captured(4), date);
+        return true;
+    }
+    m = older.match(base);
+    if (m.hasMatch()) {
+        const int mission = m.captured(3).toInt();
+        const int year = m.captured(5).toInt();
+        const int day = m.captured(6).toInt();
+        const QDate date = QDate(year, 1, 1).addDays(day - 1);
+        out.sensor = landsatSensor(m.captured(2).at(0), mission);
+        out.band = QString::number(m.captured(7).toInt());
+        out.product = m.captured(1).toUpper();
+        if (day >= 1 && day <= 366 && date.year() == year)
+            out.groundKey = landsatGroundKey(m.captured(2), mission, m.captured(4), date);
+        return true;
+    }
+    return false;
+}
+
+bool readSentinel2(const QString &base, const QStringList &folders, BandName &out)
+{
+    static const QRegularExpression token(
+        QStringLiteral("(?:^|[_\\W])(B(0[1-9]|1[0-2]|8A))(?:_(10|20|60)m)?(?=[_\\W]|$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tileDate(
+        QStringLiteral("(?:^|_)T(\\d\\d[A-Z]{3})_(\\d{8})T\\d{6}(?:_|$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression mission(QStringLiteral("sentinel[-_ ]?2|^S2[A-D]_"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression resolutionFolder(QStringLiteral("^R(10|20|60)m$"),
+                                                     QRegularExpression::CaseInsensitiveOption);
+
+    const QRegularExpressionMatch band = token.match(base);
+    if (!band.hasMatch())
+        return false;
+    const QRegularExpressionMatch granule = tileDate.match(base);
+    if (!granule.hasMatch() && !mission.match(base).hasMatch())
+        return false;
+
+    out.sensor = Sensor::Sentinel2;
+    QString number = band.captured(2).toUpper();
+    if (number.startsWith(QLatin1Char('0')))
+        number.remove(0, 1);
+    out.band = number;
+    if (band.capturedLength(3) > 0)
+        out.resolution = band.captured(3).toInt();
+    if (granule.hasMatch())
+        out.groundKey =
+            QStringLiteral("S2 T%1 %2").arg(granule.captured(1).toUpper(), granule.captured(2));
+
+    // The product is the .SAFE folder where the file lies in one; otherwise
+    // the name with its band (and pixel size) left out, which files of one
+    // granule or one export share.
+    for (const QString &folder : folders) {
+        if (folder.endsWith(QLatin1String(".SAFE"), Qt::CaseInsensitive))
+            out.product = folder.chopped(5);
+        if (out.resolution == 0) {
+            const QRegularExpressionMatch r = resolutionFolder.match(folder);
+            if (r.hasMatch())
+                out.resolution = r.captured(1).toInt();
+        }
+    }
+    if (out.product.isEmpty() && granule.hasMatch()) {
+        out.product = base.mid(granule.capturedStart(0), granule.capturedLength(0));
+        while (out.product.startsWith(u'_'))
+            out.product.remove(0, 1);
+        while (out.product.endsWith(u'_'))
+            out.product.chop(1);
+    }
+    if (out.product.isEmpty()) {
+        QString product = base;
+        product.replace(band.capturedStart(1), band.capturedEnd(0) - band.capturedStart(1),
+                        QStringLiteral("*"));
+        out.product = product;
+    }
+    return true;
+}
+
+} // namespace
+
+BandName recogniseBandName(const QString &path)
+{
+    QString clean = path;
+    clean.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    QStringList parts = clean.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        return {};
+    const QString fileName = parts.takeLast();
+    const QStringList &folders = parts;
+
+    // Masks and quality files carry band tokens too, but are no bands.
+    if (fileName.startsWith(QLatin1String("MSK_"), Qt::CaseInsensitive))
+        return {};
+    for (const QString &folder : folders)
+        if (folder.compare(QLatin1String("QI_DATA"), Qt::CaseInsensitive) == 0)
+            return {};
+    if (!isImageFileName(fileName))
+        return {};
+
+    const QString base = fileName.left(fileName.lastIndexOf(QLatin1Char('.')));
+    BandName name;
+    if (!readLandsat(base, name) && !readSentinel2(base, folders, name))
+        return {};
+    name.role = roleOf(name.sensor, name.band);
+    return name;
+}
+
+QString roleBandNumber(Sensor sensor, BandRole role)
+{
+    if (role == BandRole::None)
+        return {};
+    for (const RoleBands &r : kRoleBands)
+        if (r.sensor == sensor)
+            return QLatin1String(r.bands[int(role)]);
+    return {};
+}
+
+QString sensorName(Sensor sensor)
+{
+    switch (sensor) {
+    case Sensor::Oli:
+        return QStringLiteral("Landsat OLI");
+    case Sensor::EtmPlus:
+        return QStringLiteral("Landsat ETM+");
+    case Sensor::Tm:
+        return QStringLiteral("Landsat TM");
+    case Sensor::Sentinel2:
+        return QStringLiteral("Sentinel-2");
+    case Sensor::Unknown:
+        break;
+    }
+    return {};
+}

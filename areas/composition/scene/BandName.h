@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+// What a band file's name tells: which sensor wrote it, which of its bands it
+// is, and which product (and so which ground and date) it belongs to. The
+// names are those the data providers and the common web viewers give.
+
+enum class Sensor { Unknown, Oli, EtmPlus, Tm, Sentinel2 };
+
+// The three bands a composite needs, by the index the composition area uses
+// for them (0, 1, 2); None for any other band.
+enum class BandRole { None = -1, Red = 0, NearInfrared = 1, ShortWaveInfrared = 2 };
+
+struct BandName {
+    Sensor sensor = Sensor::Unknown;
+    // The band number as the sensor writes it, without padding: "4", "8A", "11".
+    // Empty when the name is not a band's.
+    QString band;
+    BandRole role = BandRole::None;
+    // Ground and date, equal for bands of one acquisition, whatever the product
+    // level: "LC08 195025 20130707", "S2 T31TCJ 20230601". Empty when the name
+    // does not carry them (web viewers' exports, unknown names).
+    QString groundKey;
+    // The product the file belongs to, as its maker names it (a Landsat
+    // product id, the Sentinel-2 .SAFE folder or granule prefix, the export's
+    // prefix). Two files of one product have the same product; a level-1 and a
+    // level-2 product of one date do not.
+    QString product;
+    // Pixel size in metres where the name or its folder states it
+    // (Sentinel-2 "_20m", "R20m"); 0 otherwise.
+    int resolution = 0;
+
+    bool isBand() const { return !band.isEmpty(); }
+};
+
+// Reads a file's path (absolute or relative; only the file name and its folder
+// names are used, the file is not opened). Masks and quality files (MSK_, the
+// QI_DATA folder, Landsat BQA and QA files) are not bands: they give an empty
+// band. Pure.
+BandName recogniseBandName(const QString &path);
+
+// The band numbers of the red, near-infrared and short-wave infrared bands of
+// a sensor, as the captions show them; B8A stands for B08 where a product has
+// no B08. Empty strings for Sensor::Unknown.
+QString roleBandNumber(Sensor sensor, BandRole role);
+
+// The sensor's name for messages: "Landsat OLI", "Landsat ETM+", "Landsat TM",
+// "Sentinel-2"; empty for Unknown.
+QString sensorName(Sensor sensor);

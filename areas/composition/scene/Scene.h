@@ -1,0 +1,109 @@
+#pragma once
+
+#include "SceneRequest.h"
+
+#include <QImage>
+#include <QString>
+#include <array>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// A scene opened from band files: for each role its stretched 8-bit picture
+// and the values the file holds, all three on one working grid.
+
+// The values one band holds at each working-grid pixel, in the file's own type.
+class BandValues
+{
+public:
+    enum class Type { UInt8, Int8, UInt16, Int16, UInt32, Int32, Float32, Float64 };
+
+    BandValues() = default;
+    BandValues(Type type, int width, int height);
+
+    Type type() const { return m_type; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    bool isInteger() const { return m_type != Type::Float32 && m_type != Type::Float64; }
+
+    // The value the file holds at a working-grid pixel; nullopt for no-data
+    // (the file's no-data value, the 0 fill of Landsat and Sentinel-2, NaN)
+    // and outside the grid. Integers come back exact.
+    std::optional<double> valueAt(int x, int y) const;
+
+    // For the readers: the stored values, row by row, and the rules that
+    // make a stored value no-data.
+    int bytesPerValue() const;
+    unsigned char *data() { return m_data.data(); }
+    double storedAt(int x, int y) const;
+    void setNoData(std::optional<double> noData, bool zeroIsNoData);
+    bool isNoData(double stored) const;
+
+private:
+    Type m_type = Type::UInt8;
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<unsigned char> m_data;
+    std::optional<double> m_noData;
+    bool m_zeroIsNoData = false;
+};
+
+struct SceneBand {
+    QImage image;      // Format_Grayscale8 on the working grid; no-data black
+    BandValues values; // same grid as image
+    QString number;    // band number for the captions ("4", "8A"); may be empty
+    QString path;      // the file it came from
+    int sample = 0;    // which band of that file
+    QSize fileSize;    // the full size the file declares
+    QSize readSize;    // the size actually read (an overview or resolution level, or full)
+
+    bool isInteger() const { return values.isInteger(); }
+    std::optional<double> valueAt(int x, int y) const { return values.valueAt(x, y); }
+};
+
+struct Scene {
+    QString name;
+    Sensor sensor = Sensor::Unknown;
+    std::array<SceneBand, 3> bands; // by BandRole index
+    QSize size() const { return bands[0].image.size(); }
+};
+
+struct SceneError {
+    QString file;    // the file concerned (empty when it is about the request)
+    QString message; // one line in Spanish, naming the file, what is wrong and what is expected
+    bool cancelled = false; // the load was cancelled: nothing to show
+};
+
+struct SceneLoad {
+    std::shared_ptr<const Scene> scene; // set on success
+    SceneError error;                   // set when scene is null
+    explicit operator bool() const { return scene != nullptr; }
+};
+
+// The longest side of the working grid.
+inline constexpr int kWorkingSide = 2048;
+
+// Called with 0 to 100 from the loading thread.
+using SceneProgress = std::function<void(int percent)>;
+
+// Reads the three bands of a request into a scene. Safe to call from a
+// worker thread (it touches no widget and no global state); several loads may
+// run at once. Checks the request (three bands, no file and band given twice),
+// reads each band at most at the working size from the file's overviews or
+// resolution levels where they give it, else by taking pixels at a regular
+// step, and checks that the bands cover the same ground. Stops soon after
+// `cancel` becomes true, returning an error with `cancelled` set.
+SceneLoad loadScene(const SceneRequest &request, const std::atomic<bool> &cancel,
+                    const SceneProgress &progress = {});
+
+// What the dialog needs to know of a file before the load: how many bands
+// it holds and its size, or the message why it cannot be a band. Reads the
+// header only.
+struct BandFileInfo {
+    int bands = 0;
+    QSize size;
+    QString error; // empty when the file can be read
+};
+BandFileInfo inspectBandFile(const QString &path);

@@ -1,0 +1,70 @@
+// Times one scene load from band files, as the program does it: the bands
+// found by their names, read onto the working grid and stretched, then one
+// composite made from them. Prints the time and the memory it took.
+//
+//   bench-scene-load FILE|FOLDER...
+#include "areas/composition/scene/Scene.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <cstdio>
+
+namespace
+{
+// A field of /proc/self/status, in MB.
+double statusMb(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toDouble() / 1024.0;
+    return -1;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList paths = app.arguments().mid(1);
+    if (paths.isEmpty()) {
+        std::fprintf(stderr, "usage: bench-scene-load FILE|FOLDER...\n");
+        return 2;
+    }
+    const double idle = statusMb("VmRSS:");
+    QElapsedTimer timer;
+    timer.start();
+    const BandSearch search = searchBands(paths);
+    if (search.outcome != BandSearch::Complete) {
+        std::fprintf(stderr, "the names do not tell the three bands\n");
+        return 1;
+    }
+    std::atomic<bool> cancel{false};
+    const SceneLoad load = loadScene(search.request, cancel);
+    if (!load) {
+        std::fprintf(stderr, "%s\n", qPrintable(load.error.message));
+        return 1;
+    }
+    // The composite with short-wave infrared on red, near infrared on green,
+    // red on blue, as the window would make it.
+    const Scene &scene = *load.scene;
+    QImage composite(scene.size(), QImage::Format_RGB32);
+    for (int y = 0; y < composite.height(); ++y) {
+        const uchar *r = scene.bands[2].image.constScanLine(y);
+        const uchar *g = scene.bands[1].image.constScanLine(y);
+        const uchar *b = scene.bands[0].image.constScanLine(y);
+        QRgb *out = reinterpret_cast<QRgb *>(composite.scanLine(y));
+        for (int x = 0; x < composite.width(); ++x)
+            out[x] = qRgb(r[x], g[x], b[x]);
+    }
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    std::printf("seconds %.3f peak_mb %.1f idle_mb %.1f grid %dx%d read %dx%d %dx%d %dx%d\n",
+                seconds, statusMb("VmHWM:"), idle, scene.size().width(), scene.size().height(),
+                scene.bands[0].readSize.width(), scene.bands[0].readSize.height(),
+                scene.bands[1].readSize.width(), scene.bands[1].readSize.height(),
+                scene.bands[2].readSize.width(), scene.bands[2].readSize.height());
+    return 0;
+}

@@ -1,0 +1,285 @@
+#pragma once
+
+// Band files written at test time with the readers' own libraries: TIFFs of
+// every layout the scene readers take, JPEG 2000 with resolution levels, and
+// the broken files a teacher may hand them. Shared by the scene tests and
+// the tool that writes the fuzzer's seeds.
+#include "areas/composition/scene/BandReaders.h"
+
+#include <QFile>
+#include <QImage>
+#include <QString>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <openjpeg.h>
+#include <optional>
+#include <tiffio.h>
+#include <vector>
+
+namespace fixtures
+{
+
+// A pixel's value, by column, row and sample.
+using PixelFunction = std::function<double(int x, int y, int sample)>;
+
+struct Geo {
+    double left, top, pixel; // a north-up grid of square pixels
+};
+
+struct TiffSpec {
+    int width = 60, height = 40, samples = 1;
+    uint16_t bits = 16, format = SAMPLEFORMAT_INT;
+    uint16_t compression = COMPRESSION_NONE;
+    bool tiled = false;
+    uint32_t tile = 16; // tile side, when tiled
+    uint32_t rowsPerStrip = 7;
+    bool separate = false; // one plane per sample
+    bool bigTiff = false;
+    std::optional<QByteArray> noData;
+    std::optional<Geo> geo;
+    std::vector<std::pair<int, PixelFunction>> overviews; // reduction factor, values
+};
+
+inline void putValue(unsigned char *p, const TiffSpec &s, double v)
+{
+    const auto put = [p](auto typed) { std::memcpy(p, &typed, sizeof typed); };
+    if (s.format == SAMPLEFORMAT_IEEEFP) {
+        s.bits == 32 ? put(float(v)) : put(double(v));
+        return;
+    }
+    // Integers wrap as the file's type does (-9999 in an unsigned band).
+    const int64_t i = std::isfinite(v) ? int64_t(v) : 0;
+    if (s.format == SAMPLEFORMAT_INT)
+        s.bits == 8 ? put(int8_t(i)) : s.bits == 16 ? put(int16_t(i)) : put(int32_t(i));
+    else
+        s.bits == 8 ? put(uint8_t(i)) : s.bits == 16 ? put(uint16_t(i)) : put(uint32_t(i));
+}
+
+// Writes one image directory (the full one, or a reduced one) with its pixels.
+inline bool writeDirectory(TIFF *tif, const TiffSpec &s, int width, int height, bool reduced,
+                           const PixelFunction &f)
+{
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, uint32_t(width));
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, uint32_t(height));
+    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, uint16_t(s.samples));
+    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, s.bits);
+    TIFFSetField(tif, TIFFTAG_SAMPLEFORMAT, s.format);
+    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISBLACK);
+    TIFFSetField(tif, TIFFTAG_PLANARCONFIG,
+                 s.separate ? PLANARCONFIG_SEPARATE : PLANARCONFIG_CONTIG);
+    TIFFSetField(tif, TIFFTAG_COMPRESSION, s.compression);
+    if (s.samples > 1) {
+        std::vector<uint16_t> extra(std::size_t(s.samples - 1), EXTRASAMPLE_UNSPECIFIED);
+        TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, uint16_t(extra.size()), extra.data());
+    }
+    if (reduced)
+        TIFFSetField(tif, TIFFTAG_SUBFILETYPE, FILETYPE_REDUCEDIMAGE);
+    if (!reduced && s.noData)
+        TIFFSetField(tif, TIFFTAG_GDAL_NODATA, s.noData->constData());
+    if (!reduced && s.geo) {
+        const double scale[3] = {s.geo->pixel, s.geo->pixel, 0};
+        const double tie[6] = {0, 0, 0, s.geo->left, s.geo->top, 0};
+        TIFFSetField(tif, 33550, 3, scale);
+        TIFFSetField(tif, 33922, 6, tie);
+    }
+    const int bytes = s.bits / 8;
+    const int planes = s.separate ? s.samples : 1;
+    const int perPixel = s.separate ? 1 : s.samples;
+    if (s.tiled) {
+        TIFFSetField(tif, TIFFTAG_TILEWIDTH, s.tile);
+        TIFFSetField(tif, TIFFTAG_TILELENGTH, s.tile);
+        {
+            std::vector<unsigned char> tile(std::size_t(s.tile) * s.tile * perPixel * bytes);
+            for (int plane = 0; plane < planes; ++plane)
+                for (uint32_t ty = 0; ty < uint32_t(height); ty += s.tile)
+                    for (uint32_t tx = 0; tx < uint32_t(width); tx += s.tile) {
+                        std::fill(tile.begin(), tile.end(), 0);
+                        for (uint32_t y = 0; y < s.tile; ++y)
+                            for (uint32_t x = 0; x < s.tile; ++x)
+                                for (int k = 0; k < perPixel; ++k) {
+                                    const int px = int(tx + x), py = int(ty + y);
+                                    if (px >= width || py >= height)
+                                        continue;
+                                    putValue(tile.data() +
+                                                 ((y * s.tile + x) * perPixel + k) * bytes,
+                                             s, f(px, py, s.separate ? plane : k));
+                                }
+                        if (TIFFWriteTile(tif, tile.data(), tx, ty, 0, uint16_t(plane)) < 0)
+                            return false;
+                    }
+        }
+    } else {
+        TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, s.rowsPerStrip);
+        {
+            std::vector<unsigned char> line(std::size_t(width) * perPixel * bytes);
+            for (int plane = 0; plane < planes; ++plane)
+                for (int y = 0; y < height; ++y) {
+                    for (int x = 0; x < width; ++x)
+                        for (int k = 0; k < perPixel; ++k)
+                            putValue(line.data() + (std::size_t(x) * perPixel + k) * bytes, s,
+                                     f(x, y, s.separate ? plane : k));
+                    if (TIFFWriteScanline(tif, line.data(), uint32_t(y), uint16_t(plane)) < 0)
+                        return false;
+                }
+        }
+    }
+    return TIFFWriteDirectory(tif);
+}
+
+inline bool writeTiff(const QString &path, const TiffSpec &s, const PixelFunction &f)
+{
+    registerGeoTiffTags();
+    TIFF *tif = TIFFOpen(QFile::encodeName(path).constData(), s.bigTiff ? "w8" : "w");
+    if (!tif)
+        return false;
+    bool ok = writeDirectory(tif, s, s.width, s.height, false, f);
+    for (const auto &[factor, values] : s.overviews)
+        ok = ok && writeDirectory(tif, s, (s.width + factor - 1) / factor,
+                                  (s.height + factor - 1) / factor, true, values);
+    TIFFClose(tif);
+    return ok;
+}
+
+struct Jpeg2000Spec {
+    int width = 60, height = 40, components = 1;
+    int precision = 16;
+    bool isSigned = false;
+    int resolutions = 3;
+    int tile = 0;            // 0: one tile
+    bool codestream = false; // bare J2K instead of a JP2 file
+};
+
+inline bool writeJpeg2000(const QString &path, const Jpeg2000Spec &s, const PixelFunction &f)
+{
+    std::vector<opj_image_cmptparm_t> parameters(std::size_t(s.components));
+    for (auto &p : parameters) {
+        std::memset(&p, 0, sizeof p);
+        p.dx = p.dy = 1;
+        p.w = OPJ_UINT32(s.width);
+        p.h = OPJ_UINT32(s.height);
+        p.prec = OPJ_UINT32(s.precision);
+        p.sgnd = s.isSigned;
+    }
+    opj_image_t *image = opj_image_create(OPJ_UINT32(s.components), parameters.data(),
+                                          s.components == 1 ? OPJ_CLRSPC_GRAY : OPJ_CLRSPC_UNKNOWN);
+    if (!image)
+        return false;
+    image->x1 = OPJ_UINT32(s.width);
+    image->y1 = OPJ_UINT32(s.height);
+    for (int c = 0; c < s.components; ++c)
+        for (int y = 0; y < s.height; ++y)
+            for (int x = 0; x < s.width; ++x)
+                image->comps[c].data[std::size_t(y) * s.width + x] = OPJ_INT32(f(x, y, c));
+    opj_cparameters_t p;
+    opj_set_default_encoder_parameters(&p);
+    p.numresolution = s.resolutions;
+    p.tcp_numlayers = 1;
+    p.tcp_rates[0] = 0; // lossless
+    p.cp_disto_alloc = 1;
+    if (s.tile) {
+        p.tile_size_on = OPJ_TRUE;
+        p.cp_tdx = p.cp_tdy = s.tile;
+    }
+    opj_codec_t *codec = opj_create_compress(s.codestream ? OPJ_CODEC_J2K : OPJ_CODEC_JP2);
+    opj_stream_t *stream =
+        opj_stream_create_default_file_stream(QFile::encodeName(path).constData(), OPJ_FALSE);
+    const bool ok = codec && stream && opj_setup_encoder(codec, &p, image) &&
+                    opj_start_compress(codec, image, stream) && opj_encode(codec, stream) &&
+                    opj_end_compress(codec, stream);
+    if (stream)
+        opj_stream_destroy(stream);
+    if (codec)
+        opj_destroy_codec(codec);
+    opj_image_destroy(image);
+    return ok;
+}
+
+inline bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Keeps the first `fraction` of a file, as an interrupted download does.
+inline bool truncateFile(const QString &path, double fraction)
+{
+    QFile file(path);
+    return file.resize(qint64(file.size() * fraction));
+}
+
+// A PNG that declares a size and holds no pixels: only its header is read.
+inline QByteArray pngHeaderOnly(quint32 width, quint32 height)
+{
+    QByteArray bytes;
+    // Signature and an IHDR chunk; its CRC covers type and data.
+    QByteArray ihdr("IHDR");
+    const auto be32 = [](quint32 v) {
+        QByteArray b(4, 0);
+        b[0] = char(v >> 24);
+        b[1] = char(v >> 16);
+        b[2] = char(v >> 8);
+        b[3] = char(v);
+        return b;
+    };
+    ihdr += be32(width) + be32(height) + QByteArray("\x08\x00\x00\x00\x00", 5);
+    const auto chunk = [&](const QByteArray &typeAndData) {
+        quint32 crc = 0xFFFFFFFFu;
+        for (char c : typeAndData) {
+            crc ^= quint8(c);
+            for (int k = 0; k < 8; ++k)
+                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+        return be32(quint32(typeAndData.size() - 4)) + typeAndData + be32(crc ^ 0xFFFFFFFFu);
+    };
+    // The reader stops at the first IDAT to tell the size.
+    bytes = QByteArray("\x89PNG\r\n\x1A\n", 8) + chunk(ihdr) + chunk("IDAT") + chunk("IEND");
+    return bytes;
+}
+
+// A little-endian classic TIFF of one 16-bit band whose tiles are far too
+// large to decode: it declares them and holds four bytes of each. Needs
+// more than one tile.
+inline QByteArray hugeTiledTiff(quint32 side, quint32 tileSide)
+{
+    QByteArray b;
+    const auto u16 = [&b](quint16 v) { b.append(char(v & 0xFF)).append(char(v >> 8)); };
+    const auto u32 = [&](quint32 v) {
+        u16(quint16(v & 0xFFFF));
+        u16(quint16(v >> 16));
+    };
+    const quint32 tiles = ((side + tileSide - 1) / tileSide) * ((side + tileSide - 1) / tileSide);
+    const struct {
+        quint16 tag, type;
+        quint32 count, value;
+    } entries[] = {
+        {256, 4, 1, side},  {257, 4, 1, side},  {258, 3, 1, 16},       {259, 3, 1, 1},
+        {262, 3, 1, 1},     {277, 3, 1, 1},     {322, 4, 1, tileSide}, {323, 4, 1, tileSide},
+        {324, 4, tiles, 0}, {325, 4, tiles, 0},
+    };
+    const quint32 count = sizeof entries / sizeof entries[0];
+    const quint32 arrays = 8 + 2 + count * 12 + 4; // after the header and the directory
+    b.append("II*\0", 4);
+    u32(8);
+    u16(quint16(count));
+    for (const auto &e : entries) {
+        u16(e.tag);
+        u16(e.type);
+        u32(e.count);
+        if (e.tag == 324) // more than one tile: the arrays lie outside
+            u32(arrays);
+        else if (e.tag == 325)
+            u32(arrays + 4 * tiles);
+        else
+            u32(e.type == 3 ? quint32(quint16(e.value)) : e.value);
+    }
+    u32(0);
+    for (quint32 i = 0; i < tiles; ++i) // offsets: all at the data below
+        u32(arrays + 8 * tiles);
+    for (quint32 i = 0; i < tiles; ++i) // byte counts
+        u32(4);
+    u32(0);
+    return b;
+}
+
+} // namespace fixtures

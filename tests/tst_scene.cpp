@@ -1,0 +1,672 @@
+// Loading a scene from band files: every format and layout against the
+// fixture's own pixels, the stretch, reduced images and the grid of bands of
+// different pixel sizes, and each bad input with its message.
+#include "SceneFixtures.h"
+#include "areas/composition/scene/Scene.h"
+
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+
+using namespace fixtures;
+
+namespace
+{
+
+constexpr double kNoData = -9999;
+
+// Pixels of each band: different per role and per sample, with holes of
+// no-data on a regular pattern where the fixture has a no-data value.
+double pattern(int x, int y, int band)
+{
+    return 20 + band * 3 + (x * 7 + y * 13 + band * 5) % 97;
+}
+bool isHole(int x, int y)
+{
+    return x % 11 == 3 && y % 5 == 1;
+}
+
+// Nearest source pixel for a grid cell, by its centre.
+int sourceOf(int gridIndex, int gridSize, int sourceSize)
+{
+    return int(std::floor((gridIndex + 0.5) * sourceSize / gridSize));
+}
+
+SceneLoad load(const SceneRequest &request)
+{
+    std::atomic<bool> cancel{false};
+    return loadScene(request, cancel);
+}
+
+SceneRequest threeFiles(const QStringList &paths, const std::array<int, 3> &samples = {0, 0, 0})
+{
+    SceneRequest request;
+    for (int i = 0; i < 3; ++i)
+        request.bands[i] = {paths[i], samples[i], QString::number(i + 3)};
+    request.name = QStringLiteral("prueba");
+    return request;
+}
+
+} // namespace
+
+class TestScene : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    // Three single-band TIFFs of one spec, one per role, values by role.
+    QStringList writeThree(const QString &stem, const TiffSpec &spec, const PixelFunction &f)
+    {
+        QStringList paths;
+        for (int role = 0; role < 3; ++role) {
+            paths << path(QStringLiteral("%1_%2.tif").arg(stem).arg(role));
+            if (!writeTiff(paths.last(), spec, [&](int x, int y, int) { return f(x, y, role); }))
+                qFatal("cannot write %s", qPrintable(paths.last()));
+        }
+        return paths;
+    }
+
+private slots:
+    void tiffLayouts_data()
+    {
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<int>("compression");
+        QTest::addColumn<bool>("tiled");
+        QTest::addColumn<bool>("bigTiff");
+        QTest::addColumn<QString>("noData"); // the tag's text; "nan" holes are NaN, no tag
+
+        QTest::newRow("int16 strips LZW no-data")
+            << 16 << int(SAMPLEFORMAT_INT) << int(COMPRESSION_LZW) << false << false << "-9999";
+        QTest::newRow("int16 tiles Deflate no-data")
+            << 16 << int(SAMPLEFORMAT_INT) << int(COMPRESSION_ADOBE_DEFLATE) << true << false
+            << "-9999";
+        QTest::newRow("uint16 tiles ZSTD BigTIFF")
+            << 16 << int(SAMPLEFORMAT_UINT) << int(COMPRESSION_ZSTD) << true << true << "";
+        QTest::newRow("uint8 strips none")
+            << 8 << int(SAMPLEFORMAT_UINT) << int(COMPRESSION_NONE) << false << false << "";
+        QTest::newRow("int8 tiles LZW")
+            << 8 << int(SAMPLEFORMAT_INT) << int(COMPRESSION_LZW) << true << false << "";
+        QTest::newRow("float32 tiles Deflate NaN")
+            << 32 << int(SAMPLEFORMAT_IEEEFP) << int(COMPRESSION_ADOBE_DEFLATE) << true << false
+            << "nan";
+        QTest::newRow("float32 strips none no-data")
+            << 32 << int(SAMPLEFORMAT_IEEEFP) << int(COMPRESSION_NONE) << false << false << "-9999";
+        QTest::newRow("float64 strips Deflate NaN BigTIFF")
+            << 64 << int(SAMPLEFORMAT_IEEEFP) << int(COMPRESSION_ADOBE_DEFLATE) << false << true
+            << "nan";
+    }
+
+    // Small bands are read whole: every value comes back as the file holds it.
+    void tiffLayouts()
+    {
+        QFETCH(int, bits);
+        QFETCH(int, format);
+        QFETCH(int, compression);
+        QFETCH(bool, tiled);
+        QFETCH(bool, bigTiff);
+        QFETCH(QString, noData);
+        TiffSpec spec;
+        spec.bits = uint16_t(bits);
+        spec.format = uint16_t(format);
+        spec.compression = uint16_t(compression);
+        spec.tiled = tiled;
+        spec.bigTiff = bigTiff;
+        const bool isFloat = format == SAMPLEFORMAT_IEEEFP;
+        const bool holes = !noData.isEmpty();
+        if (holes && noData != "nan")
+            spec.noData = noData.toLatin1();
+        const auto f = [&](int x, int y, int band) -> double {
+            if (holes && isHole(x, y))
+                return noData == "nan" ? std::nan("") : kNoData;
+            const double v = pattern(x, y, band) - (format == SAMPLEFORMAT_INT ? 60 : 0);
+            return isFloat ? v + 0.125 * ((x + y) % 4) : v;
+        };
+        const QStringList paths = writeThree(QTest::currentDataTag(), spec, f);
+        const SceneLoad scene = load(threeFiles(paths));
+        QVERIFY2(scene, qPrintable(scene.error.message));
+        QCOMPARE(scene.scene->size(), QSize(spec.width, spec.height));
+        for (int role = 0; role < 3; ++role) {
+            const SceneBand &band = scene.scene->bands[role];
+            QCOMPARE(band.isInteger(), !isFloat);
+            QCOMPARE(band.image.format(), QImage::Format_Grayscale8);
+            for (int y = 0; y < spec.height; ++y)
+                for (int x = 0; x < spec.width; ++x) {
+                    const auto value = band.valueAt(x, y);
+                    if (holes && isHole(x, y)) {
+                        QVERIFY(!value);
+                        QCOMPARE(qGray(band.image.pixel(x, y)), 0);
+                    } else {
+                        QVERIFY(value);
+                        QCOMPARE(*value, f(x, y, role));
+                    }
+                }
+        }
+    }
+
+    // One file of six bands, interleaved or in planes: each role its own.
+    void sixBands_data()
+    {
+        QTest::addColumn<bool>("separate");
+        QTest::addColumn<bool>("tiled");
+        QTest::newRow("interleaved strips") << false << false;
+        QTest::newRow("planes strips") << true << false;
+        QTest::newRow("interleaved tiles") << false << true;
+        QTest::newRow("planes tiles") << true << true;
+    }
+
+    void sixBands()
+    {
+        QFETCH(bool, separate);
+        QFETCH(bool, tiled);
+        TiffSpec spec;
+        spec.samples = 6;
+        spec.bits = 16;
+        spec.format = SAMPLEFORMAT_UINT;
+        spec.compression = COMPRESSION_ADOBE_DEFLATE;
+        spec.separate = separate;
+        spec.tiled = tiled;
+        const QString file = path(QStringLiteral("six_%1.tif").arg(QTest::currentDataTag()));
+        QVERIFY(writeTiff(file, spec, pattern));
+        const BandFileInfo info = inspectBandFile(file);
+        QCOMPARE(info.bands, 6);
+        QCOMPARE(info.size, QSize(60, 40));
+        QVERIFY(info.error.isEmpty());
+
+        const std::array<int, 3> samples = {3, 5, 0};
+        const SceneLoad scene = load(threeFiles({file, file, file}, samples));
+        QVERIFY2(scene, qPrintable(scene.error.message));
+        for (int role = 0; role < 3; ++role)
+            for (int y = 0; y < spec.height; ++y)
+                for (int x = 0; x < spec.width; ++x)
+                    QCOMPARE(*scene.scene->bands[role].valueAt(x, y), pattern(x, y, samples[role]));
+    }
+
+    void jpeg2000_data()
+    {
+        QTest::addColumn<bool>("codestream");
+        QTest::addColumn<bool>("isSigned");
+        QTest::addColumn<int>("tile");
+        QTest::newRow("JP2 unsigned") << false << false << 0;
+        QTest::newRow("J2K signed tiled") << true << true << 32;
+    }
+
+    void jpeg2000()
+    {
+        QFETCH(bool, codestream);
+        QFETCH(bool, isSigned);
+        QFETCH(int, tile);
+        QStringList paths;
+        const auto f = [&](int x, int y, int band) {
+            return pattern(x, y, band) - (isSigned ? 60 : 0);
+        };
+        for (int role = 0; role < 3; ++role) {
+            Jpeg2000Spec spec;
+            spec.codestream = codestream;
+            spec.isSigned = isSigned;
+            spec.tile = tile;
+            spec.width = 70;
+            spec.height = 50;
+            paths << path(QStringLiteral("j2k_%1_%2.jp2").arg(QTest::currentDataTag()).arg(role));
+            QVERIFY(writeJpeg2000(paths.last(), spec,
+                                  [&](int x, int y, int) { return f(x, y, role); }));
+        }
+        const SceneLoad scene = load(threeFiles(paths));
+        QVERIFY2(scene, qPrintable(scene.error.message));
+        QCOMPARE(scene.scene->size(), QSize(70, 50));
+        for (int role = 0; role < 3; ++role) {
+            QVERIFY(scene.scene->bands[role].isInteger());
+            for (int y = 0; y < 50; ++y)
+                for (int x = 0; x < 70; ++x)
+                    QCOMPARE(*scene.scene->bands[role].valueAt(x, y), f(x, y, role));
+        }
+    }
+
+    // Many thin rows of tiles, taken several rows at a time and sampled
+    // down to the working grid (the fuzzer's slow case, in a valid file).
+    void jpeg2000ThinTiles()
+    {
+        Jpeg2000Spec spec;
+        spec.width = 24;
+        spec.height = 4096;
+        spec.tile = 16;
+        spec.resolutions = 1;
+        const auto f = [](int x, int y, int band) { return (x * 3 + y + band * 7) % 4000 + 1; };
+        QStringList paths;
+        for (int role = 0; role < 3; ++role) {
+            paths << path(QStringLiteral("thin%1.j2k").arg(role));
+            spec.codestream = true;
+            QVERIFY(writeJpeg2000(paths.last(), spec,
+                                  [&](int x, int y, int) { return f(x, y, role); }));
+        }
+        const SceneLoad scene = load(threeFiles(paths));
+        QVERIFY2(scene, qPrintable(scene.error.message));
+        QCOMPARE(scene.scene->size(), QSize(12, 2048));
+        for (int role = 0; role < 3; ++role)
+            for (int gy = 0; gy < 2048; ++gy)
+                for (int gx = 0; gx < 12; ++gx)
+                    QCOMPARE(*scene.scene->bands[role].valueAt(gx, gy),
+                             double(f(sourceOf(gx, 12, 24), sourceOf(gy, 2048, 4096), role)));
+    }
+
+    // Web viewers export grey PNGs and JPEGs; a JPEG's grey may come as
+    // three near-equal channels.
+    void greyPictures()
+    {
+        QImage grey8(64, 48, QImage::Format_Grayscale8);
+        QImage grey16(64, 48, QImage::Format_Grayscale16);
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 64; ++x) {
+                grey8.scanLine(y)[x] = uchar(pattern(x, y, 0));
+                reinterpret_cast<quint16 *>(grey16.scanLine(y))[x] =
+                    quint16(pattern(x, y, 1) * 300);
+            }
+        const QString png8 = path("grey8.png"), png16 = path("grey16.png"), jpeg = path("grey.jpg");
+        QVERIFY(grey8.save(png8));
+        QVERIFY(grey16.save(png16));
+        QVERIFY(grey8.convertToFormat(QImage::Format_RGB32).save(jpeg, "JPEG", 95));
+        const SceneLoad scene = load(threeFiles({png8, png16, jpeg}));
+        QVERIFY2(scene, qPrintable(scene.error.message));
+        int jpegOff = 0;
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 64; ++x) {
+                QCOMPARE(*scene.scene->bands[0].valueAt(x, y), pattern(x, y, 0));
+                QCOMPARE(*scene.scene->bands[1].valueAt(x, y), pattern(x, y, 1) * 300);
+                jpegOff = std::max(jpegOff, int(std::abs(*scene.scene->bands[2].valueAt(x, y) -
+                                                         pattern(x, y, 0))));
+            }
+        QVERIFY2(jpegOff <= 8, qPrintable(QString::number(jpegOff))); // lossy, but the same picture
+    }
+
+    // 2nd to 98th percentile of the valid pixels onto 0..255; no-data black,
+    // and left out of the percentiles (else they would be far off).
+    void stretch()
+    {
+        TiffSpec spec;
+        spec.width = 40;
+        spec.height = 30;
+        spec.noData = QByteArray("-9999");
+        // 1000 valid values 1..1000, then 200 no-data pixels.
+        const auto f = [](int x, int y, int band) -> double {
+            const int i = y * 40 + x;
+            if (band == 2)
+                return i < 1000 ? 77 : kNoData; // constant
+            return i < 1000 ? i + 1 : kNoData;
+        };
+        const SceneLoad scene = load(threeFiles(writeThree("stretch", spec, f)));
+        QVERIFY2(scene, qPrintable(scene.error.message));
+        const QImage &image = scene.scene->bands[0].image;
+        const auto grey = [&](int value) {
+            const int i = value - 1;
+            return qGray(image.pixel(i % 40, i / 40));
+        };
+        // Ranks 20 and 979 of 1000 sorted values: the values 21 and 980.
+        QCOMPARE(grey(1), 0);
+        QCOMPARE(grey(21), 0);
+        QVERIFY(grey(25) > 0);
+        QVERIFY(grey(975) < 255);
+        QCOMPARE(grey(980), 255);
+        QCOMPARE(grey(1000), 255);
+        QVERIFY(std::abs(grey(500) - (500 - 21) * 255.0 / (980 - 21)) <= 0.5);
+        for (int v = 2; v <= 1000; ++v)
+            QVERIFY(grey(v) >= grey(v - 1));
+        for (int i = 1000; i < 1200; ++i) {
+            QCOMPARE(qGray(image.pixel(i % 40, i / 40)), 0);
+            QCOMPARE(qGray(scene.scene->bands[2].image.pixel(i % 40, i / 40)), 0);
+        }
+        QCOMPARE(qGray(scene.scene->bands[2].image.pixel(5, 5)), 128);
+    }
+
+    // In Landsat and Sentinel-2 products 0 is the fill around the scene; in
+    // a file no name tells about, 0 is a value like any other.
+    void zeroFill()
+    {
+        TiffSpec spec;
+        spec.bits = 8;
+        spec.format = SAMPLEFORMAT_UINT;
+        const auto f = [](int x, int y, int) { return x < 5 ? 0 : pattern(x, y, 0); };
+        QStringList landsat;
+        for (int b = 3; b <= 5; ++b) {
+            landsat << path(
+                QStringLiteral("LE07_L1TP_195025_20010730_20200917_02_T1_B%1.TIF").arg(b));
+            QVERIFY(writeTiff(landsat.last(), spec, f));
+        }
+        const SceneLoad named = load(threeFiles(landsat));
+        QVERIFY2(named, qPrintable(named.error.message));
+        QVERIFY(!named.scene->bands[0].valueAt(2, 2));
+        QCOMPARE(*named.scene->bands[0].valueAt(7, 2), pattern(7, 2, 0));
+
+        const SceneLoad plain = load(threeFiles(writeThree("plain", spec, f)));
+        QVERIFY2(plain, qPrintable(plain.error.message));
+        QCOMPARE(*plain.scene->bands[0].valueAt(2, 2), 0.0);
+    }
+
+    // Sentinel-2's 10 m and 20 m bands, larger than the working size, land on
+    // one grid of 2048; JPEG 2000 gives its first level of half size.
+    void sentinel2Grid()
+    {
+        const QString g = path("T31TCJ_20230601T105621_");
+        const auto linear = [](int x, int y, int) { return x + y + 1; };
+        const auto other = [](int x, int y, int) { return (x + 2 * y) % 1000 + 1; };
+        Jpeg2000Spec big;
+        big.width = big.height = 4200;
+        big.resolutions = 3;
+        Jpeg2000Spec half = big;
+        half.width = half.height = 2100;
+        half.tile = 512; // read row of tiles by row of tiles
+        Jpeg2000Spec tiledBig = big;
+        tiledBig.tile = 1024; // a level of half size, by rows of tiles
+        QVERIFY(writeJpeg2000(g + "B04_10m.jp2", tiledBig, linear));
+        QVERIFY(writeJpeg2000(g + "B11_20m.jp2", half, linear));
+        TiffSpec tiled;
+        tiled.width = tiled.height = 4200;
+        tiled.format = SAMPLEFORMAT_UINT;
+        tiled.tiled = true;
+        tiled.tile = 512;
+        tiled.compression = COMPRESSION_ADOBE_DEFLATE;
+        QVERIFY(writeTiff(g + "B08_10m.tif", tiled, other));
+
+        const BandSearch search =
+            searchBands({g + "B04_10m.jp2", g + "B08_10m.tif", g + "B11_20m.jp2"});
+        QCOMPARE(search.outcome, BandSearch::Complete);
+        int lastProgress = -1;
+        bool monotone = true;
+        std::atomic<bool> cancel{false};
+        const SceneLoad scene = loadScene(search.request, cancel, [&](int percent) {
+            monotone = monotone && percent >= lastProgress && percent <= 100;
+            lastProgress = percent;
+        });
+        QVERIFY2(scene, qPrintable(scene.error.message));
+        QVERIFY(monotone);
+        QCOMPARE(lastProgress, 100);
+        const Scene &s = *scene.scene;
+        QCOMPARE(s.size(), QSize(2048, 2048));
+        QCOMPARE(s.sensor, Sensor::Sentinel2);
+        QCOMPARE(s.bands[1].number, QStringLiteral("8"));
+        QCOMPARE(s.bands[0].readSize, QSize(2100, 2100)); // the first reduced level
+        QCOMPARE(s.bands[1].readSize, QSize(4200, 4200)); // no overviews: every n-th pixel
+        QCOMPARE(s.bands[2].readSize, QSize(2100, 2100));
+        for (int gy = 0; gy < 2048; gy += 37)
+            for (int gx = 0; gx < 2048; gx += 41) {
+                const int x2 = sourceOf(gx, 2048, 2100), y2 = sourceOf(gy, 2048, 2100);
+                const int x4 = sourceOf(gx, 2048, 4200), y4 = sourceOf(gy, 2048, 4200);
+                QCOMPARE(*s.bands[1].valueAt(gx, gy), other(x4, y4, 0));
+                QCOMPARE(*s.bands[2].valueAt(gx, gy), linear(x2, y2, 0));
+                // The reversible wavelet keeps a linear ramp's even samples
+                // in its half-size level, away from the far edges.
+                if (gx < 2040 && gy < 2040)
+                    QCOMPARE(*s.bands[0].valueAt(gx, gy), linear(2 * x2, 2 * y2, 0));
+            }
+    }
+
+    // A tiled TIFF with internal overviews: the smallest one that still
+    // covers the grid is read, and the values are that image's own.
+    void overviews()
+    {
+        TiffSpec spec;
+        spec.width = 4100;
+        spec.height = 3000;
+        spec.bits = 8;
+        spec.format = SAMPLEFORMAT_UINT;
+        spec.tiled = true;
+        spec.tile = 256;
+        spec.compression = COMPRESSION_ADOBE_DEFLATE;
+        const auto full = [](int x, int y, int) { return (x + y) % 250 + 1; };
+        const auto half = [](int x, int y, int) { return (3 * x + y) % 200 + 2; };
+        const auto quarter = [](int, int, int) { return 9; };
+        spec.overviews = {{2, half}, {4, quarter}};
+        const QStringList paths = writeThree("cog", spec, full);
+        const SceneLoad scene = load(threeFiles(paths));
+        QVERIFY2(scene, qPrintable(scene.error.message));
+        const SceneBand &band = scene.scene->bands[0];
+        QCOMPARE(scene.scene->size(), QSize(2048, 1499));
+        QCOMPARE(band.readSize, QSize(2050, 1500));
+        QCOMPARE(band.fileSize, QSize(4100, 3000));
+        for (int gy = 0; gy < 1499; gy += 29)
+            for (int gx = 0; gx < 2048; gx += 31)
+                QCOMPARE(*band.valueAt(gx, gy),
+                         half(sourceOf(gx, 2048, 2050), sourceOf(gy, 1499, 1500), 0));
+    }
+
+    void badInput_data()
+    {
+        QTest::addColumn<QStringList>("paths");
+        QTest::addColumn<int>("badRole");    // the role whose file the message names, or -1
+        QTest::addColumn<QString>("clause"); // what the message must say
+
+        TiffSpec small;
+        const auto f = [](int x, int y, int band) { return pattern(x, y, band); };
+        const QString good0 = path("good0.tif"), good1 = path("good1.tif"),
+                      good2 = path("good2.tif");
+        writeTiff(good0, small, f);
+        writeTiff(good1, small, f);
+        writeTiff(good2, small, f);
+
+        writeBytes(path("notes.tif"), "Bandas de la salida de campo\n");
+        QTest::newRow("not an image")
+            << QStringList{good0, path("notes.tif"), good2} << 1 << "no es una imagen";
+
+        TiffSpec lzw = small;
+        lzw.width = 300;
+        lzw.height = 200;
+        lzw.compression = COMPRESSION_LZW;
+        writeTiff(path("cut.tif"), lzw, f);
+        truncateFile(path("cut.tif"), 0.5);
+        QTest::newRow("truncated TIFF")
+            << QStringList{good0, good1, path("cut.tif")} << 2 << "truncado o dañado";
+
+        // The directory comes first in a file rewritten this way, so the
+        // header reads and the strips do not.
+        TiffSpec deflate = lzw;
+        deflate.compression = COMPRESSION_ADOBE_DEFLATE;
+        deflate.rowsPerStrip = 20;
+        writeTiff(path("garbled.tif"), deflate, f);
+        {
+            QFile file(path("garbled.tif"));
+            file.open(QIODevice::ReadWrite);
+            QByteArray bytes = file.readAll();
+            for (int i = 16; i < bytes.size() / 2; ++i)
+                bytes[i] = char(i * 31);
+            file.seek(0);
+            file.write(bytes);
+        }
+        QTest::newRow("corrupt TIFF")
+            << QStringList{path("garbled.tif"), good1, good2} << 0 << "truncado o dañado";
+
+        Jpeg2000Spec j2k;
+        j2k.width = 240;
+        j2k.height = 160;
+        writeJpeg2000(path("cut.jp2"), j2k, f);
+        truncateFile(path("cut.jp2"), 0.4);
+        QTest::newRow("truncated JPEG 2000")
+            << QStringList{good0, path("cut.jp2"), good2} << 1 << "truncado o dañado";
+
+        QImage colour(40, 30, QImage::Format_RGB32);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x)
+                colour.setPixel(x, y, qRgb(x * 6, 120, y * 8));
+        colour.save(path("colour.png"));
+        colour.save(path("colour.jpg"), "JPEG", 90);
+        QTest::newRow("colour PNG")
+            << QStringList{path("colour.png"), good1, good2} << 0 << "en color";
+        QTest::newRow("colour JPEG")
+            << QStringList{good0, good1, path("colour.jpg")} << 2 << "en color";
+
+        TiffSpec dot = small;
+        dot.width = dot.height = 1;
+        writeTiff(path("dot.tif"), dot, f);
+        TiffSpec line = small;
+        line.width = 1;
+        writeTiff(path("line.tif"), line, f);
+        QTest::newRow("one pixel")
+            << QStringList{good0, path("dot.tif"), good2} << 1 << "mide 1 × 1 píxeles";
+        QTest::newRow("one column")
+            << QStringList{good0, good1, path("line.tif")} << 2 << "mide 1 × 40 píxeles";
+
+        writeBytes(path("huge.png"), pngHeaderOnly(100000, 100000));
+        writeBytes(path("huge.tif"), hugeTiledTiff(70000, 65536));
+        QTest::newRow("too big PNG")
+            << QStringList{path("huge.png"), good1, good2} << 0 << "decodificarla pediría";
+        QTest::newRow("too big tiles")
+            << QStringList{good0, path("huge.tif"), good2} << 1 << "decodificarla pediría";
+
+        const QString l = path("LE07_L1TP_195025_20010730_20200917_02_T1_B");
+        const QString later = path("LE07_L1TP_195025_20010815_20200917_02_T1_B5.TIF");
+        for (const QString &p : {l + "3.TIF", l + "4.TIF", later})
+            writeTiff(p, small, f);
+        QTest::newRow("other date")
+            << QStringList{l + "3.TIF", l + "4.TIF", later} << 2 << "es de otra escena";
+
+        TiffSpec placed = small;
+        placed.geo = Geo{500000, 4600000, 30};
+        writeTiff(path("geo0.tif"), placed, f);
+        placed.geo = Geo{500000 + 15, 4600000 - 15, 30}; // half a pixel: the same ground
+        writeTiff(path("geo1.tif"), placed, f);
+        placed.geo = Geo{500000 + 90, 4600000, 30}; // three pixels off
+        writeTiff(path("geo2.tif"), placed, f);
+        QTest::newRow("other extent")
+            << QStringList{path("geo0.tif"), path("geo1.tif"), path("geo2.tif")} << 2
+            << "no cubre el mismo terreno";
+
+        TiffSpec taller = small;
+        taller.height = 45;
+        writeTiff(path("taller.tif"), taller, f);
+        QTest::newRow("other proportion")
+            << QStringList{good0, path("taller.tif"), good2} << 1 << "otra proporción";
+
+        TiffSpec empty = small;
+        empty.noData = QByteArray("-9999");
+        writeTiff(path("empty.tif"), empty, [](int, int, int) { return kNoData; });
+        QTest::newRow("all no-data")
+            << QStringList{good0, good1, path("empty.tif")} << 2 << "sin datos";
+
+        QTest::newRow("same file twice") << QStringList{good0, good1, good0} << 0
+                                         << "como banda roja y como banda del infrarrojo medio";
+        QTest::newRow("missing file")
+            << QStringList{good0, path("gone.tif"), good2} << 1 << "no existe o no se puede leer";
+        QDir().mkpath(path("folder.tif"));
+        QTest::newRow("a folder as a file")
+            << QStringList{good0, good1, path("folder.tif")} << 2 << "no existe o no se puede leer";
+    }
+
+    void badInput()
+    {
+        QFETCH(QStringList, paths);
+        QFETCH(int, badRole);
+        QFETCH(QString, clause);
+        const SceneLoad scene = load(threeFiles(paths));
+        QVERIFY(!scene);
+        QVERIFY(!scene.error.cancelled);
+        const QString &message = scene.error.message;
+        QVERIFY2(message.contains(clause), qPrintable(message));
+        QVERIFY2(message.contains("se espera"), qPrintable(message)); // says what is expected
+        QVERIFY(!message.contains(u'\n'));
+        if (badRole >= 0) {
+            QCOMPARE(scene.error.file, paths[badRole]);
+            QVERIFY2(message.startsWith(
+                         QStringLiteral("«%1»: ").arg(QFileInfo(paths[badRole]).fileName())),
+                     qPrintable(message));
+        }
+    }
+
+    // Half a pixel of difference in the extents is the same ground; a band
+    // within 1 % of the others' proportions too.
+    void sameGroundTolerance()
+    {
+        TiffSpec wide;
+        wide.width = 200;
+        wide.height = 100;
+        writeTiff(path("wide0.tif"), wide, pattern);
+        writeTiff(path("wide2.tif"), wide, pattern);
+        wide.width = 201;
+        writeTiff(path("wide1.tif"), wide, pattern);
+        const SceneLoad close =
+            load(threeFiles({path("wide0.tif"), path("wide1.tif"), path("wide2.tif")}));
+        QVERIFY2(close, qPrintable(close.error.message));
+        QCOMPARE(close.scene->size(), QSize(201, 100)); // the finest band sets the grid
+
+        TiffSpec placedSpec;
+        placedSpec.geo = Geo{500000, 4600000, 30};
+        writeTiff(path("geo3.tif"), placedSpec, pattern);
+        const SceneLoad geo =
+            load(threeFiles({path("geo0.tif"), path("geo1.tif"), path("geo3.tif")}));
+        QVERIFY2(geo, qPrintable(geo.error.message));
+    }
+
+    // A file found by the search and gone before the load.
+    void vanishedFile()
+    {
+        const QString folder = path("vanishing");
+        QDir().mkpath(folder);
+        const QString stem = folder + "/LC08_L1TP_195025_20130707_20170503_01_T1_B";
+        for (int b = 4; b <= 6; ++b)
+            QVERIFY(writeTiff(stem + QString::number(b) + ".TIF", TiffSpec{}, pattern));
+        const BandSearch search = searchBands({folder});
+        QCOMPARE(search.outcome, BandSearch::Complete);
+        QVERIFY(QFile::remove(stem + "5.TIF"));
+        const SceneLoad scene = load(search.request);
+        QVERIFY(!scene);
+        QCOMPARE(scene.error.file, stem + "5.TIF");
+        QVERIFY(scene.error.message.contains("no existe"));
+    }
+
+    void wrongSampleAndMissingRole()
+    {
+        const QString good0 = path("good0.tif");
+        SceneLoad scene = load(threeFiles({good0, good0, good0}, {0, 1, 2}));
+        QVERIFY(!scene);
+        QVERIFY2(scene.error.message.contains("tiene 1 banda"), qPrintable(scene.error.message));
+        SceneRequest request = threeFiles({good0, good0, good0});
+        request.bands[1] = {};
+        scene = load(request);
+        QVERIFY(!scene);
+        QVERIFY(scene.error.message.contains("Falta la banda del infrarrojo cercano"));
+    }
+
+    void cancelled()
+    {
+        std::atomic<bool> cancel{true};
+        const SceneLoad scene = loadScene(
+            threeFiles({path("good0.tif"), path("good1.tif"), path("good2.tif")}), cancel);
+        QVERIFY(!scene);
+        QVERIFY(scene.error.cancelled);
+    }
+
+    // Cancelling while the bands are being read: no scene, and no error to show.
+    void cancelWhileReading()
+    {
+        TiffSpec spec;
+        spec.width = 4000;
+        spec.height = 3000;
+        spec.format = SAMPLEFORMAT_UINT;
+        spec.tiled = true;
+        spec.tile = 256;
+        spec.compression = COMPRESSION_ADOBE_DEFLATE;
+        const QStringList paths =
+            writeThree("cancel", spec, [](int x, int y, int band) { return (x ^ y) + band; });
+        std::atomic<bool> cancel{false};
+        int calls = 0;
+        const SceneLoad scene = loadScene(threeFiles(paths), cancel, [&](int) {
+            ++calls;
+            cancel = true;
+        });
+        QVERIFY(calls > 0); // reading 36 megapixels takes longer than one report
+        QVERIFY(!scene);
+        QVERIFY(scene.error.cancelled);
+    }
+
+    void inspectBadFile()
+    {
+        const BandFileInfo info = inspectBandFile(path("notes.tif"));
+        QCOMPARE(info.bands, 0);
+        QVERIFY(info.error.startsWith("«notes.tif»: no es una imagen"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestScene)
+#include "tst_scene.moc"

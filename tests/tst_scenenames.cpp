@@ -1,0 +1,316 @@
+// Band recognition by file name and the search of files and folders for
+// the three bands of one product. Nothing is read but names and listings.
+#include "areas/composition/scene/SceneRequest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(Sensor)
+Q_DECLARE_METATYPE(BandRole)
+
+class TestSceneNames : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    // Empty files at the given paths below a new folder; returns the folder.
+    QString makeTree(const QString &folder, const QStringList &files)
+    {
+        const QString root = m_dir.filePath(folder);
+        for (const QString &file : files) {
+            const QString path = root + u'/' + file;
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QFile f(path);
+            if (!f.open(QIODevice::WriteOnly))
+                qFatal("cannot create %s", qPrintable(path));
+        }
+        return root;
+    }
+
+private slots:
+    void recognition_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<Sensor>("sensor");
+        QTest::addColumn<QString>("band");
+        QTest::addColumn<BandRole>("role");
+        QTest::addColumn<QString>("groundKey");
+        QTest::addColumn<int>("resolution");
+
+        const auto row = [](const char *tag, const char *path, Sensor sensor, const char *band,
+                            BandRole role, const char *key, int resolution = 0) {
+            QTest::newRow(tag) << QString::fromUtf8(path) << sensor << QString::fromUtf8(band)
+                               << role << QString::fromUtf8(key) << resolution;
+        };
+        const Sensor none = Sensor::Unknown;
+        const BandRole no = BandRole::None;
+
+        // Landsat collections 1 and 2, level 1 and 2
+        row("OLI C1 L1 red", "LC08_L1TP_195025_20130707_20170503_01_T1_B4.TIF", Sensor::Oli, "4",
+            BandRole::Red, "LC08 195025 20130707");
+        row("OLI-2 C2 L2 NIR", "LC09_L2SP_195025_20230601_20230603_02_T1_SR_B5.TIF", Sensor::Oli,
+            "5", BandRole::NearInfrared, "LC09 195025 20230601");
+        row("OLI SWIR in a folder", "scenes/LC08_L1TP_195025_20130707_20200912_02_T1_B6.TIF",
+            Sensor::Oli, "6", BandRole::ShortWaveInfrared, "LC08 195025 20130707");
+        row("OLI coastal", "LC08_L1TP_195025_20130707_20170503_01_T1_B1.TIF", Sensor::Oli, "1", no,
+            "LC08 195025 20130707");
+        row("OLI thermal", "LC08_L2SP_195025_20130707_20200912_02_T1_ST_B10.TIF", Sensor::Oli, "10",
+            no, "LC08 195025 20130707");
+        row("ETM+ red", "LE07_L1TP_195025_20010730_20200917_02_T1_B3.TIF", Sensor::EtmPlus, "3",
+            BandRole::Red, "LE07 195025 20010730");
+        row("ETM+ NIR lower case", "le07_l2sp_195025_20010730_20200917_02_t1_sr_b4.tif",
+            Sensor::EtmPlus, "4", BandRole::NearInfrared, "LE07 195025 20010730");
+        row("TM 5 SWIR", "LT05_L1TP_219076_19950712_20200913_02_T1_B5.TIF", Sensor::Tm, "5",
+            BandRole::ShortWaveInfrared, "LT05 219076 19950712");
+        row("TM 4 NIR", "LT04_L1TP_219076_19890710_20200916_02_T1_B4.TIF", Sensor::Tm, "4",
+            BandRole::NearInfrared, "LT04 219076 19890710");
+        // Before the collections: day of the year, not month and day
+        row("ETM+ old red", "LE71950252001211EDC00_B3.TIF", Sensor::EtmPlus, "3", BandRole::Red,
+            "LE07 195025 20010730");
+        row("OLI old SWIR", "LC81950252013188LGN00_B6.TIF", Sensor::Oli, "6",
+            BandRole::ShortWaveInfrared, "LC08 195025 20130707");
+        row("TM old red", "LT52190761995193CUB00_B3.TIF", Sensor::Tm, "3", BandRole::Red,
+            "LT05 219076 19950712");
+        row("MSS is no sensor here", "LM05_L1TP_219076_19950712_20200913_02_T2_B4.TIF", none, "4",
+            no, "LM05 219076 19950712");
+
+        // Sentinel-2 granules, level 2 with pixel sizes and level 1 without
+        row("S2 red 10 m", "T31TCJ_20230601T105621_B04_10m.jp2", Sensor::Sentinel2, "4",
+            BandRole::Red, "S2 T31TCJ 20230601", 10);
+        row("S2 red 20 m", "T31TCJ_20230601T105621_B04_20m.jp2", Sensor::Sentinel2, "4",
+            BandRole::Red, "S2 T31TCJ 20230601", 20);
+        row("S2 NIR", "T31TCJ_20230601T105621_B08_10m.jp2", Sensor::Sentinel2, "8",
+            BandRole::NearInfrared, "S2 T31TCJ 20230601", 10);
+        row("S2 narrow NIR", "T31TCJ_20230601T105621_B8A_20m.jp2", Sensor::Sentinel2, "8A",
+            BandRole::NearInfrared, "S2 T31TCJ 20230601", 20);
+        row("S2 SWIR", "T31TCJ_20230601T105621_B11_20m.jp2", Sensor::Sentinel2, "11",
+            BandRole::ShortWaveInfrared, "S2 T31TCJ 20230601", 20);
+        row("S2 L1C SWIR", "IMG_DATA/T31TCJ_20230601T105621_B11.jp2", Sensor::Sentinel2, "11",
+            BandRole::ShortWaveInfrared, "S2 T31TCJ 20230601", 0);
+        row("S2 size from folder", "IMG_DATA/R20m/T31TCJ_20230601T105621_B11.jp2",
+            Sensor::Sentinel2, "11", BandRole::ShortWaveInfrared, "S2 T31TCJ 20230601", 20);
+        row("S2 blue", "T31TCJ_20230601T105621_B02_10m.jp2", Sensor::Sentinel2, "2", no,
+            "S2 T31TCJ 20230601", 10);
+        row("S2 web export", "2023-06-01-00_00_2023-06-01-23_59_Sentinel-2_L2A_B04_(Raw).tiff",
+            Sensor::Sentinel2, "4", BandRole::Red, "");
+        row("S2 web export SWIR", "2023-06-01-00_00_2023-06-01-23_59_Sentinel-2_L1C_B11_(Raw).tiff",
+            Sensor::Sentinel2, "11", BandRole::ShortWaveInfrared, "");
+
+        // Traps: masks, quality files, other products, other files
+        row("S2 mask", "MSK_CLDPRB_20m.jp2", none, "", no, "");
+        row("S2 mask with band", "MSK_DETFOO_B04.jp2", none, "", no, "");
+        row("S2 QI_DATA folder", "GRANULE/L1C_T31TCJ/QI_DATA/T31TCJ_20230601T105621_B04.jp2", none,
+            "", no, "");
+        row("S2 true colour", "T31TCJ_20230601T105621_TCI_10m.jp2", none, "", no, "");
+        row("S2 metadata", "T31TCJ_20230601T105621_B04.gml", none, "", no, "");
+        row("Landsat BQA", "LC08_L1TP_195025_20130707_20170503_01_T1_BQA.TIF", none, "", no, "");
+        row("Landsat QA pixel", "LC08_L2SP_195025_20130707_20200912_02_T1_QA_PIXEL.TIF", none, "",
+            no, "");
+        row("Landsat SR QA", "LC08_L2SP_195025_20130707_20200912_02_T1_SR_QA_AEROSOL.TIF", none, "",
+            no, "");
+        row("Landsat metadata", "LC08_L1TP_195025_20130707_20170503_01_T1_MTL.txt", none, "", no,
+            "");
+        row("Landsat side file", "LC08_L1TP_195025_20130707_20170503_01_T1_B4.TIF.aux.xml", none,
+            "", no, "");
+        row("bare token", "B04.tif", none, "", no, "");
+        row("holiday photo", "playa_B4.jpg", none, "", no, "");
+    }
+
+    void recognition()
+    {
+        QFETCH(QString, path);
+        const BandName name = recogniseBandName(path);
+        QTEST(name.sensor, "sensor");
+        QTEST(name.band, "band");
+        QTEST(name.role, "role");
+        QTEST(name.groundKey, "groundKey");
+        QTEST(name.resolution, "resolution");
+    }
+
+    // One acquisition's product names its files alike; level 1 and level 2
+    // of one date are two products on the same ground.
+    void productsAndGround()
+    {
+        const BandName l1 = recogniseBandName("LC08_L1TP_195025_20130707_20170503_01_T1_B4.TIF");
+        const BandName l1b = recogniseBandName("LC08_L1TP_195025_20130707_20170503_01_T1_B5.TIF");
+        const BandName l2 = recogniseBandName("LC08_L2SP_195025_20130707_20200912_02_T1_SR_B4.TIF");
+        const BandName old = recogniseBandName("LC81950252013188LGN00_B4.TIF");
+        QCOMPARE(l1.product, l1b.product);
+        QCOMPARE(l1.product, QStringLiteral("LC08_L1TP_195025_20130707_20170503_01_T1"));
+        QVERIFY(l1.product != l2.product);
+        QCOMPARE(l1.groundKey, l2.groundKey);
+        QCOMPARE(old.groundKey, l1.groundKey);
+        QCOMPARE(
+            recogniseBandName("X.SAFE/GRANULE/G/IMG_DATA/T31TCJ_20230601T105621_B04.jp2").product,
+            QStringLiteral("X"));
+        QCOMPARE(recogniseBandName("T31TCJ_20230601T105621_B04_10m.jp2").product,
+                 recogniseBandName("T31TCJ_20230601T105621_B11_20m.jp2").product);
+    }
+
+    void captionsNumbers()
+    {
+        const BandRole roles[3] = {BandRole::Red, BandRole::NearInfrared,
+                                   BandRole::ShortWaveInfrared};
+        const struct {
+            Sensor sensor;
+            const char *numbers[3];
+        } cases[] = {{Sensor::Oli, {"4", "5", "6"}},
+                     {Sensor::EtmPlus, {"3", "4", "5"}},
+                     {Sensor::Tm, {"3", "4", "5"}},
+                     {Sensor::Sentinel2, {"4", "8", "11"}},
+                     {Sensor::Unknown, {"", "", ""}}};
+        for (const auto &c : cases)
+            for (int i = 0; i < 3; ++i)
+                QCOMPARE(roleBandNumber(c.sensor, roles[i]), QString::fromLatin1(c.numbers[i]));
+    }
+
+    void sentinel2Folder()
+    {
+        const QString safe = "S2A_MSIL2A_20230601T105621_N0509_R051_T31TCJ_20230601T130000";
+        const QString img = safe + ".SAFE/GRANULE/L2A_T31TCJ_A041000_20230601T105621/IMG_DATA/";
+        const QString qi = safe + ".SAFE/GRANULE/L2A_T31TCJ_A041000_20230601T105621/QI_DATA/";
+        const QString g = "T31TCJ_20230601T105621_";
+        const QString root = makeTree(
+            "s2", {img + "R10m/" + g + "B02_10m.jp2", img + "R10m/" + g + "B04_10m.jp2",
+                   img + "R10m/" + g + "B08_10m.jp2", img + "R10m/" + g + "TCI_10m.jp2",
+                   img + "R20m/" + g + "B04_20m.jp2", img + "R20m/" + g + "B8A_20m.jp2",
+                   img + "R20m/" + g + "B11_20m.jp2", img + "R20m/" + g + "SCL_20m.jp2",
+                   img + "R60m/" + g + "B04_60m.jp2", img + "R60m/" + g + "B11_60m.jp2",
+                   qi + "MSK_CLDPRB_20m.jp2", qi + "MSK_DETFOO_B04.jp2", qi + g + "B04.jp2"});
+        const BandSearch search = searchBands({root});
+        QCOMPARE(search.outcome, BandSearch::Complete);
+        const SceneRequest &r = search.request;
+        QVERIFY(r.bands[0].path.endsWith("R10m/" + g + "B04_10m.jp2"));
+        QVERIFY(r.bands[1].path.endsWith("R10m/" + g + "B08_10m.jp2"));
+        QVERIFY(r.bands[2].path.endsWith("R20m/" + g + "B11_20m.jp2"));
+        QCOMPARE(r.bands[0].number, QStringLiteral("4"));
+        QCOMPARE(r.bands[1].number, QStringLiteral("8"));
+        QCOMPARE(r.bands[2].number, QStringLiteral("11"));
+        QCOMPARE(r.sensor, Sensor::Sentinel2);
+        QCOMPARE(r.name, safe);
+        // Searching from deeper down finds the same bands.
+        QCOMPARE(searchBands({root + u'/' + img}).request.bands[2].path, r.bands[2].path);
+    }
+
+    void sentinel2WithoutB08()
+    {
+        const QString g = "T31TCJ_20230601T105621_";
+        const QString root =
+            makeTree("s2-20m", {"R20m/" + g + "B04_20m.jp2", "R20m/" + g + "B8A_20m.jp2",
+                                "R20m/" + g + "B11_20m.jp2", "R60m/" + g + "B8A_60m.jp2"});
+        const BandSearch search = searchBands({root});
+        QCOMPARE(search.outcome, BandSearch::Complete);
+        QVERIFY(search.request.bands[1].path.endsWith("R20m/" + g + "B8A_20m.jp2"));
+        QCOMPARE(search.request.bands[1].number, QStringLiteral("8A"));
+        // No product id in granule files alone: the folder names the scene.
+        QCOMPARE(search.request.name, QStringLiteral("T31TCJ_20230601T105621"));
+    }
+
+    void landsatFolder()
+    {
+        const QString p = "LC08_L2SP_195025_20130707_20200912_02_T1";
+        QStringList files;
+        for (int b = 1; b <= 7; ++b)
+            files << QStringLiteral("%1/%1_SR_B%2.TIF").arg(p).arg(b);
+        files << p + "/" + p + "_ST_B10.TIF" << p + "/" + p + "_QA_PIXEL.TIF"
+              << p + "/" + p + "_MTL.txt";
+        const QString root = makeTree("oli", files);
+        const BandSearch search = searchBands({root});
+        QCOMPARE(search.outcome, BandSearch::Complete);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(
+                search.request.bands[i].path.endsWith(QStringLiteral("_SR_B%1.TIF").arg(4 + i)));
+        QCOMPARE(search.request.sensor, Sensor::Oli);
+        QCOMPARE(search.request.name, p);
+    }
+
+    void outcomes_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<int>("rolesSet");
+
+        const QString a = "LE07_L1TP_195025_20010730_20200917_02_T1_B";
+        const QString b = "LE07_L1TP_195025_20010815_20200917_02_T1_B";
+        const QString l2 = "LE07_L2SP_195025_20010730_20200917_02_T1_SR_B";
+        QTest::newRow("two dates") << QStringList{a + "3.TIF", a + "4.TIF", a + "5.TIF",
+                                                  b + "3.TIF", b + "4.TIF", b + "5.TIF"}
+                                   << int(BandSearch::SeveralProducts) << 0;
+        QTest::newRow("two levels")
+            << QStringList{a + "3.TIF", l2 + "4.TIF"} << int(BandSearch::SeveralProducts) << 0;
+        QTest::newRow("two sensors") << QStringList{a + "3.TIF", "T31TCJ_20230601T105621_B04.jp2"}
+                                     << int(BandSearch::SeveralProducts) << 0;
+        QTest::newRow("two of three")
+            << QStringList{a + "3.TIF", a + "4.TIF", a + "1.TIF"} << int(BandSearch::Partial) << 2;
+        QTest::newRow("nothing") << QStringList{"fotos/playa.jpg", "notas.txt",
+                                                "MSK_CLDPRB_20m.jp2"}
+                                 << int(BandSearch::NothingRecognisable) << 0;
+        QTest::newRow("empty") << QStringList{} << int(BandSearch::NothingRecognisable) << 0;
+    }
+
+    void outcomes()
+    {
+        QFETCH(QStringList, files);
+        static int folder = 0;
+        const QString root = makeTree(QStringLiteral("case%1").arg(++folder), files);
+        QDir().mkpath(root);
+        const BandSearch search = searchBands({root});
+        QTEST(int(search.outcome), "outcome");
+        int set = 0;
+        for (const BandSource &band : search.request.bands)
+            set += band.isSet();
+        QTEST(set, "rolesSet");
+        if (search.outcome == BandSearch::SeveralProducts) {
+            QCOMPARE(search.products.size(), 2);
+            QVERIFY(search.message.contains(search.products[0]));
+        }
+        if (search.outcome == BandSearch::NothingRecognisable)
+            QVERIFY(
+                search.message.contains(QStringLiteral("«%1»").arg(QFileInfo(root).fileName())));
+    }
+
+    // Files as a drop or the command line give them, in any order.
+    void files()
+    {
+        const QString a = "LC08_L1TP_195025_20130707_20170503_01_T1_B";
+        const QString root =
+            makeTree("files", {a + "6.TIF", a + "4.TIF", a + "5.TIF", "extra.tif"});
+        const BandSearch named = searchBands(
+            {root + u'/' + a + "6.TIF", root + u'/' + a + "4.TIF", root + u'/' + a + "5.TIF"});
+        QCOMPARE(named.outcome, BandSearch::Complete);
+        QVERIFY(named.request.bands[0].path.endsWith("_B4.TIF"));
+        QVERIFY(named.request.bands[2].path.endsWith("_B6.TIF"));
+
+        // A file whose name says nothing takes the free role, to be checked.
+        const BandSearch mixed = searchBands(
+            {root + u'/' + a + "4.TIF", root + "/extra.tif", root + u'/' + a + "6.TIF"});
+        QCOMPARE(mixed.outcome, BandSearch::Partial);
+        QVERIFY(mixed.request.bands[1].path.endsWith("/extra.tif"));
+        QCOMPARE(mixed.request.bands[1].number, QString());
+
+        const BandSearch unnamed = searchBands({root + "/extra.tif"});
+        QCOMPARE(unnamed.outcome, BandSearch::Partial);
+        QCOMPARE(unnamed.request.name, QStringLiteral("extra.tif"));
+    }
+
+    void webExports()
+    {
+        const QString p = "2023-06-01-00_00_2023-06-01-23_59_Sentinel-2_L2A_";
+        const QString root = makeTree("exports", {p + "B11_(Raw).tiff", p + "B04_(Raw).tiff",
+                                                  p + "B08_(Raw).tiff", p + "True_color.jpg"});
+        const BandSearch search =
+            searchBands({root + u'/' + p + "B04_(Raw).tiff", root + u'/' + p + "B08_(Raw).tiff",
+                         root + u'/' + p + "B11_(Raw).tiff"});
+        QCOMPARE(search.outcome, BandSearch::Complete);
+        QCOMPARE(search.request.sensor, Sensor::Sentinel2);
+        QCOMPARE(search.request.name, p + "B04_(Raw).tiff"); // no product id: the first file
+        QCOMPARE(searchBands({root}).request.name, QStringLiteral("exports"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSceneNames)
+#include "tst_scenenames.moc"

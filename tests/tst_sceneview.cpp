@@ -1,0 +1,670 @@
+// The teacher's own scene as the window shows it: opening through the command line, a drop and
+// the dialog; the opened bands, captions and composites (letterboxed when not square); the
+// probe's values against the band files' own pixels; export and copy; the area's menu from
+// the mouse and the keyboard; a bad file's message; and the way back to the embedded scene.
+// The band files are written here with the fixture writers, small enough to be read whole.
+
+#include "testsupport.h"
+
+#include "SceneFixtures.h"
+#include "app/CommandLine.h"
+#include "areas/composition/CompositionArea.h"
+#include "areas/composition/OpenSceneDialog.h"
+#include "areas/composition/SceneOpening.h"
+#include "areas/composition/scene/Scene.h"
+#include "controls/CaptionLabel.h"
+#include "controls/PictureBox.h"
+#include "controls/PointerTip.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QUrl>
+#include <cmath>
+#include <cstdio>
+#include <unistd.h>
+
+namespace
+{
+
+const char *const kGunArrays[3] = {"OptBaRoj", "OptBaVer", "OptBaAzu"};
+const char *const kBandPictures[3] = {"Image3", "Image4", "Image5"};
+const char *const kCaptionLabels[3] = {"LblGC_3", "LblGC_4", "LblGC_5"};
+const QStringList kCompositeNames{"Img345", "Img354", "Img435", "Img453", "Img534", "Img543"};
+
+constexpr int kWidth = 60, kHeight = 40; // not square: drawn letterboxed
+const QString kProduct = QStringLiteral("LC08_L1TP_195025_20130707_20170503_01_T1");
+
+// The value of an OLI band file at a pixel, by role (0 red, 1 near infrared, 2 short-wave
+// infrared); 0, the products' fill, at the top-left pixel.
+double oliValue(int x, int y, int role)
+{
+    if (x == 0 && y == 0)
+        return 0;
+    return 100 + 997 * role + 7 * x + 31 * y;
+}
+
+// Three OLI bands 4, 5, 6 of one product in `folder`; their paths by role.
+QStringList writeOliScene(const QString &folder)
+{
+    QStringList paths;
+    const int bands[3] = {4, 5, 6};
+    fixtures::TiffSpec spec;
+    spec.width = kWidth;
+    spec.height = kHeight;
+    spec.bits = 16;
+    spec.format = SAMPLEFORMAT_UINT;
+    for (int role = 0; role < 3; ++role) {
+        paths << QStringLiteral("%1/%2_B%3.TIF").arg(folder, kProduct).arg(bands[role]);
+        if (!fixtures::writeTiff(paths.last(), spec,
+                                 [role](int x, int y, int) { return oliValue(x, y, role); }))
+            qFatal("could not write %s", qPrintable(paths.last()));
+    }
+    return paths;
+}
+
+// Waits for the load under way to end; whether a scene was shown.
+bool waitForLoad(QSignalSpy &ended)
+{
+    if (ended.isEmpty() && !ended.wait(20000))
+        qFatal("the load did not end");
+    return ended.takeFirst().at(0).toBool();
+}
+
+QStringList captions(WindowFixture &f)
+{
+    QStringList shown;
+    for (const char *name : kCaptionLabels)
+        shown << f.get<CaptionLabel>(name)->caption();
+    return shown;
+}
+
+void showComposite(WindowFixture &f, int code)
+{
+    f.click("Opt_Bot_3");
+    const int bandOnGun[3] = {code / 100 - 3, code / 10 % 10 - 3, code % 10 - 3};
+    for (int gun = 0; gun < 3; ++gun)
+        f.click(QStringLiteral("%1_%2").arg(QLatin1String(kGunArrays[gun])).arg(bandOnGun[gun]));
+    f.click("BotCompSim");
+}
+
+void pointTo(QWidget *widget, QPoint point)
+{
+    QWidget *window = widget->window();
+    QTest::mouseMove(window->windowHandle(), widget->mapTo(window, point));
+}
+
+QString tipText(WindowFixture &f)
+{
+    const auto *tip = f.window.findChild<PointerTip *>();
+    return tip && tip->isVisible() ? tip->text() : QString();
+}
+
+QMessageBox *shownMessage()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
+            return box;
+    }
+    return nullptr;
+}
+
+void closeMessages()
+{
+    while (QMessageBox *box = shownMessage()) {
+        box->close();
+        QTest::qWait(0);
+    }
+}
+
+// What a piece of code writes to standard error.
+template <typename Fn> QByteArray standardErrorOf(Fn fn)
+{
+    std::fflush(stderr);
+    QTemporaryFile file;
+    if (!file.open())
+        qFatal("no temporary file");
+    const int saved = dup(2);
+    dup2(file.handle(), 2);
+    fn();
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    file.seek(0);
+    return file.readAll();
+}
+
+} // namespace
+
+class TestSceneView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void commandLineAnswersAndPaths();
+    void opensFromTheCommandLineADropAndTheDialog_data();
+    void opensFromTheCommandLineADropAndTheDialog();
+    void incompleteNamesOpenTheDialogPreFilled();
+    void compositesAreTheStretchedBands_data();
+    void compositesAreTheStretchedBands();
+    void aShownCompositeStaysAcrossAnOpenAndAHalfAssignmentStays();
+    void probeShowsTheFilesValuesThroughTheLetterbox();
+    void floatValuesInTheLocaleAndNoData();
+    void exportAndCopyTheCompositeOnScreen();
+    void menuFromTheMouseAndTheKeyboard();
+    void cancelledLoadLeavesTheScene();
+    void badFileLeavesTheSceneAndSaysWhy_data();
+    void badFileLeavesTheSceneAndSaysWhy();
+    void olindaComesBackAsAtStart();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QStringList m_oli;
+};
+
+void TestSceneView::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QDir().mkpath(m_dir->filePath(kProduct));
+    m_oli = writeOliScene(m_dir->filePath(kProduct));
+}
+
+void TestSceneView::cleanup()
+{
+    closeMessages();
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestSceneView::commandLineAnswersAndPaths()
+{
+    const auto help = CommandLine::earlyAnswer({"vistral", "-platform", "offscreen", "--help"});
+    QVERIFY(help);
+    QVERIFY(help->text.startsWith("Uso: vistral [ARCHIVO|CARPETA]…\n"));
+    QCOMPARE(help->exitCode, 0);
+    const auto version = CommandLine::earlyAnswer({"vistral", "-v"});
+    QVERIFY(version);
+    QCOMPARE(version->text, QStringLiteral("vistral %1\n").arg(VISTRAL_VERSION));
+    QVERIFY(!CommandLine::earlyAnswer({"vistral", "escena"}));
+
+    std::optional<CommandLine::Answer> error;
+    QCOMPARE(CommandLine::parse({"vistral", "a.tif", "carpeta"}, &error).paths,
+             (QStringList{"a.tif", "carpeta"}));
+    QVERIFY(!error);
+    CommandLine::parse({"vistral", "--colores"}, &error);
+    QVERIFY(error);
+    QCOMPARE(error->exitCode, 2);
+    QVERIFY(error->toStandardError);
+    QVERIFY(error->text.contains("opción desconocida: colores"));
+}
+
+void TestSceneView::opensFromTheCommandLineADropAndTheDialog_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("command line, the folder") << "command line";
+    QTest::newRow("drop of the three files") << "drop";
+    QTest::newRow("dialog, Carpeta") << "dialog";
+}
+
+void TestSceneView::opensFromTheCommandLineADropAndTheDialog()
+{
+    QFETCH(QString, way);
+    WindowFixture f;
+    QSignalSpy ended(&f.window.sceneOpening(), &SceneOpening::loadEnded);
+    if (way == "command line") {
+        std::optional<CommandLine::Answer> error;
+        const CommandLine line = CommandLine::parse({"vistral", m_dir->filePath(kProduct)}, &error);
+        QVERIFY(!error);
+        f.window.openPaths(line.paths);
+    } else if (way == "drop") {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString &path : m_oli)
+            urls << QUrl::fromLocalFile(path);
+        data.setUrls(urls);
+        const QPoint at = f.window.rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&f.window, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&f.window, &drop);
+    } else {
+        QTest::keyClick(&f.window, Qt::Key_O, Qt::ControlModifier);
+        auto *dialog = f.window.findChild<OpenSceneDialog *>();
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Abrir escena"));
+        QVERIFY(!dialog->findChild<QPushButton *>("accept")->isEnabled());
+        dialog->fillFromFolder(m_dir->filePath(kProduct));
+        for (int role = 0; role < 3; ++role) {
+            QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("path%1").arg(role))->text(),
+                     m_oli[role]);
+            QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("number%1").arg(role))->text(),
+                     QString::number(4 + role));
+        }
+        QTest::mouseClick(dialog->findChild<QPushButton *>("accept"), Qt::LeftButton);
+    }
+    QVERIFY(waitForLoad(ended));
+    QVERIFY(!shownMessage());
+
+    QCOMPARE(captions(f), (QStringList{"Banda 4 (roja)", "Banda 5 (IRC)", "Banda 6 (SWIR)"}));
+    const Scene &scene = *f.window.composition().scene();
+    QCOMPARE(scene.name, kProduct);
+    for (int role = 0; role < 3; ++role) {
+        auto *band = f.get<PictureBox>(kBandPictures[role]);
+        QCOMPARE(band->picture(), scene.bands[role].image);
+        QCOMPARE(band->picture().size(), QSize(kWidth, kHeight));
+        QVERIFY(band->keepsProportions());
+        QVERIFY(band->accessibleDescription().contains(kProduct));
+    }
+    QVERIFY(f.get<PictureBox>("Img543")->accessibleDescription().contains(kProduct));
+    QVERIFY(f.get<PictureBox>("Img543")->accessibleDescription().contains(
+        "La vegetación, brillante en la banda 5, aparece verde."));
+}
+
+void TestSceneView::incompleteNamesOpenTheDialogPreFilled()
+{
+    WindowFixture f;
+    f.window.openPaths({m_oli[0], m_oli[2]});
+    auto *dialog = f.window.findChild<OpenSceneDialog *>();
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(dialog->findChild<QLineEdit *>("path0")->text(), m_oli[0]);
+    QCOMPARE(dialog->findChild<QLineEdit *>("path1")->text(), QString());
+    QCOMPARE(dialog->findChild<QLineEdit *>("path2")->text(), m_oli[2]);
+    QVERIFY(!dialog->findChild<QPushButton *>("accept")->isEnabled());
+    QVERIFY(!f.window.composition().scene());
+}
+
+void TestSceneView::compositesAreTheStretchedBands_data()
+{
+    QTest::addColumn<int>("code");
+    for (int code : {345, 354, 435, 453, 534, 543})
+        QTest::addRow("%d", code) << code;
+}
+
+void TestSceneView::compositesAreTheStretchedBands()
+{
+    QFETCH(int, code);
+    WindowFixture f;
+    QSignalSpy ended(&f.window.sceneOpening(), &SceneOpening::loadEnded);
+    f.window.openPaths({m_dir->filePath(kProduct)});
+    QVERIFY(waitForLoad(ended));
+    showComposite(f, code);
+    QCOMPARE(f.window.composition().comp(), code);
+    auto *composite = f.get<PictureBox>(QStringLiteral("Img%1").arg(code));
+    QVERIFY(composite->isVisible());
+    const QImage shown = composite->picture();
+    const Scene &scene = *f.window.composition().scene();
+    QCOMPARE(shown.size(), scene.size());
+    const int onGun[3] = {code / 100 - 3, code / 10 % 10 - 3, code % 10 - 3};
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb expected = qRgb(qGray(scene.bands[onGun[0]].image.pixel(x, y)),
+                                       qGray(scene.bands[onGun[1]].image.pixel(x, y)),
+                                       qGray(scene.bands[onGun[2]].image.pixel(x, y)));
+            differing += shown.pixel(x, y) != expected;
+        }
+    QCOMPARE(differing, 0);
+    // The stretch spreads each band over 0 to 255, the fill black.
+    QCOMPARE(qGray(scene.bands[0].image.pixel(0, 0)), 0);
+    QCOMPARE(qGray(scene.bands[0].image.pixel(kWidth - 1, kHeight - 1)), 255);
+}
+
+void TestSceneView::aShownCompositeStaysAcrossAnOpenAndAHalfAssignmentStays()
+{
+    WindowFixture f;
+    QSignalSpy ended(&f.window.sceneOpening(), &SceneOpening::loadEnded);
+    showComposite(f, 453);
+    auto *img453 = f.get<PictureBox>("Img453");
+    QCOMPARE(img453->picture().size(), QSize(261, 263));
+    f.window.openPaths({m_dir->filePath(kProduct)});
+    QVERIFY(waitForLoad(ended));
+    QVERIFY(img453->isVisible());
+    QCOMPARE(img453->picture().size(), QSize(kWidth, kHeight));
+    QVERIFY(f.get("BotNewSim")->isEnabled());
+
+    // A half-made assignment: the chosen buttons stay chosen and locked.
+    f.click("BotNewSim");
+    f.click("OptBaAzu_1");
+    f.window.sceneOpening().returnToOlinda();
+    f.window.openPaths({m_dir->filePath(kProduct)});
+    QVERIFY(waitForLoad(ended));
+    QVERIFY(f.get<QAbstractButton>("OptBaAzu_1")->isChecked());
+    QVERIFY(!f.get("OptBaRoj_1")->isEnabled());
+    QVERIFY(f.get("OptBaRoj_0")->isEnabled());
+    QVERIFY(!f.get("BotCompSim")->isEnabled());
+    for (const QString &name : kCompositeNames)
+        QVERIFY(!f.get(name)->isVisible());
+}
+
+void TestSceneView::probeShowsTheFilesValuesThroughTheLetterbox()
+{
+    WindowFixture f;
+    QSignalSpy ended(&f.window.sceneOpening(), &SceneOpening::loadEnded);
+    f.window.openPaths({m_dir->filePath(kProduct)});
+    QVERIFY(waitForLoad(ended));
+    showComposite(f, 543);
+    auto *composite = f.get<PictureBox>("Img543");
+    QTest::qWait(0);
+    QVERIFY(QTest::qWaitFor([&] { return composite->isDecoded(); }));
+
+    // 60 x 40 in a square box: as wide as the box, centred from top to bottom.
+    const QSize box = composite->size();
+    const int drawnHeight = int(std::lround(double(box.width()) * kHeight / kWidth));
+    const int top = (box.height() - drawnHeight) / 2;
+    QVERIFY(top > 10);
+    QWidget *title = f.get("LblSim");
+
+    // Above the drawn scene: the frame's background, no probe.
+    pointTo(title, title->rect().center());
+    pointTo(composite, QPoint(box.width() / 2, top / 2));
+    QVERIFY(tipText(f).isEmpty());
+    const QImage onScreen = composite->grab().toImage();
+    const qreal ratio = composite->devicePixelRatioF();
+    QCOMPARE(onScreen.pixel(QPoint(box.width() / 2, top / 2) * ratio),
+             composite->palette().color(QPalette::Window).rgb());
+
+    for (const QPoint scenePixel : {QPoint(0, 0), QPoint(17, 5), QPoint(59, 39), QPoint(30, 20)}) {
+        // The centre of that scene pixel in the box.
+        const QPoint at(int((scenePixel.x() + 0.5) * box.width() / kWidth),
+                        top + int((scenePixel.y() + 0.5) * drawnHeight / kHeight));
+        pointTo(title, title->rect().center());
+        pointTo(composite, at);
+        const QStringList lines = tipText(f).split('\n');
+        QCOMPARE(lines.size(), 6);
+        QCOMPARE(lines[0], kProduct);
+        auto value = [&](int role) {
+            const double v = oliValue(scenePixel.x(), scenePixel.y(), role);
+            return v == 0 ? QStringLiteral("sin datos") : QString::number(int(v));
+        };
+        QCOMPARE(lines[1], "Rojo: Banda 6 (SWIR) = " + value(2));
+        QCOMPARE(lines[2], "Verde: Banda 5 (IRC) = " + value(1));
+        QCOMPARE(lines[3], "Azul: Banda 4 (roja) = " + value(0));
+        const QRgb drawn = composite->picture().pixel(scenePixel);
+        QCOMPARE(lines[4], QStringLiteral("RGB = %1, %2, %3")
+                               .arg(qRed(drawn))
+                               .arg(qGreen(drawn))
+                               .arg(qBlue(drawn)));
+        QCOMPARE(lines[5],
+                 QStringLiteral("La vegetación, brillante en la banda 5, aparece verde."));
+        // The band pictures mark the same point.
+        QCOMPARE(f.get<PictureBox>("Image4")->mark(), std::optional(scenePixel));
+
+        // On the small band box a scene pixel is about one screen pixel, so at some scales the
+        // pointer cannot sit on its centre: the value must be that of the pixel the probe
+        // marks on the composite, which must be the aimed one or its neighbour.
+        auto *band = f.get<PictureBox>("Image4");
+        const QRect drawnBand =
+            QRect(QPoint(0, 0), QSize(kWidth, kHeight).scaled(band->size(), Qt::KeepAspectRatio));
+        const int bandTop = (band->height() - drawnBand.height()) / 2;
+        pointTo(title, title->rect().center());
+        pointTo(band, QPoint(int((scenePixel.x() + 0.5) * band->width() / kWidth),
+                             bandTop + int((scenePixel.y() + 0.5) * drawnBand.height() / kHeight)));
+        const auto marked = composite->mark();
+        QVERIFY(marked);
+        QVERIFY(std::abs(marked->x() - scenePixel.x()) <= 1);
+        QVERIFY(std::abs(marked->y() - scenePixel.y()) <= 1);
+        const double v = oliValue(marked->x(), marked->y(), 1);
+        QCOMPARE(tipText(f), kProduct + "\nBanda 5 (IRC): " +
+                                 (v == 0 ? QStringLiteral("sin datos") : QString::number(int(v))));
+    }
+}
+
+void TestSceneView::floatValuesInTheLocaleAndNoData()
+{
+    // Reflectances as 32-bit floats, NaN for no-data, with names that say nothing: the
+    // dialog takes them in order and the teacher gives the numbers.
+    QStringList paths;
+    fixtures::TiffSpec spec;
+    spec.width = spec.height = 30;
+    spec.bits = 32;
+    spec.format = SAMPLEFORMAT_IEEEFP;
+    auto reflectance = [](int x, int y, int role) {
+        return x == 3 && y == 3 ? std::nan("") : 0.0123456 * (1 + role) + 0.001 * x + 0.01 * y;
+    };
+    for (int role = 0; role < 3; ++role) {
+        paths << m_dir->filePath(QStringLiteral("reflectancia-%1.tif").arg(role));
+        QVERIFY(fixtures::writeTiff(paths.last(), spec,
+                                    [&](int x, int y, int) { return reflectance(x, y, role); }));
+    }
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    WindowFixture f;
+    QSignalSpy ended(&f.window.sceneOpening(), &SceneOpening::loadEnded);
+    f.window.openPaths(paths);
+    auto *dialog = f.window.findChild<OpenSceneDialog *>();
+    QVERIFY(dialog);
+    const QString numbers[3] = {"2", "3", "4"};
+    for (int role = 0; role < 3; ++role) {
+        QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("path%1").arg(role))->text(),
+                 paths[role]);
+        dialog->findChild<QLineEdit *>(QStringLiteral("number%1").arg(role))
+            ->setText(numbers[role]);
+    }
+    QTest::mouseClick(dialog->findChild<QPushButton *>("accept"), Qt::LeftButton);
+    QVERIFY(waitForLoad(ended));
+    QCOMPARE(captions(f), (QStringList{"Banda 2 (roja)", "Banda 3 (IRC)", "Banda 4 (SWIR)"}));
+
+    f.click("Opt_Bot_3");
+    auto *band = f.get<PictureBox>("Image3");
+    QVERIFY(QTest::qWaitFor([&] { return band->isDecoded(); }));
+    QWidget *title = f.get("LblSim");
+    for (const QPoint scenePixel : {QPoint(3, 3), QPoint(10, 20)}) {
+        pointTo(title, title->rect().center());
+        pointTo(band, QPoint(int((scenePixel.x() + 0.5) * band->width() / 30),
+                             int((scenePixel.y() + 0.5) * band->height() / 30)));
+        const double v = reflectance(scenePixel.x(), scenePixel.y(), 0);
+        const QString expected =
+            std::isnan(v) ? QStringLiteral("sin datos") : QLocale().toString(v, 'g', 4);
+        QCOMPARE(tipText(f), "reflectancia-0.tif\nBanda 2 (roja): " + expected);
+    }
+    QCOMPARE(QLocale().toString(reflectance(10, 20, 0), 'g', 4), QStringLiteral("0,2223"));
+}
+
+void TestSceneView::exportAndCopyTheCompositeOnScreen()
+{
+    WindowFixture f;
+    SceneOpening &opening = f.window.sceneOpening();
+    QSignalSpy ended(&opening, &SceneOpening::loadEnded);
+    const QString png = m_dir->filePath("composicion.png");
+    QVERIFY(!opening.saveAction()->isEnabled());
+    QVERIFY(!opening.copyAction()->isEnabled());
+    QVERIFY(!opening.saveComposite(png));
+
+    // The embedded scene's composite at its own size, then an opened scene's.
+    for (const bool opened : {false, true}) {
+        if (opened) {
+            f.window.openPaths({m_dir->filePath(kProduct)});
+            QVERIFY(waitForLoad(ended));
+        }
+        showComposite(f, 534);
+        auto *composite = f.get<PictureBox>("Img534");
+        QVERIFY(opening.saveAction()->isEnabled());
+        QVERIFY(opening.copyAction()->isEnabled());
+        // Pointing at it puts marks on the other pictures, never on the export.
+        auto *band = f.get<PictureBox>("Image3");
+        QVERIFY(QTest::qWaitFor([&] { return band->isDecoded(); }));
+        pointTo(f.get("LblSim"), QPoint(1, 1));
+        pointTo(band, band->rect().center());
+        QVERIFY(composite->mark());
+        QVERIFY(opening.saveComposite(png));
+        const QImage saved(png);
+        const QImage expected = composite->picture().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(saved.size(), opened ? QSize(kWidth, kHeight) : QSize(261, 263));
+        QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), expected);
+        QTest::keyClick(&f.window, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+                 expected);
+        f.click("BotNewSim");
+        QVERIFY(!opening.saveAction()->isEnabled());
+        QVERIFY(!opening.copyAction()->isEnabled());
+    }
+}
+
+void TestSceneView::menuFromTheMouseAndTheKeyboard()
+{
+    WindowFixture f;
+    f.click("Opt_Bot_3");
+    auto menuTexts = [] {
+        QStringList texts;
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (QAction *action : menu->actions())
+                if (!action->isSeparator())
+                    texts << action->text() + " " + action->shortcut().toString();
+            menu->close();
+            QTest::qWait(0);
+        }
+        return texts;
+    };
+    const QStringList expected{"Abrir escena… Ctrl+O", "Guardar la composición como imagen… Ctrl+S",
+                               "Copiar la composición Ctrl+C", "Volver a la escena de Olinda "};
+
+    // A right click on a band picture (disabled, so the frame answers) and on the frame.
+    for (const char *name : {"Frm_Simul", "Image4"}) {
+        QWidget *widget = f.get(name);
+        const QPoint at = widget->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+        QApplication::sendEvent(widget, &event);
+        QVERIFY2(menuTexts() == expected, name);
+    }
+    // Shift+F10 and the Menu key on one of the area's controls.
+    f.get("OptBaRoj_0")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.get("OptBaRoj_0"), Qt::Key_F10, Qt::ShiftModifier);
+    QCOMPARE(menuTexts(), expected);
+    QTest::keyClick(f.get("OptBaRoj_0"), Qt::Key_Menu);
+    QCOMPARE(menuTexts(), expected);
+    // Not on another area's control.
+    f.get("Opt_Bot_3")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.get("Opt_Bot_3"), Qt::Key_F10, Qt::ShiftModifier);
+    QCOMPARE(menuTexts(), QStringList());
+}
+
+void TestSceneView::cancelledLoadLeavesTheScene()
+{
+    WindowFixture f;
+    SceneOpening &opening = f.window.sceneOpening();
+    QSignalSpy ended(&opening, &SceneOpening::loadEnded);
+    f.window.openPaths({m_dir->filePath(kProduct)});
+    QVERIFY(opening.isLoading());
+    QProgressDialog *progress = opening.progressDialog();
+    QVERIFY(progress);
+    auto *cancel = progress->findChild<QPushButton *>();
+    QCOMPARE(cancel->text(), QStringLiteral("Cancelar"));
+    // Cancelled at once: whether or not the reading had ended, nothing changes.
+    cancel->click();
+    QVERIFY(!waitForLoad(ended));
+    QVERIFY(!opening.isLoading());
+    QVERIFY(!f.window.composition().scene());
+    QCOMPARE(captions(f), (QStringList{"Banda 3 (roja)", "Banda 4 (IRC)", "Banda 5 (SWIR)"}));
+    QCOMPARE(f.get<PictureBox>("Image3")->source(), QStringLiteral(":/scene/band3.jpg"));
+    QVERIFY(!shownMessage());
+    QVERIFY(!progress->isVisible());
+}
+
+void TestSceneView::badFileLeavesTheSceneAndSaysWhy_data()
+{
+    QTest::addColumn<QString>("bad");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("not an image") << "text"
+                                  << "_B5.TIF";
+    QTest::newRow("truncated") << "truncated"
+                               << "_B5.TIF";
+    QTest::newRow("vanished") << "vanished"
+                              << "_B5.TIF";
+    QTest::newRow("no recognisable band in a folder") << "empty folder"
+                                                      << "vacía";
+}
+
+void TestSceneView::badFileLeavesTheSceneAndSaysWhy()
+{
+    QFETCH(QString, bad);
+    QFETCH(QString, says);
+    WindowFixture f;
+    QSignalSpy ended(&f.window.sceneOpening(), &SceneOpening::loadEnded);
+    f.window.openPaths({m_dir->filePath(kProduct)});
+    QVERIFY(waitForLoad(ended));
+    const auto before = f.window.composition().scene();
+    const QStringList captionsBefore = captions(f);
+
+    // A second product, one of whose bands is broken.
+    const QString product2 = QStringLiteral("LC08_L1TP_195025_20140710_20170503_01_T1");
+    QDir().mkpath(m_dir->filePath(product2));
+    QString opened = m_dir->filePath(product2);
+    if (bad == "empty folder") {
+        QDir().mkpath(m_dir->filePath("vacía"));
+        opened = m_dir->filePath("vacía");
+    } else {
+        QDir().mkpath(m_dir->filePath("tmp"));
+        const QStringList written = writeOliScene(m_dir->filePath("tmp"));
+        for (int role = 0; role < 3; ++role)
+            QVERIFY(
+                QFile::rename(written[role],
+                              QStringLiteral("%1/%2_B%3.TIF").arg(opened, product2).arg(4 + role)));
+        const QString broken = QStringLiteral("%1/%2_B5.TIF").arg(opened, product2);
+        if (bad == "text")
+            QVERIFY(fixtures::writeBytes(broken, "apuntes de clase, no una imagen\n"));
+        else if (bad == "truncated")
+            QVERIFY(fixtures::truncateFile(broken, 0.3));
+    }
+    const QByteArray stderrText = standardErrorOf([&] {
+        if (bad == "vanished") {
+            // Named on the command line, gone before it is read.
+            const QStringList files{QStringLiteral("%1/%2_B4.TIF").arg(opened, product2),
+                                    QStringLiteral("%1/%2_B5.TIF").arg(opened, product2),
+                                    QStringLiteral("%1/%2_B6.TIF").arg(opened, product2)};
+            QFile::remove(files[1]);
+            f.window.openPaths(files);
+        } else {
+            f.window.openPaths({opened});
+        }
+        if (bad != "empty folder")
+            QVERIFY(!waitForLoad(ended));
+    });
+    QMessageBox *box = shownMessage();
+    QVERIFY(box);
+    QVERIFY2(box->text().contains(says), qPrintable(box->text()));
+    QCOMPARE(QString::fromLocal8Bit(stderrText), box->text() + "\n");
+    QCOMPARE(f.window.composition().scene(), before);
+    QCOMPARE(captions(f), captionsBefore);
+}
+
+void TestSceneView::olindaComesBackAsAtStart()
+{
+    WindowFixture fresh;
+    WindowFixture f;
+    QSignalSpy ended(&f.window.sceneOpening(), &SceneOpening::loadEnded);
+    QVERIFY(!f.window.sceneOpening().olindaAction()->isEnabled());
+    f.window.openPaths({m_dir->filePath(kProduct)});
+    QVERIFY(waitForLoad(ended));
+    showComposite(f, 345);
+    QVERIFY(f.window.sceneOpening().olindaAction()->isEnabled());
+    f.window.sceneOpening().olindaAction()->trigger();
+    QVERIFY(!f.window.composition().scene());
+    QCOMPARE(captions(f), captions(fresh));
+    for (const QString &name : QStringList{"Image3", "Image4", "Image5"} + kCompositeNames) {
+        auto *picture = f.get<PictureBox>(name);
+        auto *original = fresh.get<PictureBox>(name);
+        QCOMPARE(picture->source(), original->source());
+        QVERIFY(!picture->keepsProportions());
+        QCOMPARE(picture->accessibleName(), original->accessibleName());
+        QCOMPARE(picture->accessibleDescription(), original->accessibleDescription());
+        QCOMPARE(picture->picture(), original->picture());
+    }
+    QVERIFY(f.get("Img345")->isVisible());
+    QWidget *title = f.get("LblSim");
+    pointTo(title, title->rect().center());
+    pointTo(f.get("Img345"), f.get("Img345")->rect().center());
+    QVERIFY(tipText(f).startsWith("Rojo: Banda 3 (roja) = "));
+}
+
+QTEST_MAIN(TestSceneView)
+#include "tst_sceneview.moc"
