@@ -1,8 +1,9 @@
 #include "ColoresRgb.h"
-#include "Language.h"
 #include "CommandLine.h"
+#include "Language.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -21,8 +22,15 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (const auto early = CommandLine::earlyAnswer(arguments))
-        return answer(*early);
+    // --help and --version answer without a display, in the program's language.
+    const bool option = std::any_of(arguments.begin() + 1, arguments.end(),
+                                    [](const QString &a) { return a.startsWith(u'-'); });
+    if (option) {
+        QCoreApplication early(argc, argv);
+        installProgramLanguage(early);
+        if (const auto now = CommandLine::earlyAnswer(arguments))
+            return answer(*now);
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vistral"));

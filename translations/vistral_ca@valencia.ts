@@ -328,6 +328,55 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Uso: vistral [ARCHIVO|CARPETA]…
+Introducción a las composiciones en color en Teledetección.
+
+Sin argumentos abre el programa con la escena de Olinda. Con las bandas roja,
+del infrarrojo cercano y del infrarrojo medio de una escena Landsat o
+Sentinel-2 (archivos TIFF, JPEG 2000, PNG o JPEG), o con la carpeta que las
+contiene, abre esa escena en el área de composición; si los nombres no
+dicen qué banda es cada archivo, pregunta.
+
+Opciones:
+  -h, --help     muestra esta ayuda y termina
+  -v, --version  muestra la versión del programa y termina
+</source>
+        <translation>Ús: vistral [FITXER|CARPETA]…
+Introducció a les composicions en color en Teledetecció.
+
+Sense arguments obri el programa amb l&apos;escena d&apos;Olinda. Amb les bandes roja,
+de l&apos;infraroig proper i de l&apos;infraroig mitjà d&apos;una escena Landsat o
+Sentinel-2 (fitxers TIFF, JPEG 2000, PNG o JPEG), o amb la carpeta que les
+conté, obri eixa escena en l&apos;àrea de composició; si els noms no
+diuen quina banda és cada fitxer, ho pregunta.
+
+Opcions:
+  -h, --help     mostra esta ajuda i ix
+  -v, --version  mostra la versió del programa i ix
+</translation>
+    </message>
+    <message>
+        <source>vistral %1
+</source>
+        <translation>vistral %1
+</translation>
+    </message>
+    <message>
+        <source>opción desconocida: %1</source>
+        <translation>opció desconeguda: %1</translation>
+    </message>
+    <message>
+        <source>vistral: %1
+Pruebe «vistral --help».
+</source>
+        <translation>vistral: %1
+Proveu «vistral --help».
+</translation>
+    </message>
+</context>
+<context>
     <name>GameArea</name>
     <message>
         <source>Has acertado. El color es RGB = %1, %2, %3</source>
@@ -339,30 +388,182 @@
     </message>
 </context>
 <context>
+    <name>OpenSceneDialog</name>
+    <message>
+        <source>Abrir escena</source>
+        <translation>Obri una escena</translation>
+    </message>
+    <message>
+        <source>Banda roja</source>
+        <translation>Banda roja</translation>
+    </message>
+    <message>
+        <source>Banda del infrarrojo cercano (IRC)</source>
+        <translation>Banda de l&apos;infraroig proper (IRP)</translation>
+    </message>
+    <message>
+        <source>Banda del infrarrojo medio (SWIR)</source>
+        <translation>Banda de l&apos;infraroig mitjà (SWIR)</translation>
+    </message>
+    <message>
+        <source>Banda del archivo</source>
+        <translation>Banda del fitxer</translation>
+    </message>
+    <message>
+        <source>Número en el rótulo</source>
+        <translation>Número en el rètol</translation>
+    </message>
+    <message>
+        <source>Elegir…</source>
+        <translation>Tria…</translation>
+    </message>
+    <message>
+        <source>Elegir el archivo de la %1</source>
+        <translation>Tria el fitxer de la %1</translation>
+    </message>
+    <message>
+        <source>Banda del archivo para la %1</source>
+        <translation>Banda del fitxer per a la %1</translation>
+    </message>
+    <message>
+        <source>Número de la %1 en el rótulo</source>
+        <translation>Número de la %1 en el rètol</translation>
+    </message>
+    <message>
+        <source>Carpeta…</source>
+        <translation>Carpeta…</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>D&apos;acord</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·la</translation>
+    </message>
+    <message>
+        <source>Elegir la banda</source>
+        <translation>Tria la banda</translation>
+    </message>
+    <message>
+        <source>Bandas (*.tif *.tiff *.TIF *.TIFF *.jp2 *.png *.jpg *.jpeg);;Todos los archivos (*)</source>
+        <translation>Bandes (*.tif *.tiff *.TIF *.TIFF *.jp2 *.png *.jpg *.jpeg);;Tots els fitxers (*)</translation>
+    </message>
+    <message>
+        <source>Elegir la carpeta de la escena</source>
+        <translation>Tria la carpeta de l&apos;escena</translation>
+    </message>
+</context>
+<context>
+    <name>OpenedScene</name>
+    <message>
+        <source>Banda %1 (roja)</source>
+        <translation>Banda %1 (roja)</translation>
+    </message>
+    <message>
+        <source>Banda %1 (IRC)</source>
+        <translation>Banda %1 (IRP)</translation>
+    </message>
+    <message>
+        <source>Banda %1 (SWIR)</source>
+        <translation>Banda %1 (SWIR)</translation>
+    </message>
+    <message>
+        <source>sin datos</source>
+        <translation>sense dades</translation>
+    </message>
+    <message>
+        <source>Imagen de la banda %1 en gris. Escena: %2</source>
+        <translation>Imatge de la banda %1 en gris. Escena: %2</translation>
+    </message>
+    <message>
+        <source>Banda %1 en rojo, banda %2 en verde, banda %3 en azul. %4 Escena: %5</source>
+        <translation>Banda %1 en roig, banda %2 en verd, banda %3 en blau. %4 Escena: %5</translation>
+    </message>
+</context>
+<context>
     <name>ProbeText</name>
     <message>
         <source>Rojo: %1 = %2</source>
         <translation>Roig: %1 = %2</translation>
     </message>
     <message>
-        <source>La vegetación, brillante en la banda 4, aparece roja.</source>
-        <translation>La vegetació, brillant en la banda 4, apareix roja.</translation>
-    </message>
-    <message>
         <source>Verde: %1 = %2</source>
         <translation>Verd: %1 = %2</translation>
-    </message>
-    <message>
-        <source>La vegetación, brillante en la banda 4, aparece verde.</source>
-        <translation>La vegetació, brillant en la banda 4, apareix verda.</translation>
     </message>
     <message>
         <source>Azul: %1 = %2</source>
         <translation>Blau: %1 = %2</translation>
     </message>
     <message>
-        <source>La vegetación, brillante en la banda 4, aparece azul.</source>
-        <translation>La vegetació, brillant en la banda 4, apareix blava.</translation>
+        <source>La vegetación, brillante en la banda %1, aparece roja.</source>
+        <translation>La vegetació, brillant en la banda %1, apareix roja.</translation>
+    </message>
+    <message>
+        <source>La vegetación, brillante en la banda %1, aparece verde.</source>
+        <translation>La vegetació, brillant en la banda %1, apareix verda.</translation>
+    </message>
+    <message>
+        <source>La vegetación, brillante en la banda %1, aparece azul.</source>
+        <translation>La vegetació, brillant en la banda %1, apareix blava.</translation>
+    </message>
+</context>
+<context>
+    <name>SceneOpening</name>
+    <message>
+        <source>Abrir escena…</source>
+        <translation>Obri una escena…</translation>
+    </message>
+    <message>
+        <source>Guardar la composición como imagen…</source>
+        <translation>Guarda la composició com a imatge…</translation>
+    </message>
+    <message>
+        <source>Copiar la composición</source>
+        <translation>Copia la composició</translation>
+    </message>
+    <message>
+        <source>Volver a la escena de Olinda</source>
+        <translation>Torna a l&apos;escena d&apos;Olinda</translation>
+    </message>
+    <message>
+        <source>Leyendo las bandas de la escena…</source>
+        <translation>S&apos;estan llegint les bandes de l&apos;escena…</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·la</translation>
+    </message>
+    <message>
+        <source>Abrir escena</source>
+        <translation>Obri una escena</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>D&apos;acord</translation>
+    </message>
+    <message>
+        <source>%1-composicion-%2.png</source>
+        <translation>%1-composicio-%2.png</translation>
+    </message>
+    <message>
+        <source>Guardar la composición como imagen</source>
+        <translation>Guarda la composició com a imatge</translation>
+    </message>
+    <message>
+        <source>Imagen PNG (*.png)</source>
+        <translation>Imatge PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la composición en %1: compruebe que la carpeta existe y que se puede escribir en ella.</source>
+        <translation>No s&apos;ha pogut guardar la composició en %1: comproveu que la carpeta existix i que s&apos;hi pot escriure.</translation>
+    </message>
+</context>
+<context>
+    <name>SceneReaders</name>
+    <message>
+        <source>No se encuentra el módulo de lectura de bandas (vistral-scene-readers): %1. Instale de nuevo el programa.</source>
+        <translation>No es troba el mòdul de lectura de bandes (vistral-scene-readers): %1. Torneu a instal·lar el programa.</translation>
     </message>
 </context>
 </TS>

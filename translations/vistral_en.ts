@@ -328,6 +328,55 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Uso: vistral [ARCHIVO|CARPETA]…
+Introducción a las composiciones en color en Teledetección.
+
+Sin argumentos abre el programa con la escena de Olinda. Con las bandas roja,
+del infrarrojo cercano y del infrarrojo medio de una escena Landsat o
+Sentinel-2 (archivos TIFF, JPEG 2000, PNG o JPEG), o con la carpeta que las
+contiene, abre esa escena en el área de composición; si los nombres no
+dicen qué banda es cada archivo, pregunta.
+
+Opciones:
+  -h, --help     muestra esta ayuda y termina
+  -v, --version  muestra la versión del programa y termina
+</source>
+        <translation>Usage: vistral [FILE|FOLDER]…
+Introduction to colour composites in Remote Sensing.
+
+With no arguments, opens the program with the Olinda scene. With the red,
+near infrared and short-wave infrared bands of a Landsat or
+Sentinel-2 scene (TIFF, JPEG 2000, PNG or JPEG files), or with the folder
+that holds them, opens that scene in the composition area; if the names do
+not tell which band each file is, it asks.
+
+Options:
+  -h, --help     shows this help and exits
+  -v, --version  shows the program&apos;s version and exits
+</translation>
+    </message>
+    <message>
+        <source>vistral %1
+</source>
+        <translation>vistral %1
+</translation>
+    </message>
+    <message>
+        <source>opción desconocida: %1</source>
+        <translation>unknown option: %1</translation>
+    </message>
+    <message>
+        <source>vistral: %1
+Pruebe «vistral --help».
+</source>
+        <translation>vistral: %1
+Try &apos;vistral --help&apos;.
+</translation>
+    </message>
+</context>
+<context>
     <name>GameArea</name>
     <message>
         <source>Has acertado. El color es RGB = %1, %2, %3</source>
@@ -339,30 +388,182 @@
     </message>
 </context>
 <context>
+    <name>OpenSceneDialog</name>
+    <message>
+        <source>Abrir escena</source>
+        <translation>Open scene</translation>
+    </message>
+    <message>
+        <source>Banda roja</source>
+        <translation>Red band</translation>
+    </message>
+    <message>
+        <source>Banda del infrarrojo cercano (IRC)</source>
+        <translation>Near infrared band (NIR)</translation>
+    </message>
+    <message>
+        <source>Banda del infrarrojo medio (SWIR)</source>
+        <translation>Short-wave infrared band (SWIR)</translation>
+    </message>
+    <message>
+        <source>Banda del archivo</source>
+        <translation>Band of the file</translation>
+    </message>
+    <message>
+        <source>Número en el rótulo</source>
+        <translation>Number in the caption</translation>
+    </message>
+    <message>
+        <source>Elegir…</source>
+        <translation>Choose…</translation>
+    </message>
+    <message>
+        <source>Elegir el archivo de la %1</source>
+        <translation>Choose the file of the %1</translation>
+    </message>
+    <message>
+        <source>Banda del archivo para la %1</source>
+        <translation>Band of the file for the %1</translation>
+    </message>
+    <message>
+        <source>Número de la %1 en el rótulo</source>
+        <translation>Number of the %1 in the caption</translation>
+    </message>
+    <message>
+        <source>Carpeta…</source>
+        <translation>Folder…</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Elegir la banda</source>
+        <translation>Choose the band</translation>
+    </message>
+    <message>
+        <source>Bandas (*.tif *.tiff *.TIF *.TIFF *.jp2 *.png *.jpg *.jpeg);;Todos los archivos (*)</source>
+        <translation>Bands (*.tif *.tiff *.TIF *.TIFF *.jp2 *.png *.jpg *.jpeg);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Elegir la carpeta de la escena</source>
+        <translation>Choose the folder of the scene</translation>
+    </message>
+</context>
+<context>
+    <name>OpenedScene</name>
+    <message>
+        <source>Banda %1 (roja)</source>
+        <translation>Band %1 (red)</translation>
+    </message>
+    <message>
+        <source>Banda %1 (IRC)</source>
+        <translation>Band %1 (NIR)</translation>
+    </message>
+    <message>
+        <source>Banda %1 (SWIR)</source>
+        <translation>Band %1 (SWIR)</translation>
+    </message>
+    <message>
+        <source>sin datos</source>
+        <translation>no data</translation>
+    </message>
+    <message>
+        <source>Imagen de la banda %1 en gris. Escena: %2</source>
+        <translation>Band %1 picture in grey. Scene: %2</translation>
+    </message>
+    <message>
+        <source>Banda %1 en rojo, banda %2 en verde, banda %3 en azul. %4 Escena: %5</source>
+        <translation>Band %1 on red, band %2 on green, band %3 on blue. %4 Scene: %5</translation>
+    </message>
+</context>
+<context>
     <name>ProbeText</name>
     <message>
         <source>Rojo: %1 = %2</source>
         <translation>Red: %1 = %2</translation>
     </message>
     <message>
-        <source>La vegetación, brillante en la banda 4, aparece roja.</source>
-        <translation>Vegetation, bright in band 4, shows up red.</translation>
-    </message>
-    <message>
         <source>Verde: %1 = %2</source>
         <translation>Green: %1 = %2</translation>
-    </message>
-    <message>
-        <source>La vegetación, brillante en la banda 4, aparece verde.</source>
-        <translation>Vegetation, bright in band 4, shows up green.</translation>
     </message>
     <message>
         <source>Azul: %1 = %2</source>
         <translation>Blue: %1 = %2</translation>
     </message>
     <message>
-        <source>La vegetación, brillante en la banda 4, aparece azul.</source>
-        <translation>Vegetation, bright in band 4, shows up blue.</translation>
+        <source>La vegetación, brillante en la banda %1, aparece roja.</source>
+        <translation>Vegetation, bright in band %1, shows up red.</translation>
+    </message>
+    <message>
+        <source>La vegetación, brillante en la banda %1, aparece verde.</source>
+        <translation>Vegetation, bright in band %1, shows up green.</translation>
+    </message>
+    <message>
+        <source>La vegetación, brillante en la banda %1, aparece azul.</source>
+        <translation>Vegetation, bright in band %1, shows up blue.</translation>
+    </message>
+</context>
+<context>
+    <name>SceneOpening</name>
+    <message>
+        <source>Abrir escena…</source>
+        <translation>Open scene…</translation>
+    </message>
+    <message>
+        <source>Guardar la composición como imagen…</source>
+        <translation>Save the composite as an image…</translation>
+    </message>
+    <message>
+        <source>Copiar la composición</source>
+        <translation>Copy the composite</translation>
+    </message>
+    <message>
+        <source>Volver a la escena de Olinda</source>
+        <translation>Back to the Olinda scene</translation>
+    </message>
+    <message>
+        <source>Leyendo las bandas de la escena…</source>
+        <translation>Reading the bands of the scene…</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Abrir escena</source>
+        <translation>Open scene</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1-composicion-%2.png</source>
+        <translation>%1-composite-%2.png</translation>
+    </message>
+    <message>
+        <source>Guardar la composición como imagen</source>
+        <translation>Save the composite as an image</translation>
+    </message>
+    <message>
+        <source>Imagen PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la composición en %1: compruebe que la carpeta existe y que se puede escribir en ella.</source>
+        <translation>Could not save the composite to %1: check that the folder exists and can be written to.</translation>
+    </message>
+</context>
+<context>
+    <name>SceneReaders</name>
+    <message>
+        <source>No se encuentra el módulo de lectura de bandas (vistral-scene-readers): %1. Instale de nuevo el programa.</source>
+        <translation>The band reading module (vistral-scene-readers) cannot be found: %1. Install the program again.</translation>
     </message>
 </context>
 </TS>

@@ -328,6 +328,55 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Uso: vistral [ARCHIVO|CARPETA]…
+Introducción a las composiciones en color en Teledetección.
+
+Sin argumentos abre el programa con la escena de Olinda. Con las bandas roja,
+del infrarrojo cercano y del infrarrojo medio de una escena Landsat o
+Sentinel-2 (archivos TIFF, JPEG 2000, PNG o JPEG), o con la carpeta que las
+contiene, abre esa escena en el área de composición; si los nombres no
+dicen qué banda es cada archivo, pregunta.
+
+Opciones:
+  -h, --help     muestra esta ayuda y termina
+  -v, --version  muestra la versión del programa y termina
+</source>
+        <translation>Uso: vistral [ARQUIVO|PASTA]…
+Introdução às composições coloridas em Sensoriamento Remoto.
+
+Sem argumentos, abre o programa com a cena de Olinda. Com as bandas do vermelho,
+do infravermelho próximo e do infravermelho médio de uma cena Landsat ou
+Sentinel-2 (arquivos TIFF, JPEG 2000, PNG ou JPEG), ou com a pasta que as
+contém, abre essa cena na área de composição; se os nomes não
+dizem qual banda é cada arquivo, pergunta.
+
+Opções:
+  -h, --help     mostra esta ajuda e sai
+  -v, --version  mostra a versão do programa e sai
+</translation>
+    </message>
+    <message>
+        <source>vistral %1
+</source>
+        <translation>vistral %1
+</translation>
+    </message>
+    <message>
+        <source>opción desconocida: %1</source>
+        <translation>opção desconhecida: %1</translation>
+    </message>
+    <message>
+        <source>vistral: %1
+Pruebe «vistral --help».
+</source>
+        <translation>vistral: %1
+Experimente «vistral --help».
+</translation>
+    </message>
+</context>
+<context>
     <name>GameArea</name>
     <message>
         <source>Has acertado. El color es RGB = %1, %2, %3</source>
@@ -339,30 +388,182 @@
     </message>
 </context>
 <context>
+    <name>OpenSceneDialog</name>
+    <message>
+        <source>Abrir escena</source>
+        <translation>Abrir cena</translation>
+    </message>
+    <message>
+        <source>Banda roja</source>
+        <translation>Banda vermelha</translation>
+    </message>
+    <message>
+        <source>Banda del infrarrojo cercano (IRC)</source>
+        <translation>Banda do infravermelho próximo (IVP)</translation>
+    </message>
+    <message>
+        <source>Banda del infrarrojo medio (SWIR)</source>
+        <translation>Banda do infravermelho médio (IVM)</translation>
+    </message>
+    <message>
+        <source>Banda del archivo</source>
+        <translation>Banda do arquivo</translation>
+    </message>
+    <message>
+        <source>Número en el rótulo</source>
+        <translation>Número no rótulo</translation>
+    </message>
+    <message>
+        <source>Elegir…</source>
+        <translation>Escolher…</translation>
+    </message>
+    <message>
+        <source>Elegir el archivo de la %1</source>
+        <translation>Escolher o arquivo da %1</translation>
+    </message>
+    <message>
+        <source>Banda del archivo para la %1</source>
+        <translation>Banda do arquivo para a %1</translation>
+    </message>
+    <message>
+        <source>Número de la %1 en el rótulo</source>
+        <translation>Número da %1 no rótulo</translation>
+    </message>
+    <message>
+        <source>Carpeta…</source>
+        <translation>Pasta…</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Elegir la banda</source>
+        <translation>Escolher a banda</translation>
+    </message>
+    <message>
+        <source>Bandas (*.tif *.tiff *.TIF *.TIFF *.jp2 *.png *.jpg *.jpeg);;Todos los archivos (*)</source>
+        <translation>Bandas (*.tif *.tiff *.TIF *.TIFF *.jp2 *.png *.jpg *.jpeg);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Elegir la carpeta de la escena</source>
+        <translation>Escolher a pasta da cena</translation>
+    </message>
+</context>
+<context>
+    <name>OpenedScene</name>
+    <message>
+        <source>Banda %1 (roja)</source>
+        <translation>Banda %1 (V)</translation>
+    </message>
+    <message>
+        <source>Banda %1 (IRC)</source>
+        <translation>Banda %1 (IVP)</translation>
+    </message>
+    <message>
+        <source>Banda %1 (SWIR)</source>
+        <translation>Banda %1 (IVM)</translation>
+    </message>
+    <message>
+        <source>sin datos</source>
+        <translation>sem dados</translation>
+    </message>
+    <message>
+        <source>Imagen de la banda %1 en gris. Escena: %2</source>
+        <translation>Imagem da banda %1 em tons de cinza. Cena: %2</translation>
+    </message>
+    <message>
+        <source>Banda %1 en rojo, banda %2 en verde, banda %3 en azul. %4 Escena: %5</source>
+        <translation>Banda %1 no vermelho, banda %2 no verde, banda %3 no azul. %4 Cena: %5</translation>
+    </message>
+</context>
+<context>
     <name>ProbeText</name>
     <message>
         <source>Rojo: %1 = %2</source>
         <translation>Vermelho: %1 = %2</translation>
     </message>
     <message>
-        <source>La vegetación, brillante en la banda 4, aparece roja.</source>
-        <translation>A vegetação, brilhante na banda 4, aparece vermelha.</translation>
-    </message>
-    <message>
         <source>Verde: %1 = %2</source>
         <translation>Verde: %1 = %2</translation>
-    </message>
-    <message>
-        <source>La vegetación, brillante en la banda 4, aparece verde.</source>
-        <translation>A vegetação, brilhante na banda 4, aparece verde.</translation>
     </message>
     <message>
         <source>Azul: %1 = %2</source>
         <translation>Azul: %1 = %2</translation>
     </message>
     <message>
-        <source>La vegetación, brillante en la banda 4, aparece azul.</source>
-        <translation>A vegetação, brilhante na banda 4, aparece azul.</translation>
+        <source>La vegetación, brillante en la banda %1, aparece roja.</source>
+        <translation>A vegetação, brilhante na banda %1, aparece vermelha.</translation>
+    </message>
+    <message>
+        <source>La vegetación, brillante en la banda %1, aparece verde.</source>
+        <translation>A vegetação, brilhante na banda %1, aparece verde.</translation>
+    </message>
+    <message>
+        <source>La vegetación, brillante en la banda %1, aparece azul.</source>
+        <translation>A vegetação, brilhante na banda %1, aparece azul.</translation>
+    </message>
+</context>
+<context>
+    <name>SceneOpening</name>
+    <message>
+        <source>Abrir escena…</source>
+        <translation>Abrir cena…</translation>
+    </message>
+    <message>
+        <source>Guardar la composición como imagen…</source>
+        <translation>Salvar a composição como imagem…</translation>
+    </message>
+    <message>
+        <source>Copiar la composición</source>
+        <translation>Copiar a composição</translation>
+    </message>
+    <message>
+        <source>Volver a la escena de Olinda</source>
+        <translation>Voltar à cena de Olinda</translation>
+    </message>
+    <message>
+        <source>Leyendo las bandas de la escena…</source>
+        <translation>Lendo as bandas da cena…</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Abrir escena</source>
+        <translation>Abrir cena</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1-composicion-%2.png</source>
+        <translation>%1-composicao-%2.png</translation>
+    </message>
+    <message>
+        <source>Guardar la composición como imagen</source>
+        <translation>Salvar a composição como imagem</translation>
+    </message>
+    <message>
+        <source>Imagen PNG (*.png)</source>
+        <translation>Imagem PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la composición en %1: compruebe que la carpeta existe y que se puede escribir en ella.</source>
+        <translation>Não foi possível salvar a composição em %1: verifique se a pasta existe e se é possível gravar nela.</translation>
+    </message>
+</context>
+<context>
+    <name>SceneReaders</name>
+    <message>
+        <source>No se encuentra el módulo de lectura de bandas (vistral-scene-readers): %1. Instale de nuevo el programa.</source>
+        <translation>O módulo de leitura de bandas (vistral-scene-readers) não foi encontrado: %1. Reinstale o programa.</translation>
     </message>
 </context>
 </TS>
