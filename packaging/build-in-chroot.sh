@@ -62,9 +62,12 @@ if [[ ${1:-} == --hook ]]; then
     echo "$mark $(date +%s)" >>"$stamps"
     if [[ $stage == build ]]; then
         cp "$root"/build/*.deb "$root"/build/*.changes "$root"/build/*.buildinfo "$outdir"/ 2>/dev/null || true
-        # The build is warning-free on every release it targets, newer
-        # Qt's deprecations included.
-        if grep -E '(^|: )warning: ' "$outdir/build.log" >"$outdir/warnings.log"; then
+        # The compiler and the linker are quiet on every release the build
+        # targets, newer Qt's deprecations included. (Tools about the chroot
+        # itself, such as dpkg-shlibdeps on Debian 13's usr-merge diversions,
+        # are not the code's business.)
+        if grep -E '^[^ ]+:[0-9]+:([0-9]+:)? warning: |(^|/)ld(\.[a-z]+)?: warning: ' \
+            "$outdir/build.log" >"$outdir/warnings.log"; then
             echo "The $stage in the chroot warns:"
             cat "$outdir/warnings.log"
             status=1
