@@ -93,8 +93,8 @@ if [[ ! -f "$data/done" ]]; then
         cp "$oli/${oli_name}_B$b.TIF" "$oli_ovr/"
         gdaladdo -q -r nearest --config COMPRESS_OVERVIEW DEFLATE "$oli_ovr/${oli_name}_B$b.TIF" 2 4 8 16
     done
-    for spec in B04:10980:10 B08:10980:10 B11:5490:20; do
-        IFS=: read -r band side px <<<"$spec"
+    for entry in B04:10980:10 B08:10980:10 B11:5490:20; do
+        IFS=: read -r band side px <<<"$entry"
         make_band "$data/raw.tif" "$side" "$side" "$px"
         opj_compress -i "$data/raw.tif" -o "$s2/${s2_name}_${band}_${px}m.jp2" -n 6 -t 1024,1024 >/dev/null
     done

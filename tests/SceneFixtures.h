@@ -27,7 +27,7 @@ struct Geo {
     double left, top, pixel; // a north-up grid of square pixels
 };
 
-struct TiffSpec {
+struct TiffLayout {
     int width = 60, height = 40, samples = 1;
     uint16_t bits = 16, format = SAMPLEFORMAT_INT;
     uint16_t compression = COMPRESSION_NONE;
@@ -41,7 +41,7 @@ struct TiffSpec {
     std::vector<std::pair<int, PixelFunction>> overviews; // reduction factor, values
 };
 
-inline void putValue(unsigned char *p, const TiffSpec &s, double v)
+inline void putValue(unsigned char *p, const TiffLayout &s, double v)
 {
     const auto put = [p](auto typed) { std::memcpy(p, &typed, sizeof typed); };
     if (s.format == SAMPLEFORMAT_IEEEFP) {
@@ -57,7 +57,7 @@ inline void putValue(unsigned char *p, const TiffSpec &s, double v)
 }
 
 // Writes one image directory (the full one, or a reduced one) with its pixels.
-inline bool writeDirectory(TIFF *tif, const TiffSpec &s, int width, int height, bool reduced,
+inline bool writeDirectory(TIFF *tif, const TiffLayout &s, int width, int height, bool reduced,
                            const PixelFunction &f)
 {
     TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, uint32_t(width));
@@ -127,7 +127,7 @@ inline bool writeDirectory(TIFF *tif, const TiffSpec &s, int width, int height, 
     return TIFFWriteDirectory(tif);
 }
 
-inline bool writeTiff(const QString &path, const TiffSpec &s, const PixelFunction &f)
+inline bool writeTiff(const QString &path, const TiffLayout &s, const PixelFunction &f)
 {
     registerGeoTiffTags();
     TIFF *tif = TIFFOpen(QFile::encodeName(path).constData(), s.bigTiff ? "w8" : "w");
@@ -141,7 +141,7 @@ inline bool writeTiff(const QString &path, const TiffSpec &s, const PixelFunctio
     return ok;
 }
 
-struct Jpeg2000Spec {
+struct Jpeg2000Layout {
     int width = 60, height = 40, components = 1;
     int precision = 16;
     bool isSigned = false;
@@ -150,7 +150,7 @@ struct Jpeg2000Spec {
     bool codestream = false; // bare J2K instead of a JP2 file
 };
 
-inline bool writeJpeg2000(const QString &path, const Jpeg2000Spec &s, const PixelFunction &f)
+inline bool writeJpeg2000(const QString &path, const Jpeg2000Layout &s, const PixelFunction &f)
 {
     std::vector<opj_image_cmptparm_t> parameters(std::size_t(s.components));
     for (auto &p : parameters) {

@@ -59,13 +59,13 @@ class TestScene : public QObject
     QTemporaryDir m_dir;
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
-    // Three single-band TIFFs of one spec, one per role, values by role.
-    QStringList writeThree(const QString &stem, const TiffSpec &spec, const PixelFunction &f)
+    // Three single-band TIFFs of one layout, one per role, values by role.
+    QStringList writeThree(const QString &stem, const TiffLayout &layout, const PixelFunction &f)
     {
         QStringList paths;
         for (int role = 0; role < 3; ++role) {
             paths << path(QStringLiteral("%1_%2.tif").arg(stem).arg(role));
-            if (!writeTiff(paths.last(), spec, [&](int x, int y, int) { return f(x, y, role); }))
+            if (!writeTiff(paths.last(), layout, [&](int x, int y, int) { return f(x, y, role); }))
                 qFatal("cannot write %s", qPrintable(paths.last()));
         }
         return paths;
@@ -111,32 +111,32 @@ private slots:
         QFETCH(bool, tiled);
         QFETCH(bool, bigTiff);
         QFETCH(QString, noData);
-        TiffSpec spec;
-        spec.bits = uint16_t(bits);
-        spec.format = uint16_t(format);
-        spec.compression = uint16_t(compression);
-        spec.tiled = tiled;
-        spec.bigTiff = bigTiff;
+        TiffLayout layout;
+        layout.bits = uint16_t(bits);
+        layout.format = uint16_t(format);
+        layout.compression = uint16_t(compression);
+        layout.tiled = tiled;
+        layout.bigTiff = bigTiff;
         const bool isFloat = format == SAMPLEFORMAT_IEEEFP;
         const bool holes = !noData.isEmpty();
         if (holes && noData != "nan")
-            spec.noData = noData.toLatin1();
+            layout.noData = noData.toLatin1();
         const auto f = [&](int x, int y, int band) -> double {
             if (holes && isHole(x, y))
                 return noData == "nan" ? std::nan("") : kNoData;
             const double v = pattern(x, y, band) - (format == SAMPLEFORMAT_INT ? 60 : 0);
             return isFloat ? v + 0.125 * ((x + y) % 4) : v;
         };
-        const QStringList paths = writeThree(QTest::currentDataTag(), spec, f);
+        const QStringList paths = writeThree(QTest::currentDataTag(), layout, f);
         const SceneLoad scene = load(threeFiles(paths));
         QVERIFY2(scene, qPrintable(scene.error.message));
-        QCOMPARE(scene.scene->size(), QSize(spec.width, spec.height));
+        QCOMPARE(scene.scene->size(), QSize(layout.width, layout.height));
         for (int role = 0; role < 3; ++role) {
             const SceneBand &band = scene.scene->bands[role];
             QCOMPARE(band.isInteger(), !isFloat);
             QCOMPARE(band.image.format(), QImage::Format_Grayscale8);
-            for (int y = 0; y < spec.height; ++y)
-                for (int x = 0; x < spec.width; ++x) {
+            for (int y = 0; y < layout.height; ++y)
+                for (int x = 0; x < layout.width; ++x) {
                     const auto value = band.valueAt(x, y);
                     if (holes && isHole(x, y)) {
                         QVERIFY(!value);
@@ -164,15 +164,15 @@ private slots:
     {
         QFETCH(bool, separate);
         QFETCH(bool, tiled);
-        TiffSpec spec;
-        spec.samples = 6;
-        spec.bits = 16;
-        spec.format = SAMPLEFORMAT_UINT;
-        spec.compression = COMPRESSION_ADOBE_DEFLATE;
-        spec.separate = separate;
-        spec.tiled = tiled;
+        TiffLayout layout;
+        layout.samples = 6;
+        layout.bits = 16;
+        layout.format = SAMPLEFORMAT_UINT;
+        layout.compression = COMPRESSION_ADOBE_DEFLATE;
+        layout.separate = separate;
+        layout.tiled = tiled;
         const QString file = path(QStringLiteral("six_%1.tif").arg(QTest::currentDataTag()));
-        QVERIFY(writeTiff(file, spec, pattern));
+        QVERIFY(writeTiff(file, layout, pattern));
         const BandFileInfo info = inspectBandFile(file);
         QCOMPARE(info.bands, 6);
         QCOMPARE(info.size, QSize(60, 40));
@@ -182,8 +182,8 @@ private slots:
         const SceneLoad scene = load(threeFiles({file, file, file}, samples));
         QVERIFY2(scene, qPrintable(scene.error.message));
         for (int role = 0; role < 3; ++role)
-            for (int y = 0; y < spec.height; ++y)
-                for (int x = 0; x < spec.width; ++x)
+            for (int y = 0; y < layout.height; ++y)
+                for (int x = 0; x < layout.width; ++x)
                     QCOMPARE(*scene.scene->bands[role].valueAt(x, y), pattern(x, y, samples[role]));
     }
 
@@ -206,14 +206,14 @@ private slots:
             return pattern(x, y, band) - (isSigned ? 60 : 0);
         };
         for (int role = 0; role < 3; ++role) {
-            Jpeg2000Spec spec;
-            spec.codestream = codestream;
-            spec.isSigned = isSigned;
-            spec.tile = tile;
-            spec.width = 70;
-            spec.height = 50;
+            Jpeg2000Layout layout;
+            layout.codestream = codestream;
+            layout.isSigned = isSigned;
+            layout.tile = tile;
+            layout.width = 70;
+            layout.height = 50;
             paths << path(QStringLiteral("j2k_%1_%2.jp2").arg(QTest::currentDataTag()).arg(role));
-            QVERIFY(writeJpeg2000(paths.last(), spec,
+            QVERIFY(writeJpeg2000(paths.last(), layout,
                                   [&](int x, int y, int) { return f(x, y, role); }));
         }
         const SceneLoad scene = load(threeFiles(paths));
@@ -231,17 +231,17 @@ private slots:
     // down to the working grid (the fuzzer's slow case, in a valid file).
     void jpeg2000ThinTiles()
     {
-        Jpeg2000Spec spec;
-        spec.width = 24;
-        spec.height = 4096;
-        spec.tile = 16;
-        spec.resolutions = 1;
+        Jpeg2000Layout layout;
+        layout.width = 24;
+        layout.height = 4096;
+        layout.tile = 16;
+        layout.resolutions = 1;
         const auto f = [](int x, int y, int band) { return (x * 3 + y + band * 7) % 4000 + 1; };
         QStringList paths;
         for (int role = 0; role < 3; ++role) {
             paths << path(QStringLiteral("thin%1.j2k").arg(role));
-            spec.codestream = true;
-            QVERIFY(writeJpeg2000(paths.last(), spec,
+            layout.codestream = true;
+            QVERIFY(writeJpeg2000(paths.last(), layout,
                                   [&](int x, int y, int) { return f(x, y, role); }));
         }
         const SceneLoad scene = load(threeFiles(paths));
@@ -287,10 +287,10 @@ private slots:
     // and left out of the percentiles (else they would be far off).
     void stretch()
     {
-        TiffSpec spec;
-        spec.width = 40;
-        spec.height = 30;
-        spec.noData = QByteArray("-9999");
+        TiffLayout layout;
+        layout.width = 40;
+        layout.height = 30;
+        layout.noData = QByteArray("-9999");
         // 1000 valid values 1..1000, then 200 no-data pixels.
         const auto f = [](int x, int y, int band) -> double {
             const int i = y * 40 + x;
@@ -298,7 +298,7 @@ private slots:
                 return i < 1000 ? 77 : kNoData; // constant
             return i < 1000 ? i + 1 : kNoData;
         };
-        const SceneLoad scene = load(threeFiles(writeThree("stretch", spec, f)));
+        const SceneLoad scene = load(threeFiles(writeThree("stretch", layout, f)));
         QVERIFY2(scene, qPrintable(scene.error.message));
         const QImage &image = scene.scene->bands[0].image;
         const auto grey = [&](int value) {
@@ -326,22 +326,22 @@ private slots:
     // a file no name tells about, 0 is a value like any other.
     void zeroFill()
     {
-        TiffSpec spec;
-        spec.bits = 8;
-        spec.format = SAMPLEFORMAT_UINT;
+        TiffLayout layout;
+        layout.bits = 8;
+        layout.format = SAMPLEFORMAT_UINT;
         const auto f = [](int x, int y, int) { return x < 5 ? 0 : pattern(x, y, 0); };
         QStringList landsat;
         for (int b = 3; b <= 5; ++b) {
             landsat << path(
                 QStringLiteral("LE07_L1TP_195025_20010730_20200917_02_T1_B%1.TIF").arg(b));
-            QVERIFY(writeTiff(landsat.last(), spec, f));
+            QVERIFY(writeTiff(landsat.last(), layout, f));
         }
         const SceneLoad named = load(threeFiles(landsat));
         QVERIFY2(named, qPrintable(named.error.message));
         QVERIFY(!named.scene->bands[0].valueAt(2, 2));
         QCOMPARE(*named.scene->bands[0].valueAt(7, 2), pattern(7, 2, 0));
 
-        const SceneLoad plain = load(threeFiles(writeThree("plain", spec, f)));
+        const SceneLoad plain = load(threeFiles(writeThree("plain", layout, f)));
         QVERIFY2(plain, qPrintable(plain.error.message));
         QCOMPARE(*plain.scene->bands[0].valueAt(2, 2), 0.0);
     }
@@ -353,17 +353,17 @@ private slots:
         const QString g = path("T31TCJ_20230601T105621_");
         const auto linear = [](int x, int y, int) { return x + y + 1; };
         const auto other = [](int x, int y, int) { return (x + 2 * y) % 1000 + 1; };
-        Jpeg2000Spec big;
+        Jpeg2000Layout big;
         big.width = big.height = 4200;
         big.resolutions = 3;
-        Jpeg2000Spec half = big;
+        Jpeg2000Layout half = big;
         half.width = half.height = 2100;
         half.tile = 512; // read row of tiles by row of tiles
-        Jpeg2000Spec tiledBig = big;
+        Jpeg2000Layout tiledBig = big;
         tiledBig.tile = 1024; // a level of half size, by rows of tiles
         QVERIFY(writeJpeg2000(g + "B04_10m.jp2", tiledBig, linear));
         QVERIFY(writeJpeg2000(g + "B11_20m.jp2", half, linear));
-        TiffSpec tiled;
+        TiffLayout tiled;
         tiled.width = tiled.height = 4200;
         tiled.format = SAMPLEFORMAT_UINT;
         tiled.tiled = true;
@@ -408,19 +408,19 @@ private slots:
     // covers the grid is read, and the values are that image's own.
     void overviews()
     {
-        TiffSpec spec;
-        spec.width = 4100;
-        spec.height = 3000;
-        spec.bits = 8;
-        spec.format = SAMPLEFORMAT_UINT;
-        spec.tiled = true;
-        spec.tile = 256;
-        spec.compression = COMPRESSION_ADOBE_DEFLATE;
+        TiffLayout layout;
+        layout.width = 4100;
+        layout.height = 3000;
+        layout.bits = 8;
+        layout.format = SAMPLEFORMAT_UINT;
+        layout.tiled = true;
+        layout.tile = 256;
+        layout.compression = COMPRESSION_ADOBE_DEFLATE;
         const auto full = [](int x, int y, int) { return (x + y) % 250 + 1; };
         const auto half = [](int x, int y, int) { return (3 * x + y) % 200 + 2; };
         const auto quarter = [](int, int, int) { return 9; };
-        spec.overviews = {{2, half}, {4, quarter}};
-        const QStringList paths = writeThree("cog", spec, full);
+        layout.overviews = {{2, half}, {4, quarter}};
+        const QStringList paths = writeThree("cog", layout, full);
         const SceneLoad scene = load(threeFiles(paths));
         QVERIFY2(scene, qPrintable(scene.error.message));
         const SceneBand &band = scene.scene->bands[0];
@@ -439,7 +439,7 @@ private slots:
         QTest::addColumn<int>("badRole");    // the role whose file the message names, or -1
         QTest::addColumn<QString>("clause"); // what the message must say
 
-        TiffSpec small;
+        TiffLayout small;
         const auto f = [](int x, int y, int band) { return pattern(x, y, band); };
         const QString good0 = path("good0.tif"), good1 = path("good1.tif"),
                       good2 = path("good2.tif");
@@ -451,7 +451,7 @@ private slots:
         QTest::newRow("not an image")
             << QStringList{good0, path("notes.tif"), good2} << 1 << "no es una imagen";
 
-        TiffSpec lzw = small;
+        TiffLayout lzw = small;
         lzw.width = 300;
         lzw.height = 200;
         lzw.compression = COMPRESSION_LZW;
@@ -462,7 +462,7 @@ private slots:
 
         // The directory comes first in a file rewritten this way, so the
         // header reads and the strips do not.
-        TiffSpec deflate = lzw;
+        TiffLayout deflate = lzw;
         deflate.compression = COMPRESSION_ADOBE_DEFLATE;
         deflate.rowsPerStrip = 20;
         writeTiff(path("garbled.tif"), deflate, f);
@@ -478,7 +478,7 @@ private slots:
         QTest::newRow("corrupt TIFF")
             << QStringList{path("garbled.tif"), good1, good2} << 0 << "truncado o dañado";
 
-        Jpeg2000Spec j2k;
+        Jpeg2000Layout j2k;
         j2k.width = 240;
         j2k.height = 160;
         writeJpeg2000(path("cut.jp2"), j2k, f);
@@ -497,10 +497,10 @@ private slots:
         QTest::newRow("colour JPEG")
             << QStringList{good0, good1, path("colour.jpg")} << 2 << "en color";
 
-        TiffSpec dot = small;
+        TiffLayout dot = small;
         dot.width = dot.height = 1;
         writeTiff(path("dot.tif"), dot, f);
-        TiffSpec line = small;
+        TiffLayout line = small;
         line.width = 1;
         writeTiff(path("line.tif"), line, f);
         QTest::newRow("one pixel")
@@ -522,7 +522,7 @@ private slots:
         QTest::newRow("other date")
             << QStringList{l + "3.TIF", l + "4.TIF", later} << 2 << "es de otra escena";
 
-        TiffSpec placed = small;
+        TiffLayout placed = small;
         placed.geo = Geo{500000, 4600000, 30};
         writeTiff(path("geo0.tif"), placed, f);
         placed.geo = Geo{500000 + 15, 4600000 - 15, 30}; // half a pixel: the same ground
@@ -533,13 +533,13 @@ private slots:
             << QStringList{path("geo0.tif"), path("geo1.tif"), path("geo2.tif")} << 2
             << "no cubre el mismo terreno";
 
-        TiffSpec taller = small;
+        TiffLayout taller = small;
         taller.height = 45;
         writeTiff(path("taller.tif"), taller, f);
         QTest::newRow("other proportion")
             << QStringList{good0, path("taller.tif"), good2} << 1 << "otra proporción";
 
-        TiffSpec empty = small;
+        TiffLayout empty = small;
         empty.noData = QByteArray("-9999");
         writeTiff(path("empty.tif"), empty, [](int, int, int) { return kNoData; });
         QTest::newRow("all no-data")
@@ -578,7 +578,7 @@ private slots:
     // within 1 % of the others' proportions too.
     void sameGroundTolerance()
     {
-        TiffSpec wide;
+        TiffLayout wide;
         wide.width = 200;
         wide.height = 100;
         writeTiff(path("wide0.tif"), wide, pattern);
@@ -590,9 +590,9 @@ private slots:
         QVERIFY2(close, qPrintable(close.error.message));
         QCOMPARE(close.scene->size(), QSize(201, 100)); // the finest band sets the grid
 
-        TiffSpec placedSpec;
-        placedSpec.geo = Geo{500000, 4600000, 30};
-        writeTiff(path("geo3.tif"), placedSpec, pattern);
+        TiffLayout placedLayout;
+        placedLayout.geo = Geo{500000, 4600000, 30};
+        writeTiff(path("geo3.tif"), placedLayout, pattern);
         const SceneLoad geo =
             load(threeFiles({path("geo0.tif"), path("geo1.tif"), path("geo3.tif")}));
         QVERIFY2(geo, qPrintable(geo.error.message));
@@ -605,7 +605,7 @@ private slots:
         QDir().mkpath(folder);
         const QString stem = folder + "/LC08_L1TP_195025_20130707_20170503_01_T1_B";
         for (int b = 4; b <= 6; ++b)
-            QVERIFY(writeTiff(stem + QString::number(b) + ".TIF", TiffSpec{}, pattern));
+            QVERIFY(writeTiff(stem + QString::number(b) + ".TIF", TiffLayout{}, pattern));
         const BandSearch search = searchBands({folder});
         QCOMPARE(search.outcome, BandSearch::Complete);
         QVERIFY(QFile::remove(stem + "5.TIF"));
@@ -640,15 +640,15 @@ private slots:
     // Cancelling while the bands are being read: no scene, and no error to show.
     void cancelWhileReading()
     {
-        TiffSpec spec;
-        spec.width = 4000;
-        spec.height = 3000;
-        spec.format = SAMPLEFORMAT_UINT;
-        spec.tiled = true;
-        spec.tile = 256;
-        spec.compression = COMPRESSION_ADOBE_DEFLATE;
+        TiffLayout layout;
+        layout.width = 4000;
+        layout.height = 3000;
+        layout.format = SAMPLEFORMAT_UINT;
+        layout.tiled = true;
+        layout.tile = 256;
+        layout.compression = COMPRESSION_ADOBE_DEFLATE;
         const QStringList paths =
-            writeThree("cancel", spec, [](int x, int y, int band) { return (x ^ y) + band; });
+            writeThree("cancel", layout, [](int x, int y, int band) { return (x ^ y) + band; });
         std::atomic<bool> cancel{false};
         int calls = 0;
         const SceneLoad scene = loadScene(threeFiles(paths), cancel, [&](int) {

@@ -57,14 +57,14 @@ QStringList writeOliScene(const QString &folder)
 {
     QStringList paths;
     const int bands[3] = {4, 5, 6};
-    fixtures::TiffSpec spec;
-    spec.width = kWidth;
-    spec.height = kHeight;
-    spec.bits = 16;
-    spec.format = SAMPLEFORMAT_UINT;
+    fixtures::TiffLayout layout;
+    layout.width = kWidth;
+    layout.height = kHeight;
+    layout.bits = 16;
+    layout.format = SAMPLEFORMAT_UINT;
     for (int role = 0; role < 3; ++role) {
         paths << QStringLiteral("%1/%2_B%3.TIF").arg(folder, kProduct).arg(bands[role]);
-        if (!fixtures::writeTiff(paths.last(), spec,
+        if (!fixtures::writeTiff(paths.last(), layout,
                                  [role](int x, int y, int) { return oliValue(x, y, role); }))
             qFatal("could not write %s", qPrintable(paths.last()));
     }
@@ -425,16 +425,16 @@ void TestSceneView::floatValuesInTheLocaleAndNoData()
     // Reflectances as 32-bit floats, NaN for no-data, with names that say nothing: the
     // dialog takes them in order and the teacher gives the numbers.
     QStringList paths;
-    fixtures::TiffSpec spec;
-    spec.width = spec.height = 30;
-    spec.bits = 32;
-    spec.format = SAMPLEFORMAT_IEEEFP;
+    fixtures::TiffLayout layout;
+    layout.width = layout.height = 30;
+    layout.bits = 32;
+    layout.format = SAMPLEFORMAT_IEEEFP;
     auto reflectance = [](int x, int y, int role) {
         return x == 3 && y == 3 ? std::nan("") : 0.0123456 * (1 + role) + 0.001 * x + 0.01 * y;
     };
     for (int role = 0; role < 3; ++role) {
         paths << m_dir->filePath(QStringLiteral("reflectancia-%1.tif").arg(role));
-        QVERIFY(fixtures::writeTiff(paths.last(), spec,
+        QVERIFY(fixtures::writeTiff(paths.last(), layout,
                                     [&](int x, int y, int) { return reflectance(x, y, role); }));
     }
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));

@@ -44,7 +44,7 @@ int main(int argc, char **argv)
         {"six-planes-tiles.tif", 16, SAMPLEFORMAT_UINT, COMPRESSION_LZW, true, false, true, 6},
     };
     for (const auto &t : tiffs) {
-        TiffSpec s;
+        TiffLayout s;
         s.width = 24;
         s.height = 18;
         s.bits = t.bits;
@@ -60,14 +60,14 @@ int main(int argc, char **argv)
                        t.format == SAMPLEFORMAT_IEEEFP ? PixelFunction(fnan) : PixelFunction(f)) &&
              ok;
     }
-    TiffSpec overviews;
+    TiffLayout overviews;
     overviews.width = 40;
     overviews.height = 32;
     overviews.tiled = true;
     overviews.overviews = {{2, f}, {4, f}};
     ok = writeTiff(dir.filePath("overviews.tif"), overviews, f) && ok;
 
-    Jpeg2000Spec jp2;
+    Jpeg2000Layout jp2;
     jp2.width = 24;
     jp2.height = 18;
     ok = writeJpeg2000(dir.filePath("uint16.jp2"), jp2, [](int x, int y, int) { return x + y; }) &&
