@@ -455,17 +455,21 @@ void TestXServer::probeFollowsTheRealPointer()
                  qPrintable(tip->text()));
         // The colour the server shows under the pointer (the cursor is not in
         // the picture the server hands out), up to the smoothing of the stretch.
+        // The picture may still be on its way to the server in a slow build.
         const QPoint global = composite->mapToGlobal(at);
         QVERIFY(!tip->geometry().contains(global));
-        const QColor shown = composite->screen()
-                                 ->grabWindow(0, global.x(), global.y(), 1, 1)
-                                 .toImage()
-                                 .pixelColor(0, 0);
-        QVERIFY2(
-            std::abs(shown.red() - pixel.red()) <= 48 &&
-                std::abs(shown.green() - pixel.green()) <= 48 &&
-                std::abs(shown.blue() - pixel.blue()) <= 48,
-            qPrintable(QStringLiteral("%1: shown %2, tip %3").arg(name, shown.name(), triple)));
+        QColor shown;
+        auto shownMatches = [&] {
+            shown = composite->screen()
+                        ->grabWindow(0, global.x(), global.y(), 1, 1)
+                        .toImage()
+                        .pixelColor(0, 0);
+            return std::abs(shown.red() - pixel.red()) <= 48 &&
+                   std::abs(shown.green() - pixel.green()) <= 48 &&
+                   std::abs(shown.blue() - pixel.blue()) <= 48;
+        };
+        QTRY_VERIFY2(shownMatches(), qPrintable(QStringLiteral("%1: shown %2, tip %3")
+                                                    .arg(name, shown.name(), triple)));
     }
 
     pointOff();
