@@ -468,8 +468,9 @@ void TestXServer::probeFollowsTheRealPointer()
                    std::abs(shown.green() - pixel.green()) <= 48 &&
                    std::abs(shown.blue() - pixel.blue()) <= 48;
         };
-        QTRY_VERIFY2(shownMatches(), qPrintable(QStringLiteral("%1: shown %2, tip %3")
-                                                    .arg(name, shown.name(), triple)));
+        QTRY_VERIFY2(
+            shownMatches(),
+            qPrintable(QStringLiteral("%1: shown %2, tip %3").arg(name, shown.name(), triple)));
     }
 
     pointOff();
