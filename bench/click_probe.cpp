@@ -11,6 +11,8 @@
 // Runs SESSIONS sessions of each program (default 5), alternating, and prints each action's
 // median per program, the slowest action's median, and the memory figures. Needs DISPLAY.
 
+#include "XProbe.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -33,6 +35,11 @@
 
 namespace
 {
+
+using probe::ignoreXErrors;
+using probe::median;
+using probe::statusKiB;
+using probe::windowPid;
 
 using Clock = std::chrono::steady_clock;
 
@@ -100,40 +107,6 @@ const std::vector<Action> kSession = {
     {"Area de Composicion (again)", in(kSel, {8160, 240, 2175, 255})},
     {"Colores Basicos (again)", in(kSel, {360, 240, 2055, 255})},
 };
-
-int ignoreXErrors(Display *, XErrorEvent *)
-{
-    return 0;
-}
-
-long statusKiB(pid_t pid, const char *field)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    const std::string key = std::string(field) + ":";
-    while (std::getline(status, line))
-        if (line.rfind(key, 0) == 0)
-            return std::strtol(line.c_str() + key.size(), nullptr, 10);
-    return -1;
-}
-
-std::optional<pid_t> windowPid(Display *dpy, Window w)
-{
-    static const Atom netWmPid = XInternAtom(dpy, "_NET_WM_PID", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char *data = nullptr;
-    if (XGetWindowProperty(dpy, w, netWmPid, 0, 1, False, XA_CARDINAL, &type, &format, &items,
-                           &after, &data) != Success ||
-        !data)
-        return std::nullopt;
-    std::optional<pid_t> pid;
-    if (type == XA_CARDINAL && format == 32 && items == 1)
-        pid = pid_t(*reinterpret_cast<unsigned long *>(data));
-    XFree(data);
-    return pid;
-}
 
 struct Session {
     std::vector<double> clickMs; // by action; -1: nothing drawn
@@ -288,15 +261,6 @@ private:
     Window m_window = None;
     int m_damageEvent = 0;
 };
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return -1;
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 struct Subject {
     std::string name, program;

@@ -14,6 +14,8 @@
 // Runs each program once to warm up, then RUNS times each, alternating (A B A B ...), and prints
 // every run, the medians and the ratios of the first program to the second. Needs DISPLAY.
 
+#include "XProbe.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
@@ -36,45 +38,16 @@
 namespace
 {
 
+using probe::ignoreXErrors;
+using probe::median;
+using probe::statusKiB;
+using probe::windowPid;
+
 using Clock = std::chrono::steady_clock;
 
 double msSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// Windows can vanish between an event and the probe's request about them.
-int ignoreXErrors(Display *, XErrorEvent *)
-{
-    return 0;
-}
-
-long peakResidentKiB(pid_t pid)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-    return -1;
-}
-
-std::optional<pid_t> windowPid(Display *dpy, Window w)
-{
-    static const Atom netWmPid = XInternAtom(dpy, "_NET_WM_PID", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char *data = nullptr;
-    if (XGetWindowProperty(dpy, w, netWmPid, 0, 1, False, XA_CARDINAL, &type, &format, &items,
-                           &after, &data) != Success ||
-        !data)
-        return std::nullopt;
-    std::optional<pid_t> pid;
-    if (type == XA_CARDINAL && format == 32 && items == 1)
-        pid = pid_t(*reinterpret_cast<unsigned long *>(data));
-    XFree(data);
-    return pid;
 }
 
 struct Run {
@@ -145,12 +118,12 @@ public:
             } else if (ev.type == Expose && ours != None && ev.xexpose.window == ours &&
                        result.exposedMs < 0) {
                 result.exposedMs = msSince(start);
-                result.hwmExposedKiB = peakResidentKiB(pid);
+                result.hwmExposedKiB = statusKiB(pid, "VmHWM");
             } else if (ev.type == m_damageEvent + XDamageNotify) {
                 const auto &damage = reinterpret_cast<const XDamageNotifyEvent &>(ev);
                 if (ours != None && damage.drawable == ours && result.drawnMs < 0) {
                     result.drawnMs = msSince(start);
-                    result.hwmDrawnKiB = peakResidentKiB(pid);
+                    result.hwmDrawnKiB = statusKiB(pid, "VmHWM");
                 }
             }
         }
@@ -194,15 +167,6 @@ private:
     Window m_root;
     int m_damageEvent = 0;
 };
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return -1;
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 struct Subject {
     std::string name, program;
