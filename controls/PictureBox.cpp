@@ -122,13 +122,29 @@ void PictureBox::setSource(const QString &resourcePath)
         IdleDecoder::of(window())->add(this);
 }
 
-void PictureBox::setPicture(const QImage &picture, bool keepProportions)
+void PictureBox::setPicture(const QImage &picture, bool keepProportions, const QImage &scaled)
 {
     m_source.clear();
     m_picture = picture;
     m_scaled = QPixmap();
     m_keepProportions = keepProportions;
+    const qreal ratio = devicePixelRatioF();
+    if (!scaled.isNull() &&
+        scaled.size() == drawnDeviceSize(size(), ratio, picture.size(), keepProportions)) {
+        m_scaled = QPixmap::fromImage(scaled);
+        m_scaled.setDevicePixelRatio(ratio);
+    }
     update();
+}
+
+QImage PictureBox::scaledForDrawing(const QImage &picture, QSize deviceSize)
+{
+    // Grey is scaled as RGB: the same pixels, but Qt's smooth scaling of grey
+    // takes a path several times slower.
+    const QImage source = picture.format() == QImage::Format_Grayscale8
+                              ? picture.convertToFormat(QImage::Format_RGB32)
+                              : picture;
+    return source.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QRect PictureBox::drawnRect() const
@@ -221,7 +237,8 @@ void PictureBox::pointerGone()
 bool PictureBox::isPrepared() const
 {
     return !m_scaled.isNull() &&
-           m_scaled.size() == deviceSizeOf(drawnRect().size(), devicePixelRatioF());
+           m_scaled.size() ==
+               drawnDeviceSize(size(), devicePixelRatioF(), m_picture.size(), m_keepProportions);
 }
 
 void PictureBox::prepareForDisplay()
@@ -229,9 +246,8 @@ void PictureBox::prepareForDisplay()
     if (picture().isNull() || isPrepared())
         return;
     const qreal ratio = devicePixelRatioF();
-    m_scaled = QPixmap::fromImage(m_picture.scaled(deviceSizeOf(drawnRect().size(), ratio),
-                                                   Qt::IgnoreAspectRatio,
-                                                   Qt::SmoothTransformation));
+    m_scaled = QPixmap::fromImage(scaledForDrawing(
+        m_picture, drawnDeviceSize(size(), ratio, m_picture.size(), m_keepProportions)));
     m_scaled.setDevicePixelRatio(ratio);
 }
 

@@ -28,7 +28,13 @@ public:
     // A picture made at run time instead of a source (an opened scene's),
     // drawn stretched to the box or whole with its proportions kept, the rest
     // of the box left as the background. setSource() goes back to stretching.
-    void setPicture(const QImage &picture, bool keepProportions);
+    // `scaled` may bring the picture already scaled for the box, made off the
+    // UI thread with scaledForDrawing(); it is used if it has the size the box
+    // draws at now, else the box scales the picture itself.
+    void setPicture(const QImage &picture, bool keepProportions, const QImage &scaled = {});
+    // A picture scaled smoothly to a size in device pixels, as a box draws it.
+    // Safe on any thread.
+    static QImage scaledForDrawing(const QImage &picture, QSize deviceSize);
     bool keepsProportions() const { return m_keepProportions; }
 
     // The decoded picture at its own size (decodes it if needed).

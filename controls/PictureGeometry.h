@@ -53,3 +53,10 @@ inline QRect fittedRect(QSize boxSize, QSize pictureSize)
         QPoint((boxSize.width() - fitted.width()) / 2, (boxSize.height() - fitted.height()) / 2),
         fitted};
 }
+
+// The size in device pixels a picture is scaled to for drawing in a box: the
+// whole box, or the part of it the picture covers when its proportions are kept.
+inline QSize drawnDeviceSize(QSize boxSize, qreal ratio, QSize pictureSize, bool keepProportions)
+{
+    return deviceSizeOf(keepProportions ? fittedRect(boxSize, pictureSize).size() : boxSize, ratio);
+}

@@ -52,8 +52,15 @@ double oliValue(int x, int y, int role)
     return 100 + 997 * role + 7 * x + 31 * y;
 }
 
+// Three bands that differ after stretching, so that every composite has colours of its own.
+double distinctValue(int x, int y, int role)
+{
+    const int patterns[3] = {7 * x + 31 * y, 31 * (kWidth - x) + 7 * y, (x * y) % 500};
+    return 100 + patterns[role];
+}
+
 // Three OLI bands 4, 5, 6 of one product in `folder`; their paths by role.
-QStringList writeOliScene(const QString &folder)
+QStringList writeOliScene(const QString &folder, double (*value)(int, int, int) = oliValue)
 {
     QStringList paths;
     const int bands[3] = {4, 5, 6};
@@ -65,7 +72,7 @@ QStringList writeOliScene(const QString &folder)
     for (int role = 0; role < 3; ++role) {
         paths << QStringLiteral("%1/%2_B%3.TIF").arg(folder, kProduct).arg(bands[role]);
         if (!fixtures::writeTiff(paths.last(), layout,
-                                 [role](int x, int y, int) { return oliValue(x, y, role); }))
+                                 [role, value](int x, int y, int) { return value(x, y, role); }))
             qFatal("could not write %s", qPrintable(paths.last()));
     }
     return paths;
@@ -158,6 +165,8 @@ private slots:
     void compositesAreTheStretchedBands_data();
     void compositesAreTheStretchedBands();
     void aShownCompositeStaysAcrossAnOpenAndAHalfAssignmentStays();
+    void anOpenedSceneComesReadyToDraw_data();
+    void anOpenedSceneComesReadyToDraw();
     void probeShowsTheFilesValuesThroughTheLetterbox();
     void floatValuesInTheLocaleAndNoData();
     void exportAndCopyTheCompositeOnScreen();
@@ -345,6 +354,63 @@ void TestSceneView::aShownCompositeStaysAcrossAnOpenAndAHalfAssignmentStays()
     QVERIFY(!f.get("BotCompSim")->isEnabled());
     for (const QString &name : kCompositeNames)
         QVERIFY(!f.get(name)->isVisible());
+}
+
+void TestSceneView::anOpenedSceneComesReadyToDraw_data()
+{
+    QTest::addColumn<qreal>("madeForRatio");
+    QTest::newRow("made for the boxes as they are") << 0.0;
+    QTest::newRow("made for another pixel density") << 2.0;
+}
+
+// The loading thread scales the bands for their boxes and makes the composite on screen, so
+// that showing the scene costs the window's thread no scaling; a composite shown later is
+// merged from the bands scaled for its box. Either way the boxes draw exactly what they draw
+// when they scale the pictures themselves, and pictures made for other boxes are not used.
+void TestSceneView::anOpenedSceneComesReadyToDraw()
+{
+    QFETCH(qreal, madeForRatio);
+    const QString folder = m_dir->filePath(QStringLiteral("distinct/") + kProduct);
+    QDir().mkpath(folder);
+    writeOliScene(folder, distinctValue);
+    WindowFixture f;
+    QSignalSpy ended(&f.window.sceneOpening(), &SceneOpening::loadEnded);
+    showComposite(f, 543);
+    auto &area = const_cast<CompositionArea &>(f.window.composition());
+    std::shared_ptr<const Scene> scene;
+    if (madeForRatio == 0) {
+        f.window.openPaths({folder});
+        QVERIFY(waitForLoad(ended)); // nothing painted since
+        scene = area.scene();
+    } else {
+        f.window.openPaths({folder});
+        QVERIFY(waitForLoad(ended));
+        scene = area.scene();
+        DrawingTargets other = area.drawingTargets();
+        other.ratio = madeForRatio;
+        area.showScene(nullptr);
+        area.showScene(
+            scene, drawScene({scene->bands[0].image, scene->bands[1].image, scene->bands[2].image},
+                             other));
+    }
+    QVERIFY(scene);
+    const bool ready = madeForRatio == 0;
+    auto *composite = f.get<PictureBox>("Img543");
+    QCOMPARE(composite->isPrepared(), ready);
+    for (const char *name : kBandPictures)
+        QCOMPARE(f.get<PictureBox>(name)->isPrepared(), ready);
+
+    // A composite shown after the load, then every box against one that scales for itself.
+    f.click("BotNewSim");
+    showComposite(f, 354);
+    QCOMPARE(f.get<PictureBox>("Img354")->isPrepared(), ready);
+    for (const QString &name : QStringList{"Img354", "Image3", "Image4", "Image5"}) {
+        auto *box = f.get<PictureBox>(name);
+        PictureBox selfScaling;
+        selfScaling.resize(box->size());
+        selfScaling.setPicture(box->picture(), true);
+        QCOMPARE(box->grab().toImage(), selfScaling.grab().toImage());
+    }
 }
 
 void TestSceneView::probeShowsTheFilesValuesThroughTheLetterbox()

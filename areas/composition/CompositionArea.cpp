@@ -197,8 +197,14 @@ void CompositionArea::compositeShownOrHidden(std::size_t index, bool shown)
         if (shown && !composite->isDecoded()) {
             const std::array<QImage, 3> bands{m_scene->bands[0].image, m_scene->bands[1].image,
                                               m_scene->bands[2].image};
-            composite->setPicture(makeComposite(bands, assignmentOfCode(kCompositeCodes[index])),
-                                  true);
+            const Assignment assignment = assignmentOfCode(kCompositeCodes[index]);
+            const bool made =
+                m_drawing.compositeCode == kCompositeCodes[index] && !m_drawing.composite.isNull();
+            const bool scaled = !m_drawing.inCompositeBox[0].isNull();
+            composite->setPicture(
+                made ? m_drawing.composite : makeComposite(bands, assignment), true,
+                scaled ? makeComposite(m_drawing.inCompositeBox, assignment) : QImage());
+            m_drawing.composite = QImage(); // the box holds it now
         } else if (!shown) {
             composite->setPicture(QImage(), true);
         }
@@ -207,9 +213,22 @@ void CompositionArea::compositeShownOrHidden(std::size_t index, bool shown)
         m_compositeShownListener(shown);
 }
 
-void CompositionArea::showScene(std::shared_ptr<const Scene> scene)
+DrawingTargets CompositionArea::drawingTargets() const
+{
+    int shown = 0;
+    for (std::size_t i = 0; i < m_composites.size(); ++i)
+        if (!m_composites[i]->isHidden())
+            shown = kCompositeCodes[i];
+    return {.bandBox = m_bands[0]->size(),
+            .compositeBox = m_composites[0]->size(),
+            .ratio = m_composites[0]->devicePixelRatioF(),
+            .compositeCode = shown};
+}
+
+void CompositionArea::showScene(std::shared_ptr<const Scene> scene, SceneDrawing drawing)
 {
     m_scene = std::move(scene);
+    m_drawing = m_scene ? std::move(drawing) : SceneDrawing{};
     if (!m_scene) {
         showEmbeddedScene();
         return;
@@ -221,7 +240,7 @@ void CompositionArea::showScene(std::shared_ptr<const Scene> scene)
     const std::array<CaptionLabel *, 3> labels{ui.LblGC_3, ui.LblGC_4, ui.LblGC_5};
     for (std::size_t i = 0; i < m_bands.size(); ++i) {
         labels[i]->setCaption(captions[i]);
-        m_bands[i]->setPicture(shown.bands[i].image, true);
+        m_bands[i]->setPicture(shown.bands[i].image, true, m_drawing.inBandBox[i]);
         m_bands[i]->setAccessibleName(captions[i]);
         m_bands[i]->setAccessibleDescription(sceneBandDescription(numbers[i], shown.name));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CompositeCode.h"
+#include "OpenedScene.h"
 #include "areas/Area.h"
 
 #include <QImage>
@@ -51,9 +52,12 @@ public:
     // Shows a scene opened from band files in place of the embedded one: its
     // bands, its composites, captions in its sensor's numbers and its name.
     // The assignment and the composite on screen stay. Null brings the
-    // embedded scene back exactly as at start.
-    void showScene(std::shared_ptr<const Scene> scene);
+    // embedded scene back exactly as at start. `drawing`, if made for the
+    // boxes as they are, spares the window the scaling.
+    void showScene(std::shared_ptr<const Scene> scene, SceneDrawing drawing = {});
     const std::shared_ptr<const Scene> &scene() const { return m_scene; }
+    // What an opened scene is drawn into, for drawScene().
+    DrawingTargets drawingTargets() const;
 
     // The composite on screen at its working size, with nothing drawn over
     // it; null when no composite is shown.
@@ -84,6 +88,7 @@ private:
     std::array<QString, 3> m_embeddedCaptions;
     std::array<PictureTexts, 9> m_embeddedTexts; // bands, then composites
     std::shared_ptr<const Scene> m_scene;        // null: the embedded scene
+    SceneDrawing m_drawing;                      // m_scene's bands scaled for the boxes
     std::unique_ptr<QObject> m_compositeWatch;
     std::function<void(bool)> m_compositeShownListener;
 };

@@ -1,5 +1,8 @@
 #include "OpenedScene.h"
 
+#include "controls/PictureBox.h"
+#include "controls/PictureGeometry.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
@@ -74,4 +77,23 @@ QString sceneCompositeDescription(const Assignment &assignment,
     return OpenedScene::tr("Banda %1 en rojo, banda %2 en verde, banda %3 en azul. %4 Escena: %5")
         .arg(shown[assignment.redBand], shown[assignment.greenBand], shown[assignment.blueBand],
              vegetationSentence(assignment, shown[1]), sceneName);
+}
+
+SceneDrawing drawScene(const std::array<QImage, 3> &bands, const DrawingTargets &targets)
+{
+    SceneDrawing drawing;
+    for (std::size_t role = 0; role < bands.size(); ++role) {
+        const QImage &band = bands[role];
+        drawing.inBandBox[role] = PictureBox::scaledForDrawing(
+            band, drawnDeviceSize(targets.bandBox, targets.ratio, band.size(), true));
+        drawing.inCompositeBox[role] =
+            PictureBox::scaledForDrawing(
+                band, drawnDeviceSize(targets.compositeBox, targets.ratio, band.size(), true))
+                .convertToFormat(QImage::Format_Grayscale8);
+    }
+    if (targets.compositeCode) {
+        drawing.compositeCode = targets.compositeCode;
+        drawing.composite = makeComposite(bands, assignmentOfCode(targets.compositeCode));
+    }
+    return drawing;
 }

@@ -31,6 +31,7 @@ constexpr int kProgressDelayMs = 500;
 struct SceneOpening::Job {
     std::atomic<bool> cancel{false};
     SceneLoad result;
+    SceneDrawing drawing; // the result's bands scaled for the boxes
     QThread *thread = nullptr;
 };
 
@@ -150,9 +151,17 @@ void SceneOpening::load(const SceneRequest &request)
             },
             Qt::QueuedConnection);
     };
-    job->thread = QThread::create([job, request, readers, onProgress] {
-        job->result = readers->loadScene(request, job->cancel, onProgress);
-    });
+    // The composite on screen when the load ends is most likely the one on
+    // screen now; any other is made when shown.
+    job->thread =
+        QThread::create([job, request, readers, onProgress, targets = m_area.drawingTargets()] {
+            job->result = readers->loadScene(request, job->cancel, onProgress);
+            if (job->result && !job->cancel) {
+                const Scene &scene = *job->result.scene;
+                job->drawing = drawScene(
+                    {scene.bands[0].image, scene.bands[1].image, scene.bands[2].image}, targets);
+            }
+        });
     connect(job->thread, &QThread::finished, this, [this, job] { loadEnd(job); });
     job->thread->start();
     // The dialog shows itself after the delay if the load is still running.
@@ -175,7 +184,7 @@ void SceneOpening::loadEnd(const std::shared_ptr<Job> &job)
         return;
     }
     if (job->result) {
-        m_area.showScene(job->result.scene);
+        m_area.showScene(job->result.scene, std::move(job->drawing));
         updateActions();
         emit loadEnded(true);
         return;
