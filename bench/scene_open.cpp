@@ -1,0 +1,125 @@
+// Times an own scene's opening in the window, as a teacher meets it: the
+// window shows the composite 543 of the embedded scene, the bands are opened
+// as a drop or the command line opens them, and the clock stops once the
+// composite of the new scene has been painted and the window system has
+// taken it. Meanwhile a timer ticking every 2 ms records the longest time the
+// event loop did not answer.
+//
+//   bench-scene-open FILE|FOLDER...     (run on an X server for "on screen")
+#include "app/ColoresRgb.h"
+#include "areas/composition/CompositionArea.h"
+#include "areas/composition/SceneOpening.h"
+#include "controls/PictureBox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+
+namespace
+{
+
+// Notes when the composite box has painted the opened scene.
+class PaintWatch : public QObject
+{
+public:
+    PaintWatch(const CompositionArea &area) : m_area(area) {}
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_area.scene()) {
+            // Let the box paint first, then look.
+            const bool handled = watched->event(event);
+            painted = true;
+            return handled;
+        }
+        return false;
+    }
+
+private:
+    const CompositionArea &m_area;
+};
+
+void click(QWidget &window, const char *name)
+{
+    auto *button = window.findChild<QAbstractButton *>(QLatin1String(name));
+    if (!button)
+        qFatal("no button %s", name);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList paths = app.arguments().mid(1);
+    if (paths.isEmpty()) {
+        std::fprintf(stderr, "usage: bench-scene-open FILE|FOLDER...\n");
+        return 2;
+    }
+    ColoresRgb window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        qFatal("the window was not shown");
+    // The composite with short-wave infrared on red, near infrared on green,
+    // red on blue, on screen before the open.
+    click(window, "Opt_Bot_3");
+    for (const char *gun : {"OptBaRoj_2", "OptBaVer_1", "OptBaAzu_0"})
+        click(window, gun);
+    click(window, "BotCompSim");
+    auto *composite = window.findChild<PictureBox *>(QStringLiteral("Img543"));
+    QTest::qWait(500); // the embedded pictures decode when idle
+    if (!composite || !composite->isVisible())
+        qFatal("the composite is not shown");
+
+    PaintWatch watch(window.composition());
+    composite->installEventFilter(&watch);
+    QElapsedTimer clock, sinceTick;
+    qint64 longestGapNs = 0, longestGapEndNs = 0, endedNs = 0;
+    bool ended = false, shown = false;
+    QObject::connect(&window.sceneOpening(), &SceneOpening::loadEnded, [&](bool ok) {
+        ended = true;
+        shown = ok;
+        endedNs = clock.nsecsElapsed();
+    });
+
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(2);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (sinceTick.nsecsElapsed() > longestGapNs) {
+            longestGapNs = sinceTick.nsecsElapsed();
+            longestGapEndNs = clock.nsecsElapsed();
+        }
+        sinceTick.restart();
+    });
+
+    clock.start();
+    sinceTick.start();
+    ticker.start();
+    window.openPaths(paths);
+    while (!(ended && (!shown || watch.painted)))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QGuiApplication::sync(); // the window system has the frame
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    ticker.stop();
+    if (sinceTick.nsecsElapsed() > longestGapNs) {
+        longestGapNs = sinceTick.nsecsElapsed();
+        longestGapEndNs = clock.nsecsElapsed();
+    }
+    if (!shown) {
+        std::fprintf(stderr, "the scene was not opened\n");
+        return 1;
+    }
+    // When the longest stall ended and when the load did, to tell the reading from the showing.
+    std::printf(
+        "seconds %.3f longest_stall_ms %.1f stall_ended_s %.3f load_ended_s %.3f platform %s\n",
+        seconds, longestGapNs / 1e6, longestGapEndNs / 1e9, endedNs / 1e9,
+        qPrintable(QGuiApplication::platformName()));
+    return 0;
+}
