@@ -1,12 +1,17 @@
-// The program's languages: which one the environment picks, and the window
-// in each, as a student sees and hears it.
+// The program's languages: which one the environment picks, the window in
+// each, as a student sees and hears it, and a scene reader's refusal as the
+// teacher reads it.
 #include "testsupport.h"
 
+#include "areas/composition/SceneOpening.h"
 #include "controls/PictureBox.h"
 #include "controls/PointerTip.h"
 
 #include <QCryptographicHash>
+#include <QMessageBox>
 #include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <map>
 
 namespace
@@ -126,6 +131,8 @@ private slots:
     void choice();
     void window_data();
     void window();
+    void readerMessage_data();
+    void readerMessage();
 
 private:
     Texts m_spanish; // the window under C, as the program has always spoken
@@ -371,6 +378,55 @@ void TestLanguage::window()
             QVERIFY2(sameEverywhere.contains(word) || sharedWords.contains(word),
                      qPrintable(QStringLiteral("left in Spanish: %1: %2").arg(key, text)));
     }
+}
+
+void TestLanguage::readerMessage_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("message"); // %1: the file's name
+
+    QTest::newRow("es") << QStringList{"LANG=es_ES.UTF-8"}
+                        << "«%1»: no es una imagen; se espera una banda en TIFF, JPEG 2000, PNG o "
+                           "JPEG";
+    QTest::newRow("ca@valencia")
+        << QStringList{"LANG=ca_ES.UTF-8@valencia"}
+        << "«%1»: no és una imatge; s'espera una banda en TIFF, JPEG 2000, PNG o JPEG";
+    QTest::newRow("en") << QStringList{"LANG=en_US.UTF-8"}
+                        << "“%1”: it is not an image; a band in TIFF, JPEG 2000, PNG or JPEG is "
+                           "expected";
+}
+
+// Three files named as a product's bands but holding text: the readers, in
+// their own module and on the loading thread, refuse the first in the
+// window's language.
+void TestLanguage::readerMessage()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, message);
+    setEnvironment(environment);
+    installProgramLanguage(*qApp);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QStringList paths;
+    for (int band : {4, 5, 6}) {
+        paths << dir.filePath(
+            QStringLiteral("LC08_L1TP_195025_20130707_20170503_01_T1_B%1.TIF").arg(band));
+        QFile file(paths.last());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("apuntes de clase, no una imagen\n");
+    }
+    std::deque<float> draws;
+    ColoresRgb window(std::make_unique<FixedRandom>(&draws));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy ended(&window.sceneOpening(), &SceneOpening::loadEnded);
+    window.openPaths(paths);
+    QVERIFY(ended.wait(20000));
+    QCOMPARE(ended.takeFirst().at(0).toBool(), false);
+    auto *box = window.findChild<QMessageBox *>();
+    QVERIFY(box && box->isVisible());
+    QCOMPARE(box->text(), message.arg(QFileInfo(paths[0]).fileName()));
 }
 
 QTEST_MAIN(TestLanguage)

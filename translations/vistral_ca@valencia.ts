@@ -565,5 +565,129 @@ Proveu «vistral --help».
         <source>No se encuentra el módulo de lectura de bandas (vistral-scene-readers): %1. Instale de nuevo el programa.</source>
         <translation>No es troba el mòdul de lectura de bandes (vistral-scene-readers): %1. Torneu a instal·lar el programa.</translation>
     </message>
+    <message>
+        <source>Falta la banda roja; se esperan las tres bandas</source>
+        <translation>Falta la banda roja; s&apos;esperen les tres bandes</translation>
+    </message>
+    <message>
+        <source>Falta la banda del infrarrojo cercano (IRC); se esperan las tres bandas</source>
+        <translation>Falta la banda de l&apos;infraroig proper (IRP); s&apos;esperen les tres bandes</translation>
+    </message>
+    <message>
+        <source>Falta la banda del infrarrojo medio (SWIR); se esperan las tres bandas</source>
+        <translation>Falta la banda de l&apos;infraroig mitjà (SWIR); s&apos;esperen les tres bandes</translation>
+    </message>
+    <message>
+        <source>se ha dado, con su banda %1, como banda roja y como banda del infrarrojo cercano (IRC); se espera una banda distinta para cada papel</source>
+        <translation>s&apos;ha donat, amb la seua banda %1, com a banda roja i com a banda de l&apos;infraroig proper (IRP); s&apos;espera una banda diferent per a cada paper</translation>
+    </message>
+    <message>
+        <source>se ha dado, con su banda %1, como banda roja y como banda del infrarrojo medio (SWIR); se espera una banda distinta para cada papel</source>
+        <translation>s&apos;ha donat, amb la seua banda %1, com a banda roja i com a banda de l&apos;infraroig mitjà (SWIR); s&apos;espera una banda diferent per a cada paper</translation>
+    </message>
+    <message>
+        <source>se ha dado, con su banda %1, como banda del infrarrojo cercano (IRC) y como banda del infrarrojo medio (SWIR); se espera una banda distinta para cada papel</source>
+        <translation>s&apos;ha donat, amb la seua banda %1, com a banda de l&apos;infraroig proper (IRP) i com a banda de l&apos;infraroig mitjà (SWIR); s&apos;espera una banda diferent per a cada paper</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>Carga cancelada</source>
+        <translation>Càrrega cancel·lada</translation>
+    </message>
+    <message>
+        <source>es de otra escena que %1 (%2 frente a %3); se esperan tres bandas de una misma escena</source>
+        <translation>és d&apos;una escena diferent de %1 (%2 enfront de %3); s&apos;esperen tres bandes d&apos;una mateixa escena</translation>
+    </message>
+    <message>
+        <source>no cubre el mismo terreno que %1 (sus extensiones difieren en más de un píxel); se esperan tres bandas de una misma escena</source>
+        <translation>no cobrix el mateix terreny que %1 (les seues extensions diferixen en més d&apos;un píxel); s&apos;esperen tres bandes d&apos;una mateixa escena</translation>
+    </message>
+    <message>
+        <source>tiene otra proporción que %1 (%2 × %3 frente a %4 × %5), así que no cubre el mismo terreno; se esperan tres bandas de una misma escena</source>
+        <translation>té una proporció diferent de %1 (%2 × %3 enfront de %4 × %5), així que no cobrix el mateix terreny; s&apos;esperen tres bandes d&apos;una mateixa escena</translation>
+    </message>
+    <message>
+        <source>banda %1 inexistente; se espera una banda desde la 1</source>
+        <translation>banda %1 inexistent; s&apos;espera una banda a partir de l&apos;1</translation>
+    </message>
+    <message>
+        <source>la banda mide %1 × %2 píxeles; se espera una imagen de al menos 2 × 2</source>
+        <translation>la banda mesura %1 × %2 píxels; s&apos;espera una imatge d&apos;almenys 2 × 2</translation>
+    </message>
+    <message>
+        <source>tiene %1 banda(s) y se ha pedido la %2; se espera una banda entre la 1 y la %1</source>
+        <translation>té %1 banda/es i s&apos;ha demanat la %2; s&apos;espera una banda de l&apos;1 a la %1</translation>
+    </message>
+    <message>
+        <source>todos sus píxeles son «sin datos»; se espera una banda con algún valor válido</source>
+        <translation>tots els seus píxels són «sense dades»; s&apos;espera una banda amb algun valor vàlid</translation>
+    </message>
+    <message>
+        <source>el archivo está truncado o dañado; se espera una imagen completa</source>
+        <translation>el fitxer està truncat o danyat; s&apos;espera una imatge completa</translation>
+    </message>
+    <message>
+        <source>el archivo está truncado o dañado (%1); se espera una imagen completa</source>
+        <translation>el fitxer està truncat o danyat (%1); s&apos;espera una imatge completa</translation>
+    </message>
+    <message>
+        <source>la banda mide %1 × %2 píxeles y decodificarla pediría %3 MB de una vez; se espera una imagen en franjas, teselas o niveles reducidos que quepan en memoria (%4 MB como mucho)</source>
+        <translation>la banda mesura %1 × %2 píxels i descodificar-la demanaria %3 MB d&apos;una vegada; s&apos;espera una imatge en franges, tessel·les o nivells reduïts que càpien en la memòria (%4 MB com a màxim)</translation>
+    </message>
+    <message>
+        <source>tiene muestras de %1 bits que no se leen (formato %2); se esperan enteros de 8 o 16 bits o reales de 32 o 64 bits</source>
+        <translation>té mostres de %1 bits que no es lligen (format %2); s&apos;esperen enters de 8 o 16 bits o reals de 32 o 64 bits</translation>
+    </message>
+    <message>
+        <source>es una imagen en color; se espera una sola banda, en gris</source>
+        <translation>és una imatge en color; s&apos;espera una sola banda, en gris</translation>
+    </message>
+    <message>
+        <source>usa una compresión que no se lee (%1); se espera sin compresión, LZW, Deflate o ZSTD</source>
+        <translation>usa una compressió que no es llig (%1); s&apos;espera sense compressió, LZW, Deflate o ZSTD</translation>
+    </message>
+    <message>
+        <source>tamaño imposible</source>
+        <translation>mida impossible</translation>
+    </message>
+    <message>
+        <source>tamaño o profundidad imposibles</source>
+        <translation>mida o profunditat impossibles</translation>
+    </message>
+    <message>
+        <source>tiene componentes submuestreadas, como una imagen en color; se espera una banda por componente</source>
+        <translation>té components sotamostrejats, com una imatge en color; s&apos;espera una banda per component</translation>
+    </message>
+    <message>
+        <source>falta el final del JPEG</source>
+        <translation>falta el final del JPEG</translation>
+    </message>
+    <message>
+        <source>es una imagen en color (sus canales rojo, verde y azul difieren); se espera una sola banda, en gris</source>
+        <translation>és una imatge en color (els seus canals roig, verd i blau diferixen); s&apos;espera una sola banda, en gris</translation>
+    </message>
+    <message>
+        <source>no existe o no se puede leer; se espera un archivo legible</source>
+        <translation>no existix o no es pot llegir; s&apos;espera un fitxer llegible</translation>
+    </message>
+    <message>
+        <source>no es una imagen; se espera una banda en TIFF, JPEG 2000, PNG o JPEG</source>
+        <translation>no és una imatge; s&apos;espera una banda en TIFF, JPEG 2000, PNG o JPEG</translation>
+    </message>
+    <message>
+        <source>La selección: no hay bandas reconocibles de Landsat ni de Sentinel-2; se esperan archivos con nombres como %1 o %2</source>
+        <translation>La selecció: no hi ha bandes reconeixibles de Landsat ni de Sentinel-2; s&apos;esperen fitxers amb noms com %1 o %2</translation>
+    </message>
+    <message>
+        <source>%1: no hay bandas reconocibles de Landsat ni de Sentinel-2; se esperan archivos con nombres como %2 o %3</source>
+        <translation>%1: no hi ha bandes reconeixibles de Landsat ni de Sentinel-2; s&apos;esperen fitxers amb noms com %2 o %3</translation>
+    </message>
+    <message>
+        <source>Hay bandas de más de un producto (%1); se espera un solo producto: elija las tres bandas</source>
+        <translation>Hi ha bandes de més d&apos;un producte (%1); s&apos;espera un sol producte: trieu les tres bandes</translation>
+    </message>
 </context>
 </TS>

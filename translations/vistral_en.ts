@@ -565,5 +565,129 @@ Try &apos;vistral --help&apos;.
         <source>No se encuentra el módulo de lectura de bandas (vistral-scene-readers): %1. Instale de nuevo el programa.</source>
         <translation>The band reading module (vistral-scene-readers) cannot be found: %1. Install the program again.</translation>
     </message>
+    <message>
+        <source>Falta la banda roja; se esperan las tres bandas</source>
+        <translation>The red band is missing; the three bands are expected</translation>
+    </message>
+    <message>
+        <source>Falta la banda del infrarrojo cercano (IRC); se esperan las tres bandas</source>
+        <translation>The near infrared band (NIR) is missing; the three bands are expected</translation>
+    </message>
+    <message>
+        <source>Falta la banda del infrarrojo medio (SWIR); se esperan las tres bandas</source>
+        <translation>The short-wave infrared band (SWIR) is missing; the three bands are expected</translation>
+    </message>
+    <message>
+        <source>se ha dado, con su banda %1, como banda roja y como banda del infrarrojo cercano (IRC); se espera una banda distinta para cada papel</source>
+        <translation>it is given, with its band %1, as the red band and as the near infrared band (NIR); a different band is expected for each role</translation>
+    </message>
+    <message>
+        <source>se ha dado, con su banda %1, como banda roja y como banda del infrarrojo medio (SWIR); se espera una banda distinta para cada papel</source>
+        <translation>it is given, with its band %1, as the red band and as the short-wave infrared band (SWIR); a different band is expected for each role</translation>
+    </message>
+    <message>
+        <source>se ha dado, con su banda %1, como banda del infrarrojo cercano (IRC) y como banda del infrarrojo medio (SWIR); se espera una banda distinta para cada papel</source>
+        <translation>it is given, with its band %1, as the near infrared band (NIR) and as the short-wave infrared band (SWIR); a different band is expected for each role</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Carga cancelada</source>
+        <translation>Loading cancelled</translation>
+    </message>
+    <message>
+        <source>es de otra escena que %1 (%2 frente a %3); se esperan tres bandas de una misma escena</source>
+        <translation>it belongs to a different scene from %1 (%2 versus %3); three bands of the same scene are expected</translation>
+    </message>
+    <message>
+        <source>no cubre el mismo terreno que %1 (sus extensiones difieren en más de un píxel); se esperan tres bandas de una misma escena</source>
+        <translation>it does not cover the same ground as %1 (their extents differ by more than one pixel); three bands of the same scene are expected</translation>
+    </message>
+    <message>
+        <source>tiene otra proporción que %1 (%2 × %3 frente a %4 × %5), así que no cubre el mismo terreno; se esperan tres bandas de una misma escena</source>
+        <translation>it has a different aspect ratio from %1 (%2 × %3 versus %4 × %5), so it does not cover the same ground; three bands of the same scene are expected</translation>
+    </message>
+    <message>
+        <source>banda %1 inexistente; se espera una banda desde la 1</source>
+        <translation>band %1 does not exist; a band from 1 upwards is expected</translation>
+    </message>
+    <message>
+        <source>la banda mide %1 × %2 píxeles; se espera una imagen de al menos 2 × 2</source>
+        <translation>the band is %1 × %2 pixels; an image of at least 2 × 2 is expected</translation>
+    </message>
+    <message>
+        <source>tiene %1 banda(s) y se ha pedido la %2; se espera una banda entre la 1 y la %1</source>
+        <translation>it has %1 band(s) and band %2 was asked for; a band from 1 to %1 is expected</translation>
+    </message>
+    <message>
+        <source>todos sus píxeles son «sin datos»; se espera una banda con algún valor válido</source>
+        <translation>all its pixels are “no data”; a band with some valid value is expected</translation>
+    </message>
+    <message>
+        <source>el archivo está truncado o dañado; se espera una imagen completa</source>
+        <translation>the file is truncated or damaged; a complete image is expected</translation>
+    </message>
+    <message>
+        <source>el archivo está truncado o dañado (%1); se espera una imagen completa</source>
+        <translation>the file is truncated or damaged (%1); a complete image is expected</translation>
+    </message>
+    <message>
+        <source>la banda mide %1 × %2 píxeles y decodificarla pediría %3 MB de una vez; se espera una imagen en franjas, teselas o niveles reducidos que quepan en memoria (%4 MB como mucho)</source>
+        <translation>the band is %1 × %2 pixels and decoding it would take %3 MB at once; an image is expected in strips, tiles or reduced-resolution levels that fit in memory (%4 MB at most)</translation>
+    </message>
+    <message>
+        <source>tiene muestras de %1 bits que no se leen (formato %2); se esperan enteros de 8 o 16 bits o reales de 32 o 64 bits</source>
+        <translation>it has %1-bit samples that cannot be read (format %2); 8- or 16-bit integers or 32- or 64-bit floating-point values are expected</translation>
+    </message>
+    <message>
+        <source>es una imagen en color; se espera una sola banda, en gris</source>
+        <translation>it is a colour image; a single band in grey is expected</translation>
+    </message>
+    <message>
+        <source>usa una compresión que no se lee (%1); se espera sin compresión, LZW, Deflate o ZSTD</source>
+        <translation>it uses a compression that cannot be read (%1); no compression, LZW, Deflate or ZSTD is expected</translation>
+    </message>
+    <message>
+        <source>tamaño imposible</source>
+        <translation>impossible size</translation>
+    </message>
+    <message>
+        <source>tamaño o profundidad imposibles</source>
+        <translation>impossible size or depth</translation>
+    </message>
+    <message>
+        <source>tiene componentes submuestreadas, como una imagen en color; se espera una banda por componente</source>
+        <translation>it has subsampled components, like a colour image; one band per component is expected</translation>
+    </message>
+    <message>
+        <source>falta el final del JPEG</source>
+        <translation>the end of the JPEG is missing</translation>
+    </message>
+    <message>
+        <source>es una imagen en color (sus canales rojo, verde y azul difieren); se espera una sola banda, en gris</source>
+        <translation>it is a colour image (its red, green and blue channels differ); a single band in grey is expected</translation>
+    </message>
+    <message>
+        <source>no existe o no se puede leer; se espera un archivo legible</source>
+        <translation>it does not exist or cannot be read; a readable file is expected</translation>
+    </message>
+    <message>
+        <source>no es una imagen; se espera una banda en TIFF, JPEG 2000, PNG o JPEG</source>
+        <translation>it is not an image; a band in TIFF, JPEG 2000, PNG or JPEG is expected</translation>
+    </message>
+    <message>
+        <source>La selección: no hay bandas reconocibles de Landsat ni de Sentinel-2; se esperan archivos con nombres como %1 o %2</source>
+        <translation>The selection: there are no recognisable Landsat or Sentinel-2 bands; files with names such as %1 or %2 are expected</translation>
+    </message>
+    <message>
+        <source>%1: no hay bandas reconocibles de Landsat ni de Sentinel-2; se esperan archivos con nombres como %2 o %3</source>
+        <translation>%1: there are no recognisable Landsat or Sentinel-2 bands; files with names such as %2 or %3 are expected</translation>
+    </message>
+    <message>
+        <source>Hay bandas de más de un producto (%1); se espera un solo producto: elija las tres bandas</source>
+        <translation>There are bands of more than one product (%1); a single product is expected: choose the three bands</translation>
+    </message>
 </context>
 </TS>

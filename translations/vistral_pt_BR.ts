@@ -565,5 +565,129 @@ Experimente «vistral --help».
         <source>No se encuentra el módulo de lectura de bandas (vistral-scene-readers): %1. Instale de nuevo el programa.</source>
         <translation>O módulo de leitura de bandas (vistral-scene-readers) não foi encontrado: %1. Reinstale o programa.</translation>
     </message>
+    <message>
+        <source>Falta la banda roja; se esperan las tres bandas</source>
+        <translation>Falta a banda vermelha; esperam-se as três bandas</translation>
+    </message>
+    <message>
+        <source>Falta la banda del infrarrojo cercano (IRC); se esperan las tres bandas</source>
+        <translation>Falta a banda do infravermelho próximo (IVP); esperam-se as três bandas</translation>
+    </message>
+    <message>
+        <source>Falta la banda del infrarrojo medio (SWIR); se esperan las tres bandas</source>
+        <translation>Falta a banda do infravermelho médio (IVM); esperam-se as três bandas</translation>
+    </message>
+    <message>
+        <source>se ha dado, con su banda %1, como banda roja y como banda del infrarrojo cercano (IRC); se espera una banda distinta para cada papel</source>
+        <translation>foi dado, com sua banda %1, como banda vermelha e como banda do infravermelho próximo (IVP); espera-se uma banda diferente para cada papel</translation>
+    </message>
+    <message>
+        <source>se ha dado, con su banda %1, como banda roja y como banda del infrarrojo medio (SWIR); se espera una banda distinta para cada papel</source>
+        <translation>foi dado, com sua banda %1, como banda vermelha e como banda do infravermelho médio (IVM); espera-se uma banda diferente para cada papel</translation>
+    </message>
+    <message>
+        <source>se ha dado, con su banda %1, como banda del infrarrojo cercano (IRC) y como banda del infrarrojo medio (SWIR); se espera una banda distinta para cada papel</source>
+        <translation>foi dado, com sua banda %1, como banda do infravermelho próximo (IVP) e como banda do infravermelho médio (IVM); espera-se uma banda diferente para cada papel</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>Carga cancelada</source>
+        <translation>Carregamento cancelado</translation>
+    </message>
+    <message>
+        <source>es de otra escena que %1 (%2 frente a %3); se esperan tres bandas de una misma escena</source>
+        <translation>é de uma cena diferente da de %1 (%2 frente a %3); esperam-se três bandas de uma mesma cena</translation>
+    </message>
+    <message>
+        <source>no cubre el mismo terreno que %1 (sus extensiones difieren en más de un píxel); se esperan tres bandas de una misma escena</source>
+        <translation>não cobre o mesmo terreno que %1 (suas extensões diferem em mais de um pixel); esperam-se três bandas de uma mesma cena</translation>
+    </message>
+    <message>
+        <source>tiene otra proporción que %1 (%2 × %3 frente a %4 × %5), así que no cubre el mismo terreno; se esperan tres bandas de una misma escena</source>
+        <translation>tem uma proporção diferente da de %1 (%2 × %3 frente a %4 × %5), então não cobre o mesmo terreno; esperam-se três bandas de uma mesma cena</translation>
+    </message>
+    <message>
+        <source>banda %1 inexistente; se espera una banda desde la 1</source>
+        <translation>banda %1 inexistente; espera-se uma banda a partir da 1</translation>
+    </message>
+    <message>
+        <source>la banda mide %1 × %2 píxeles; se espera una imagen de al menos 2 × 2</source>
+        <translation>a banda mede %1 × %2 pixels; espera-se uma imagem de pelo menos 2 × 2</translation>
+    </message>
+    <message>
+        <source>tiene %1 banda(s) y se ha pedido la %2; se espera una banda entre la 1 y la %1</source>
+        <translation>tem %1 banda(s) e foi pedida a %2; espera-se uma banda entre a 1 e a %1</translation>
+    </message>
+    <message>
+        <source>todos sus píxeles son «sin datos»; se espera una banda con algún valor válido</source>
+        <translation>todos os seus pixels são «sem dados»; espera-se uma banda com algum valor válido</translation>
+    </message>
+    <message>
+        <source>el archivo está truncado o dañado; se espera una imagen completa</source>
+        <translation>o arquivo está truncado ou danificado; espera-se uma imagem completa</translation>
+    </message>
+    <message>
+        <source>el archivo está truncado o dañado (%1); se espera una imagen completa</source>
+        <translation>o arquivo está truncado ou danificado (%1); espera-se uma imagem completa</translation>
+    </message>
+    <message>
+        <source>la banda mide %1 × %2 píxeles y decodificarla pediría %3 MB de una vez; se espera una imagen en franjas, teselas o niveles reducidos que quepan en memoria (%4 MB como mucho)</source>
+        <translation>a banda mede %1 × %2 pixels e decodificá-la exigiria %3 MB de uma só vez; espera-se uma imagem em faixas, blocos ou níveis reduzidos que caibam na memória (%4 MB no máximo)</translation>
+    </message>
+    <message>
+        <source>tiene muestras de %1 bits que no se leen (formato %2); se esperan enteros de 8 o 16 bits o reales de 32 o 64 bits</source>
+        <translation>tem amostras de %1 bits que não são lidas (formato %2); esperam-se inteiros de 8 ou 16 bits ou reais de 32 ou 64 bits</translation>
+    </message>
+    <message>
+        <source>es una imagen en color; se espera una sola banda, en gris</source>
+        <translation>é uma imagem colorida; espera-se uma única banda, em tons de cinza</translation>
+    </message>
+    <message>
+        <source>usa una compresión que no se lee (%1); se espera sin compresión, LZW, Deflate o ZSTD</source>
+        <translation>usa uma compressão que não é lida (%1); espera-se sem compressão, LZW, Deflate ou ZSTD</translation>
+    </message>
+    <message>
+        <source>tamaño imposible</source>
+        <translation>tamanho impossível</translation>
+    </message>
+    <message>
+        <source>tamaño o profundidad imposibles</source>
+        <translation>tamanho ou profundidade impossíveis</translation>
+    </message>
+    <message>
+        <source>tiene componentes submuestreadas, como una imagen en color; se espera una banda por componente</source>
+        <translation>tem componentes subamostrados, como uma imagem colorida; espera-se uma banda por componente</translation>
+    </message>
+    <message>
+        <source>falta el final del JPEG</source>
+        <translation>falta o final do JPEG</translation>
+    </message>
+    <message>
+        <source>es una imagen en color (sus canales rojo, verde y azul difieren); se espera una sola banda, en gris</source>
+        <translation>é uma imagem colorida (seus canais vermelho, verde e azul diferem); espera-se uma única banda, em tons de cinza</translation>
+    </message>
+    <message>
+        <source>no existe o no se puede leer; se espera un archivo legible</source>
+        <translation>não existe ou não pode ser lido; espera-se um arquivo legível</translation>
+    </message>
+    <message>
+        <source>no es una imagen; se espera una banda en TIFF, JPEG 2000, PNG o JPEG</source>
+        <translation>não é uma imagem; espera-se uma banda em TIFF, JPEG 2000, PNG ou JPEG</translation>
+    </message>
+    <message>
+        <source>La selección: no hay bandas reconocibles de Landsat ni de Sentinel-2; se esperan archivos con nombres como %1 o %2</source>
+        <translation>A seleção: não há bandas reconhecíveis do Landsat nem do Sentinel-2; esperam-se arquivos com nomes como %1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1: no hay bandas reconocibles de Landsat ni de Sentinel-2; se esperan archivos con nombres como %2 o %3</source>
+        <translation>%1: não há bandas reconhecíveis do Landsat nem do Sentinel-2; esperam-se arquivos com nomes como %2 ou %3</translation>
+    </message>
+    <message>
+        <source>Hay bandas de más de un producto (%1); se espera un solo producto: elija las tres bandas</source>
+        <translation>Há bandas de mais de um produto (%1); espera-se um único produto: escolha as três bandas</translation>
+    </message>
 </context>
 </TS>

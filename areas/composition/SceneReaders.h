@@ -21,5 +21,5 @@ inline constexpr int kSceneReadersVersion = 1;
 inline constexpr const char *kSceneReadersEntry = "vistral_scene_readers";
 
 // The module's functions, loaded once (from any thread); null when the module
-// cannot be found or loaded, with `error` saying why in Spanish.
+// cannot be found or loaded, with `error` saying why.
 const SceneReaderFunctions *sceneReaders(QString *error = nullptr);

@@ -1,5 +1,6 @@
 #include "BandReaders.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -18,19 +19,26 @@ namespace
 constexpr int kGeoPixelScaleTag = 33550;
 constexpr int kGeoTiePointsTag = 33922;
 
+// The messages are clauses after the file's name, in the window's language.
+struct ReaderTexts {
+    Q_DECLARE_TR_FUNCTIONS(SceneReaders)
+};
+
+// The detail is the decoder's own words, or one of ours already translated.
 QString corrupt(const QString &detail)
 {
-    QString text = QStringLiteral("el archivo está truncado o dañado");
-    if (!detail.isEmpty())
-        text += QStringLiteral(" (%1)").arg(detail.simplified());
-    return text + QStringLiteral("; se espera una imagen completa");
+    if (detail.isEmpty())
+        return ReaderTexts::tr("el archivo está truncado o dañado; se espera una imagen completa");
+    return ReaderTexts::tr("el archivo está truncado o dañado (%1); se espera una imagen completa")
+        .arg(detail.simplified());
 }
 
 QString tooBig(QSize size, qint64 bytes)
 {
-    return QStringLiteral("la banda mide %1 × %2 píxeles y decodificarla pediría %3 MB de una vez; "
-                          "se espera una imagen en franjas, teselas o niveles reducidos que "
-                          "quepan en memoria (%4 MB como mucho)")
+    return ReaderTexts::tr(
+               "la banda mide %1 × %2 píxeles y decodificarla pediría %3 MB de una vez; "
+               "se espera una imagen en franjas, teselas o niveles reducidos que "
+               "quepan en memoria (%4 MB como mucho)")
         .arg(size.width())
         .arg(size.height())
         .arg(bytes >> 20)
@@ -203,24 +211,24 @@ private:
             }
         }
         if (!known) {
-            *error = QStringLiteral("tiene muestras de %1 bits que no se leen (formato %2); se "
-                                    "esperan enteros de 8 o 16 bits o reales de 32 o 64 bits")
+            *error = ReaderTexts::tr("tiene muestras de %1 bits que no se leen (formato %2); se "
+                                     "esperan enteros de 8 o 16 bits o reales de 32 o 64 bits")
                          .arg(main.bits)
                          .arg(main.format);
             return false;
         }
         if (photometric == PHOTOMETRIC_PALETTE || photometric == PHOTOMETRIC_YCBCR) {
-            *error = QStringLiteral("es una imagen en color; se espera una sola banda, en gris");
+            *error = ReaderTexts::tr("es una imagen en color; se espera una sola banda, en gris");
             return false;
         }
         if (!TIFFIsCODECConfigured(compression)) {
-            *error = QStringLiteral("usa una compresión que no se lee (%1); se espera sin "
-                                    "compresión, LZW, Deflate o ZSTD")
+            *error = ReaderTexts::tr("usa una compresión que no se lee (%1); se espera sin "
+                                     "compresión, LZW, Deflate o ZSTD")
                          .arg(compression);
             return false;
         }
         if (m_header.size.isEmpty()) {
-            *error = corrupt(QStringLiteral("tamaño imposible"));
+            *error = corrupt(ReaderTexts::tr("tamaño imposible"));
             return false;
         }
         if (!checkChunkSize(error))
@@ -482,13 +490,13 @@ public:
         m_y1 = image->y1;
         const opj_image_comp_t &c = image->comps[0];
         if (c.w > uint32_t(INT32_MAX) || c.h > uint32_t(INT32_MAX) || c.prec == 0 || c.prec > 31) {
-            *error = corrupt(QStringLiteral("tamaño o profundidad imposibles"));
+            *error = corrupt(ReaderTexts::tr("tamaño o profundidad imposibles"));
             return false;
         }
         for (OPJ_UINT32 i = 0; i < image->numcomps; ++i) {
             if (image->comps[i].dx != 1 || image->comps[i].dy != 1) {
-                *error = QStringLiteral("tiene componentes submuestreadas, como una imagen en "
-                                        "color; se espera una banda por componente");
+                *error = ReaderTexts::tr("tiene componentes submuestreadas, como una imagen en "
+                                         "color; se espera una banda por componente");
                 return false;
             }
         }
@@ -658,7 +666,7 @@ public:
         // A JPEG that stops before its end marker decodes with its last
         // lines made up; refuse it like any other truncated file.
         if (m_jpeg && !endsWithJpegMarker()) {
-            *error = corrupt(QStringLiteral("falta el final del JPEG"));
+            *error = corrupt(ReaderTexts::tr("falta el final del JPEG"));
             return false;
         }
         // Whole decodes are the only way these formats read; the image is
@@ -679,8 +687,8 @@ public:
         m_header.type = BandValues::Type::UInt8;
         if (m_image.format() != QImage::Format_Grayscale8) {
             if (!isGrey(m_image.convertToFormat(QImage::Format_RGB32))) {
-                *error = QStringLiteral("es una imagen en color (sus canales rojo, verde y azul "
-                                        "difieren); se espera una sola banda, en gris");
+                *error = ReaderTexts::tr("es una imagen en color (sus canales rojo, verde y azul "
+                                         "difieren); se espera una sola banda, en gris");
                 return false;
             }
             m_image = m_image.convertToFormat(QImage::Format_RGB32);
@@ -771,7 +779,7 @@ std::unique_ptr<BandReader> openBandReader(const QString &path, QString *error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("no existe o no se puede leer; se espera un archivo legible");
+        *error = ReaderTexts::tr("no existe o no se puede leer; se espera un archivo legible");
         return nullptr;
     }
     const QByteArray magic = file.read(12);
@@ -800,6 +808,7 @@ std::unique_ptr<BandReader> openBandReader(const QString &path, QString *error)
             return nullptr;
         return reader;
     }
-    *error = QStringLiteral("no es una imagen; se espera una banda en TIFF, JPEG 2000, PNG o JPEG");
+    *error =
+        ReaderTexts::tr("no es una imagen; se espera una banda en TIFF, JPEG 2000, PNG o JPEG");
     return nullptr;
 }

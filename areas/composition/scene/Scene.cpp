@@ -2,6 +2,7 @@
 
 #include "BandReaders.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <chrono>
@@ -107,12 +108,38 @@ std::optional<double> BandValues::valueAt(int x, int y) const
 namespace
 {
 
-const char *const kRoleNames[3] = {"roja", "del infrarrojo cercano (IRC)",
-                                   "del infrarrojo medio (SWIR)"};
+// The messages are clauses after the file's name, in the window's language.
+struct ReaderTexts {
+    Q_DECLARE_TR_FUNCTIONS(SceneReaders)
+};
+
+// By role: red, near infrared, short-wave infrared. Whole sentences, as the
+// role's name agrees with the words around it.
+constexpr const char *kMissingBand[3] = {
+    QT_TRANSLATE_NOOP("SceneReaders", "Falta la banda roja; se esperan las tres bandas"),
+    QT_TRANSLATE_NOOP("SceneReaders",
+                      "Falta la banda del infrarrojo cercano (IRC); se esperan las tres bandas"),
+    QT_TRANSLATE_NOOP("SceneReaders",
+                      "Falta la banda del infrarrojo medio (SWIR); se esperan las tres bandas"),
+};
+
+// By the pair of roles given the same band: (red, NIR), (red, SWIR), (NIR, SWIR).
+constexpr const char *kSameBandTwice[3] = {
+    QT_TRANSLATE_NOOP("SceneReaders",
+                      "se ha dado, con su banda %1, como banda roja y como banda del infrarrojo "
+                      "cercano (IRC); se espera una banda distinta para cada papel"),
+    QT_TRANSLATE_NOOP("SceneReaders",
+                      "se ha dado, con su banda %1, como banda roja y como banda del infrarrojo "
+                      "medio (SWIR); se espera una banda distinta para cada papel"),
+    QT_TRANSLATE_NOOP("SceneReaders",
+                      "se ha dado, con su banda %1, como banda del infrarrojo cercano (IRC) y "
+                      "como banda del infrarrojo medio (SWIR); se espera una banda distinta para "
+                      "cada papel"),
+};
 
 QString fileLabel(const QString &path)
 {
-    return QStringLiteral("«%1»").arg(QFileInfo(path).fileName());
+    return ReaderTexts::tr("«%1»").arg(QFileInfo(path).fileName());
 }
 
 // The value at the q-th fraction of n sorted values, by nearest rank.
@@ -219,7 +246,7 @@ SceneLoad cancelled()
 {
     SceneLoad load;
     load.error.cancelled = true;
-    load.error.message = QStringLiteral("Carga cancelada");
+    load.error.message = ReaderTexts::tr("Carga cancelada");
     return load;
 }
 
@@ -233,15 +260,15 @@ bool extentsAgree(const GeoExtent &a, const GeoExtent &b, double tolerance)
 SceneLoad checkSameGround(const SceneRequest &request,
                           const std::array<std::unique_ptr<BandReader>, 3> &readers)
 {
-    const QString expected = QStringLiteral("se esperan tres bandas de una misma escena");
     std::array<QString, 3> keys;
     for (int i = 0; i < 3; ++i)
         keys[i] = recogniseBandName(request.bands[i].path).groundKey;
     for (int i = 1; i < 3; ++i) {
         if (!keys[0].isEmpty() && !keys[i].isEmpty() && keys[0] != keys[i])
             return failure(request.bands[i].path,
-                           QStringLiteral("es de otra escena que %1 (%2 frente a %3); %4")
-                               .arg(fileLabel(request.bands[0].path), keys[i], keys[0], expected));
+                           ReaderTexts::tr("es de otra escena que %1 (%2 frente a %3); se "
+                                           "esperan tres bandas de una misma escena")
+                               .arg(fileLabel(request.bands[0].path), keys[i], keys[0]));
     }
     const bool named = !keys[0].isEmpty() && !keys[1].isEmpty() && !keys[2].isEmpty();
 
@@ -262,9 +289,10 @@ SceneLoad checkSameGround(const SceneRequest &request,
             if (!extentsAgree(a, b, tolerance))
                 return failure(
                     request.bands[i].path,
-                    QStringLiteral("no cubre el mismo terreno que %1 (sus extensiones difieren en "
-                                   "más de un píxel); %2")
-                        .arg(fileLabel(request.bands[0].path), expected));
+                    ReaderTexts::tr("no cubre el mismo terreno que %1 (sus extensiones difieren "
+                                    "en más de un píxel); se esperan tres bandas de una misma "
+                                    "escena")
+                        .arg(fileLabel(request.bands[0].path)));
         }
         return {};
     }
@@ -277,14 +305,14 @@ SceneLoad checkSameGround(const SceneRequest &request,
         const double other = double(size.width()) / size.height();
         if (std::abs(other - ratio) > 0.01 * ratio)
             return failure(request.bands[i].path,
-                           QStringLiteral("tiene otra proporción que %1 (%2 × %3 frente a %4 × "
-                                          "%5), así que no cubre el mismo terreno; %6")
+                           ReaderTexts::tr("tiene otra proporción que %1 (%2 × %3 frente a %4 × "
+                                           "%5), así que no cubre el mismo terreno; se esperan "
+                                           "tres bandas de una misma escena")
                                .arg(fileLabel(request.bands[0].path))
                                .arg(size.width())
                                .arg(size.height())
                                .arg(first.width())
-                               .arg(first.height())
-                               .arg(expected));
+                               .arg(first.height()));
     }
     return {};
 }
@@ -315,11 +343,10 @@ SceneLoad loadScene(const SceneRequest &request, const std::atomic<bool> &cancel
 {
     for (int i = 0; i < 3; ++i) {
         if (!request.bands[i].isSet())
-            return failure({}, QStringLiteral("Falta la banda %1; se esperan las tres bandas")
-                                   .arg(QLatin1String(kRoleNames[i])));
+            return failure({}, ReaderTexts::tr(kMissingBand[i]));
         if (request.bands[i].sample < 0)
             return failure(request.bands[i].path,
-                           QStringLiteral("banda %1 inexistente; se espera una banda desde la 1")
+                           ReaderTexts::tr("banda %1 inexistente; se espera una banda desde la 1")
                                .arg(request.bands[i].sample + 1));
     }
     for (int i = 0; i < 3; ++i) {
@@ -330,12 +357,8 @@ SceneLoad loadScene(const SceneRequest &request, const std::atomic<bool> &cancel
                                       ? fa.canonicalFilePath() == fb.canonicalFilePath()
                                       : fa.absoluteFilePath() == fb.absoluteFilePath();
             if (sameFile && a.sample == b.sample)
-                return failure(
-                    a.path, QStringLiteral("se ha dado, con su banda %1, como banda %2 y "
-                                           "como banda %3; se espera una banda distinta "
-                                           "para cada papel")
-                                .arg(a.sample + 1)
-                                .arg(QLatin1String(kRoleNames[i]), QLatin1String(kRoleNames[j])));
+                return failure(a.path,
+                               ReaderTexts::tr(kSameBandTwice[i + j - 1]).arg(a.sample + 1));
         }
     }
 
@@ -351,14 +374,14 @@ SceneLoad loadScene(const SceneRequest &request, const std::atomic<bool> &cancel
         const RasterHeader &header = readers[i]->header();
         if (header.size.width() < 2 || header.size.height() < 2)
             return failure(band.path,
-                           QStringLiteral("la banda mide %1 × %2 píxeles; se espera una imagen de "
-                                          "al menos 2 × 2")
+                           ReaderTexts::tr("la banda mide %1 × %2 píxeles; se espera una imagen de "
+                                           "al menos 2 × 2")
                                .arg(header.size.width())
                                .arg(header.size.height()));
         if (band.sample >= header.samples)
             return failure(band.path,
-                           QStringLiteral("tiene %1 banda(s) y se ha pedido la %2; se espera una "
-                                          "banda entre la 1 y la %1")
+                           ReaderTexts::tr("tiene %1 banda(s) y se ha pedido la %2; se espera una "
+                                           "banda entre la 1 y la %1")
                                .arg(header.samples)
                                .arg(band.sample + 1));
     }
@@ -394,8 +417,8 @@ SceneLoad loadScene(const SceneRequest &request, const std::atomic<bool> &cancel
             }
             done[i].store(1.0);
             if (!stretch(band.values, band.image)) {
-                errors[i] = QStringLiteral("todos sus píxeles son «sin datos»; se espera una banda "
-                                           "con algún valor válido");
+                errors[i] = ReaderTexts::tr("todos sus píxeles son «sin datos»; se espera una "
+                                            "banda con algún valor válido");
                 stop.store(true);
                 return false;
             }

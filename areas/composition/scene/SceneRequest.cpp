@@ -1,5 +1,6 @@
 #include "SceneRequest.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <map>
@@ -7,6 +8,15 @@
 
 namespace
 {
+
+// The messages reach the window and standard error in the window's language.
+struct ReaderTexts {
+    Q_DECLARE_TR_FUNCTIONS(SceneReaders)
+};
+
+// Names of the kind the search recognises, for the teacher to compare with.
+constexpr QStringView kLandsatExample = u"LC08_…_B4.TIF";
+constexpr QStringView kSentinelExample = u"T31TCJ_…_B04_10m.jp2";
 
 struct Candidate {
     QString path;
@@ -26,7 +36,7 @@ int rank(const BandName &name)
 
 QString quoted(const QString &path)
 {
-    return QStringLiteral("«%1»").arg(QFileInfo(path).fileName());
+    return ReaderTexts::tr("«%1»").arg(QFileInfo(path).fileName());
 }
 
 } // namespace
@@ -62,11 +72,14 @@ BandSearch searchBands(const QStringList &paths)
 
     BandSearch search;
     if (byProduct.empty() && unnamed.isEmpty()) {
-        const QString where = folders.isEmpty() ? QString() : quoted(folders.first());
         search.message =
-            QStringLiteral("%1: no hay bandas reconocibles de Landsat ni de Sentinel-2; se "
-                           "esperan archivos con nombres como LC08_…_B4.TIF o T31TCJ_…_B04_10m.jp2")
-                .arg(where.isEmpty() ? QStringLiteral("La selección") : where);
+            folders.isEmpty()
+                ? ReaderTexts::tr("La selección: no hay bandas reconocibles de Landsat ni de "
+                                  "Sentinel-2; se esperan archivos con nombres como %1 o %2")
+                      .arg(kLandsatExample, kSentinelExample)
+                : ReaderTexts::tr("%1: no hay bandas reconocibles de Landsat ni de Sentinel-2; "
+                                  "se esperan archivos con nombres como %2 o %3")
+                      .arg(quoted(folders.first()), kLandsatExample, kSentinelExample);
         return search;
     }
     if (byProduct.size() > 1) {
@@ -74,8 +87,8 @@ BandSearch searchBands(const QStringList &paths)
         for (const auto &[product, candidates] : byProduct)
             search.products << product;
         search.message =
-            QStringLiteral("Hay bandas de más de un producto (%1); se espera un solo producto: "
-                           "elija las tres bandas")
+            ReaderTexts::tr("Hay bandas de más de un producto (%1); se espera un solo producto: "
+                            "elija las tres bandas")
                 .arg(search.products.join(QStringLiteral(", ")));
         if (!folders.isEmpty())
             search.request.name = QFileInfo(folders.first()).fileName();
