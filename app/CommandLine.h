@@ -9,7 +9,8 @@
 struct CommandLine {
     QStringList paths; // band files or scene folders to open
 
-    // What --help or --version print, and the exit status, when asked for.
+    // What --help or --version print, or the refusal of an option that
+    // neither the program nor the toolkit knows, and the exit status.
     // Looked at before the window system is started, so it works without one.
     struct Answer {
         QString text;

@@ -39,6 +39,7 @@ struct TiffLayout {
     std::optional<QByteArray> noData;
     std::optional<Geo> geo;
     std::vector<std::pair<int, PixelFunction>> overviews; // reduction factor, values
+    bool overviewsAsSubIfds = false; // under the full image, not after it in the chain
 };
 
 inline void putValue(unsigned char *p, const TiffLayout &s, double v)
@@ -60,6 +61,12 @@ inline void putValue(unsigned char *p, const TiffLayout &s, double v)
 inline bool writeDirectory(TIFF *tif, const TiffLayout &s, int width, int height, bool reduced,
                            const PixelFunction &f)
 {
+    if (!reduced && s.overviewsAsSubIfds && !s.overviews.empty()) {
+        // libtiff writes the next directories as this one's SubIFDs and fills
+        // in their offsets.
+        std::vector<toff_t> offsets(s.overviews.size(), 0);
+        TIFFSetField(tif, TIFFTAG_SUBIFD, uint16_t(offsets.size()), offsets.data());
+    }
     TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, uint32_t(width));
     TIFFSetField(tif, TIFFTAG_IMAGELENGTH, uint32_t(height));
     TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, uint16_t(s.samples));

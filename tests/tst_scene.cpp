@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <utility>
 
 using namespace fixtures;
 
@@ -404,10 +405,23 @@ private slots:
             }
     }
 
-    // A tiled TIFF with internal overviews: the smallest one that still
-    // covers the grid is read, and the values are that image's own.
+    // A tiled TIFF with internal overviews, after the full image in the chain
+    // (as GeoTIFF writes them) or as its SubIFDs, in either order: the
+    // smallest one that still covers the grid is read, and the values are
+    // that image's own, which differ from the full image's.
+    void overviews_data()
+    {
+        QTest::addColumn<bool>("subIfds");
+        QTest::addColumn<bool>("smallestFirst");
+        QTest::newRow("following directories") << false << false;
+        QTest::newRow("SubIFDs") << true << false;
+        QTest::newRow("SubIFDs, smallest first") << true << true;
+    }
+
     void overviews()
     {
+        QFETCH(bool, subIfds);
+        QFETCH(bool, smallestFirst);
         TiffLayout layout;
         layout.width = 4100;
         layout.height = 3000;
@@ -420,17 +434,33 @@ private slots:
         const auto half = [](int x, int y, int) { return (3 * x + y) % 200 + 2; };
         const auto quarter = [](int, int, int) { return 9; };
         layout.overviews = {{2, half}, {4, quarter}};
-        const QStringList paths = writeThree("cog", layout, full);
+        if (smallestFirst)
+            std::swap(layout.overviews[0], layout.overviews[1]);
+        layout.overviewsAsSubIfds = subIfds;
+        // One band written and copied for the other roles, which read alike.
+        QStringList paths;
+        for (int role = 0; role < 3; ++role)
+            paths << path(QStringLiteral("cog_%1%2_%3.tif")
+                              .arg(int(subIfds))
+                              .arg(int(smallestFirst))
+                              .arg(role));
+        QVERIFY(writeTiff(paths[0], layout, full));
+        QVERIFY(QFile::copy(paths[0], paths[1]) && QFile::copy(paths[0], paths[2]));
         const SceneLoad scene = load(threeFiles(paths));
         QVERIFY2(scene, qPrintable(scene.error.message));
         const SceneBand &band = scene.scene->bands[0];
         QCOMPARE(scene.scene->size(), QSize(2048, 1499));
         QCOMPARE(band.readSize, QSize(2050, 1500));
         QCOMPARE(band.fileSize, QSize(4100, 3000));
+        int unlikeTheFullImage = 0;
         for (int gy = 0; gy < 1499; gy += 29)
-            for (int gx = 0; gx < 2048; gx += 31)
-                QCOMPARE(*band.valueAt(gx, gy),
-                         half(sourceOf(gx, 2048, 2050), sourceOf(gy, 1499, 1500), 0));
+            for (int gx = 0; gx < 2048; gx += 31) {
+                const int x = sourceOf(gx, 2048, 2050), y = sourceOf(gy, 1499, 1500);
+                QCOMPARE(*band.valueAt(gx, gy), half(x, y, 0));
+                if (half(x, y, 0) != full(2 * x, 2 * y, 0))
+                    ++unlikeTheFullImage;
+            }
+        QVERIFY(unlikeTheFullImage > 0);
     }
 
     void badInput_data()

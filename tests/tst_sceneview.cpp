@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -159,6 +160,10 @@ private slots:
     void init();
     void cleanup();
     void commandLineAnswersAndPaths();
+    void earlyAnswerLeavesTheToolkitItsOptions_data();
+    void earlyAnswerLeavesTheToolkitItsOptions();
+    void answersWithoutADisplay_data();
+    void answersWithoutADisplay();
     void opensFromTheCommandLineADropAndTheDialog_data();
     void opensFromTheCommandLineADropAndTheDialog();
     void incompleteNamesOpenTheDialogPreFilled();
@@ -197,15 +202,6 @@ void TestSceneView::cleanup()
 
 void TestSceneView::commandLineAnswersAndPaths()
 {
-    const auto help = CommandLine::earlyAnswer({"vistral", "-platform", "offscreen", "--help"});
-    QVERIFY(help);
-    QVERIFY(help->text.startsWith("Uso: vistral [ARCHIVO|CARPETA]…\n"));
-    QCOMPARE(help->exitCode, 0);
-    const auto version = CommandLine::earlyAnswer({"vistral", "-v"});
-    QVERIFY(version);
-    QCOMPARE(version->text, QStringLiteral("vistral %1\n").arg(VISTRAL_VERSION));
-    QVERIFY(!CommandLine::earlyAnswer({"vistral", "escena"}));
-
     std::optional<CommandLine::Answer> error;
     QCOMPARE(CommandLine::parse({"vistral", "a.tif", "carpeta"}, &error).paths,
              (QStringList{"a.tif", "carpeta"}));
@@ -215,6 +211,114 @@ void TestSceneView::commandLineAnswersAndPaths()
     QCOMPARE(error->exitCode, 2);
     QVERIFY(error->toStandardError);
     QVERIFY(error->text.contains("opción desconocida: colores"));
+}
+
+// What is answered before the toolkit starts, while its options are still
+// among the arguments: --help and --version, and an option that neither the
+// program nor the toolkit knows. A toolkit option's value is never taken for
+// an option of the program's, whatever it looks like.
+void TestSceneView::earlyAnswerLeavesTheToolkitItsOptions_data()
+{
+    QTest::addColumn<QString>("arguments"); // separated by spaces
+    QTest::addColumn<QString>("answer");    // "help", "version", "" or the unknown option's name
+    const auto row = [](const char *name, const char *arguments, const char *answer) {
+        QTest::newRow(name) << QString::fromUtf8(arguments) << QString::fromUtf8(answer);
+    };
+    row("--help after -platform's value", "-platform offscreen --help", "help");
+    row("-v", "-v", "version");
+    row("a path", "escena", "");
+    row("--bogus", "--bogus", "bogus");
+    row("-x, with a value", "-x=1 escena", "x");
+    row("-style, its value, a file", "-style Fusion a.tif", "");
+    row("-style whose value looks like an option", "-style --bogus a.tif", "");
+    row("--style=, then an unknown option", "--style=Fusion --bogus", "bogus");
+    row("-reverse takes no value", "-reverse --bogus", "bogus");
+    row("-widgetcount and -stylesheet=, then an unknown option",
+        "-widgetcount -stylesheet=aula.qss -colores", "colores");
+    row("the documented options",
+        "-platform offscreen:fontengine=freetype -platformpluginpath /opt/plugins "
+        "-platformtheme gtk3 -plugin evdevtouch -qwindowgeometry 640x480+0+0 "
+        "-qwindowicon icono.png -qwindowtitle Clase -reverse -session abc_123 -display :1 "
+        "-geometry 640x480 -style Fusion -stylesheet aula.qss -widgetcount "
+        "-qmljsdebugger=port:1234 -qmljsdebugger port:1235 -dialogs=none -fontengine=freetype "
+        "a.tif",
+        "");
+    row("X11 options, two dashes",
+        "--display :1 --name aula --title Clase --icon i.png --visual 0x21 --ncols 16 --cmap "
+        "--nograb --dograb --sync --im xim a.tif",
+        "");
+    row("a value-taking option last", "a.tif -plugin", "");
+    row("--platform=, then an unknown option", "--platform=xcb -qwindowtitle -x --colores",
+        "colores");
+    row("after --, a path", "-- --bogus", "");
+}
+
+void TestSceneView::earlyAnswerLeavesTheToolkitItsOptions()
+{
+    QFETCH(QString, arguments);
+    QFETCH(QString, answer);
+    const auto early = CommandLine::earlyAnswer(QStringList{"vistral"} +
+                                                arguments.split(u' ', Qt::SkipEmptyParts));
+    if (answer.isEmpty()) {
+        QVERIFY2(!early, early ? qPrintable(early->text) : "");
+    } else if (answer == "help") {
+        QVERIFY(early);
+        QVERIFY(early->text.startsWith("Uso: vistral [ARCHIVO|CARPETA]…\n"));
+        QCOMPARE(early->exitCode, 0);
+        QVERIFY(!early->toStandardError);
+    } else if (answer == "version") {
+        QVERIFY(early);
+        QCOMPARE(early->text, QStringLiteral("vistral %1\n").arg(VISTRAL_VERSION));
+        QCOMPARE(early->exitCode, 0);
+        QVERIFY(!early->toStandardError);
+    } else {
+        QVERIFY(early);
+        QCOMPARE(early->text,
+                 QStringLiteral("vistral: opción desconocida: %1\nPruebe «vistral --help».\n")
+                     .arg(answer));
+        QCOMPARE(early->exitCode, 2);
+        QVERIFY(early->toStandardError);
+    }
+}
+
+// The program itself, where there is no display: it answers and ends, with
+// the status and on the stream a command-line program uses.
+void TestSceneView::answersWithoutADisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << CommandLine::helpText() << "";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << CommandLine::versionText() << "";
+    const QString refusal =
+        QStringLiteral("vistral: opción desconocida: bogus\nPruebe «vistral --help».\n");
+    QTest::newRow("--bogus") << QStringList{"--bogus"} << 2 << "" << refusal;
+    QTest::newRow("-style, its value, --bogus")
+        << QStringList{"-style", "Fusion", "--bogus"} << 2 << "" << refusal;
+}
+
+void TestSceneView::answersWithoutADisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("LANGUAGE"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(VISTRAL_PROGRAM), arguments);
+    QVERIFY(program.waitForFinished(30000));
+    const QString errors = QString::fromUtf8(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == status, qPrintable(errors));
+    QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()), out);
+    QCOMPARE(errors, err);
 }
 
 void TestSceneView::opensFromTheCommandLineADropAndTheDialog_data()

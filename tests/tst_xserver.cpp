@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMenu>
 #include <QProcess>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -206,13 +207,15 @@ private slots:
     void oneEventForOneChange();
     void probeFollowsTheRealPointer();
     void screenReaderReadsTheProbe();
+    void compositionMenuThroughTheServer_data();
+    void compositionMenuThroughTheServer();
 };
 
 void TestXServer::init()
 {
     if (g_display.isEmpty())
         QSKIP("no Xvfb here: the X server checks are skipped");
-    for (const char *client : {"xdotool", "xprop"}) {
+    for (const char *client : {"xdotool", "xprop", "xwininfo"}) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(client)).isEmpty())
             QSKIP(qPrintable(QStringLiteral("no %1 here: the X server checks are skipped")
                                  .arg(QString::fromLatin1(client))));
@@ -610,6 +613,62 @@ void TestXServer::screenReaderReadsTheProbe()
     QList<std::pair<bool, QString>> atRest;
     toolTipsOnTheBus(&atRest);
     QCOMPARE(atRest, (QList<std::pair<bool, QString>>{{true, textAt.value("forest")}}));
+}
+
+// The composition area's menu as the server shows it: from the Menu key and
+// Shift+F10 while one of the area's controls has the focus, and from the
+// right button on a band picture, a menu window is mapped above the window
+// with the area's items; Escape takes it off the server.
+void TestXServer::compositionMenuThroughTheServer_data()
+{
+    QTest::addColumn<QString>("way"); // xdotool's key, or "right button"
+    QTest::newRow("Menu key") << "Menu";
+    QTest::newRow("Shift+F10") << "shift+F10";
+    QTest::newRow("right button on a band picture") << "right button";
+}
+
+void TestXServer::compositionMenuThroughTheServer()
+{
+    QFETCH(QString, way);
+    XWindowFixture f;
+    f.clickAt(f.get("Opt_Bot_3"), f.get("Opt_Bot_3")->rect().center());
+    QTRY_VERIFY(f.get("OptBaRoj_0")->isEnabled());
+    f.get("OptBaRoj_0")->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), f.get("OptBaRoj_0"));
+    // Whether the server shows a window: mapped and viewable, and placed by
+    // the program itself, as a menu is, with no window manager's frame.
+    auto onTheServer = [](WId window, bool *overrideRedirect) {
+        bool ok = false;
+        const QString info =
+            runClient(QStringLiteral("xwininfo"), {"-id", QString::number(window)}, &ok);
+        *overrideRedirect = info.contains(QLatin1String("Override Redirect State: yes"));
+        return ok && info.contains(QLatin1String("Map State: IsViewable"));
+    };
+    QVERIFY(!QApplication::activePopupWidget());
+
+    if (way == QLatin1String("right button")) {
+        QWidget *band = f.get("Image4");
+        f.clickAt(band, band->rect().center(), 3);
+    } else {
+        f.keys({way});
+    }
+    QMenu *menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+    const WId window = menu->winId();
+    bool overrideRedirect = false;
+    QTRY_VERIFY(onTheServer(window, &overrideRedirect));
+    QVERIFY(overrideRedirect);
+    QStringList items;
+    for (QAction *action : menu->actions())
+        if (!action->isSeparator())
+            items << action->text();
+    QCOMPARE(items, (QStringList{"Abrir escena…", "Guardar la composición como imagen…",
+                                 "Copiar la composición", "Volver a la escena de Olinda"}));
+
+    f.keys({"Escape"});
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTRY_VERIFY(!onTheServer(window, &overrideRedirect));
+    QVERIFY(f.window.isVisible());
 }
 
 int main(int argc, char *argv[])

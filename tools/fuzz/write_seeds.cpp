@@ -66,6 +66,8 @@ int main(int argc, char **argv)
     overviews.tiled = true;
     overviews.overviews = {{2, f}, {4, f}};
     ok = writeTiff(dir.filePath("overviews.tif"), overviews, f) && ok;
+    overviews.overviewsAsSubIfds = true;
+    ok = writeTiff(dir.filePath("subifds.tif"), overviews, f) && ok;
 
     Jpeg2000Layout jp2;
     jp2.width = 24;
