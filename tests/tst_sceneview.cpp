@@ -462,9 +462,9 @@ void TestSceneView::aShownCompositeStaysAcrossAnOpenAndAHalfAssignmentStays()
 
 void TestSceneView::anOpenedSceneComesReadyToDraw_data()
 {
-    QTest::addColumn<qreal>("madeForRatio");
-    QTest::newRow("made for the boxes as they are") << 0.0;
-    QTest::newRow("made for another pixel density") << 2.0;
+    QTest::addColumn<bool>("madeForTheseBoxes");
+    QTest::newRow("made for the boxes as they are") << true;
+    QTest::newRow("made for another pixel density") << false;
 }
 
 // The loading thread scales the bands for their boxes and makes the composite on screen, so
@@ -473,7 +473,7 @@ void TestSceneView::anOpenedSceneComesReadyToDraw_data()
 // when they scale the pictures themselves, and pictures made for other boxes are not used.
 void TestSceneView::anOpenedSceneComesReadyToDraw()
 {
-    QFETCH(qreal, madeForRatio);
+    QFETCH(bool, madeForTheseBoxes);
     const QString folder = m_dir->filePath(QStringLiteral("distinct/") + kProduct);
     QDir().mkpath(folder);
     writeOliScene(folder, distinctValue);
@@ -482,7 +482,7 @@ void TestSceneView::anOpenedSceneComesReadyToDraw()
     showComposite(f, 543);
     auto &area = const_cast<CompositionArea &>(f.window.composition());
     std::shared_ptr<const Scene> scene;
-    if (madeForRatio == 0) {
+    if (madeForTheseBoxes) {
         f.window.openPaths({folder});
         QVERIFY(waitForLoad(ended)); // nothing painted since
         scene = area.scene();
@@ -491,14 +491,14 @@ void TestSceneView::anOpenedSceneComesReadyToDraw()
         QVERIFY(waitForLoad(ended));
         scene = area.scene();
         DrawingTargets other = area.drawingTargets();
-        other.ratio = madeForRatio;
+        other.ratio += 0.5;
         area.showScene(nullptr);
         area.showScene(
             scene, drawScene({scene->bands[0].image, scene->bands[1].image, scene->bands[2].image},
                              other));
     }
     QVERIFY(scene);
-    const bool ready = madeForRatio == 0;
+    const bool ready = madeForTheseBoxes;
     auto *composite = f.get<PictureBox>("Img543");
     QCOMPARE(composite->isPrepared(), ready);
     for (const char *name : kBandPictures)
