@@ -2,6 +2,8 @@
 
 // What the two X probes share: the program's process as the X server and
 // the kernel tell it, and the median they report.
+#include "ProcStatus.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -20,18 +22,6 @@ namespace probe
 inline int ignoreXErrors(Display *, XErrorEvent *)
 {
     return 0;
-}
-
-// A figure of /proc/PID/status in KiB ("VmHWM": peak resident memory), or -1.
-inline long statusKiB(pid_t pid, const char *field)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    const std::string key = std::string(field) + ":";
-    while (std::getline(status, line))
-        if (line.rfind(key, 0) == 0)
-            return std::strtol(line.c_str() + key.size(), nullptr, 10);
-    return -1;
 }
 
 // The process that owns a top-level window, from its _NET_WM_PID.

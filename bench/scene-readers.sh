@@ -4,7 +4,9 @@
 #     internal overviews (2 4 8 16, nearest);
 #   - a Sentinel-2-sized JPEG 2000 set, 10980^2 for B04 and B08, 5490^2 for B11 (lossless,
 #     6 resolution levels, 1024-pixel tiles).
-# Ours: bench-scene-load (search by names, load, stretch, one composite) in a process of its own.
+# Ours: bench-scene-load (search by names, load, stretch, one composite) in a process of its own;
+# and, where Xvfb is installed, bench-scene-open: the same opening in the window, from the open to
+# the composite on screen, with the longest stall of the window's event loop meanwhile.
 # Peer: gdal_translate -outsize 2048 0 -r nearest of the same three bands, one after the other.
 # Alternated runs; prints medians, minimum and maximum, and peak memory.
 #
@@ -108,8 +110,20 @@ du -sh "$oli" "$oli_ovr" "$s2"
 echo "building in $work/build"
 cmake -S "$source_dir" -B "$work/build" -DCMAKE_BUILD_TYPE=Release -DVISTRAL_SCENE_BENCH=ON \
     -DBUILD_TESTING=OFF >"$work/configure.log"
-cmake --build "$work/build" -j2 --target bench-scene-load >"$work/build.log"
+cmake --build "$work/build" -j2 --target bench-scene-load bench-scene-open vistral-scene-readers \
+    >"$work/build.log"
 load="$work/build/bench-scene-load"
+window=()
+if command -v Xvfb >/dev/null; then
+    display=:$((90 + RANDOM % 100))
+    Xvfb "$display" -noreset -screen 0 1280x1024x24 >/dev/null 2>&1 &
+    xvfb_pid=$!
+    trap 'kill $xvfb_pid 2>/dev/null' EXIT
+    sleep 1
+    window=(env DISPLAY="$display" QT_QPA_PLATFORM=xcb "$work/build/bench-scene-open")
+else
+    echo "no Xvfb: the opening in the window is not timed"
+fi
 
 # --- runs
 stats() { # numbers on stdin -> "median min max"
@@ -128,20 +142,31 @@ peer() { # three bands, one after the other; prints seconds and the largest peak
     echo "$(echo "$end - $start" | bc -l) $((peak / 1024))"
 }
 
-printf '\n%-22s %-28s %-28s %-10s %-16s %s\n' "set" "ours s (median min max)" "gdal s (median min max)" "ratio" "ours peak-idle MB" "gdal peak MB"
+# ratio: ours / gdal; window: the window's / gdal; peak MB: over the idle process, ours then the
+# window's
+printf '\n%-15s %-22s %-22s %-22s %-6s %-6s %-18s %-12s %s\n' "set" "ours s (med min max)" \
+    "window s (med min max)" "gdal s (med min max)" "ratio" "window" "stall ms (med max)" \
+    "peak MB" "gdal MB"
 for set in oli oli-overviews s2; do
     dir="$data/$set"
     mapfile -t files < <(find "$dir" -type f \( -name '*.TIF' -o -name '*.jp2' \) | sort)
     : >"$work/$set.ours"
     : >"$work/$set.peer"
+    : >"$work/$set.window"
+    ours_run() {
+        "$load" "${files[@]}" >>"$work/$set.ours"
+        if ((${#window[@]})); then
+            "${window[@]}" "${files[@]}" 2>/dev/null >>"$work/$set.window"
+        fi
+    }
     for ((i = 0; i < runs; i++)); do
         # alternate which goes first
         if ((i % 2 == 0)); then
-            "$load" "${files[@]}" >>"$work/$set.ours"
+            ours_run
             peer "${files[@]}" >>"$work/$set.peer"
         else
             peer "${files[@]}" >>"$work/$set.peer"
-            "$load" "${files[@]}" >>"$work/$set.ours"
+            ours_run
         fi
     done
     ours=$(awk '{print $2}' "$work/$set.ours" | stats)
@@ -149,7 +174,15 @@ for set in oli oli-overviews s2; do
     ratio=$(echo "${ours%% *} / ${gdal%% *}" | bc -l)
     mem=$(awk '{print $4 - $6}' "$work/$set.ours" | stats)
     gmem=$(awk '{print $2}' "$work/$set.peer" | stats)
-    printf '%-22s %-28s %-28s %-10.2f %-16s %s\n' "$set" "$ours" "$gdal" "$ratio" "${mem%% *}" "${gmem%% *}"
+    shown="-" wratio="-" stall="-" wmem="-"
+    if [[ -s "$work/$set.window" ]]; then
+        shown=$(awk '{print $2}' "$work/$set.window" | stats)
+        wratio=$(printf '%.2f' "$(echo "${shown%% *} / ${gdal%% *}" | bc -l)")
+        stall=$(awk '{print $4}' "$work/$set.window" | stats | awk '{print $1, $3}')
+        wmem=$(awk '{print $10}' "$work/$set.window" | stats)
+    fi
+    printf '%-15s %-22s %-22s %-22s %-6.2f %-6s %-18s %-12s %s\n' "$set" "$ours" "$shown" "$gdal" \
+        "$ratio" "$wratio" "$stall" "${mem%% *} ${wmem%% *}" "${gmem%% *}"
     echo "  read sizes: $(head -1 "$work/$set.ours" | cut -d' ' -f7-)"
 done
 echo

@@ -3,28 +3,13 @@
 // composite made from them. Prints the time and the memory it took.
 //
 //   bench-scene-load FILE|FOLDER...
+#include "ProcStatus.h"
 #include "areas/composition/scene/Scene.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QImage>
 #include <cstdio>
-
-namespace
-{
-// A field of /proc/self/status, in MB.
-double statusMb(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toDouble() / 1024.0;
-    return -1;
-}
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -34,7 +19,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: bench-scene-load FILE|FOLDER...\n");
         return 2;
     }
-    const double idle = statusMb("VmRSS:");
+    const double idle = probe::ownStatusMb("VmRSS");
     QElapsedTimer timer;
     timer.start();
     const BandSearch search = searchBands(paths);
@@ -62,9 +47,10 @@ int main(int argc, char **argv)
     }
     const double seconds = timer.nsecsElapsed() / 1e9;
     std::printf("seconds %.3f peak_mb %.1f idle_mb %.1f grid %dx%d read %dx%d %dx%d %dx%d\n",
-                seconds, statusMb("VmHWM:"), idle, scene.size().width(), scene.size().height(),
-                scene.bands[0].readSize.width(), scene.bands[0].readSize.height(),
-                scene.bands[1].readSize.width(), scene.bands[1].readSize.height(),
-                scene.bands[2].readSize.width(), scene.bands[2].readSize.height());
+                seconds, probe::ownStatusMb("VmHWM"), idle, scene.size().width(),
+                scene.size().height(), scene.bands[0].readSize.width(),
+                scene.bands[0].readSize.height(), scene.bands[1].readSize.width(),
+                scene.bands[1].readSize.height(), scene.bands[2].readSize.width(),
+                scene.bands[2].readSize.height());
     return 0;
 }

@@ -6,6 +6,7 @@
 // event loop did not answer.
 //
 //   bench-scene-open FILE|FOLDER...     (run on an X server for "on screen")
+#include "ProcStatus.h"
 #include "app/ColoresRgb.h"
 #include "areas/composition/CompositionArea.h"
 #include "areas/composition/SceneOpening.h"
@@ -99,6 +100,7 @@ int main(int argc, char **argv)
         sinceTick.restart();
     });
 
+    const double idle = probe::ownStatusMb("VmRSS");
     clock.start();
     sinceTick.start();
     ticker.start();
@@ -117,9 +119,9 @@ int main(int argc, char **argv)
         return 1;
     }
     // When the longest stall ended and when the load did, to tell the reading from the showing.
-    std::printf(
-        "seconds %.3f longest_stall_ms %.1f stall_ended_s %.3f load_ended_s %.3f platform %s\n",
-        seconds, longestGapNs / 1e6, longestGapEndNs / 1e9, endedNs / 1e9,
-        qPrintable(QGuiApplication::platformName()));
+    std::printf("seconds %.3f longest_stall_ms %.1f stall_ended_s %.3f load_ended_s %.3f "
+                "peak_over_idle_mb %.1f platform %s\n",
+                seconds, longestGapNs / 1e6, longestGapEndNs / 1e9, endedNs / 1e9,
+                probe::ownStatusMb("VmHWM") - idle, qPrintable(QGuiApplication::platformName()));
     return 0;
 }
