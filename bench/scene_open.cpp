@@ -3,7 +3,7 @@
 // as a drop or the command line opens them, and the clock stops once the
 // composite of the new scene has been painted and the window system has
 // taken it. Meanwhile a timer ticking every 2 ms records the longest time the
-// event loop did not answer.
+// event loop did not answer, and when the progress dialog showed (-1: never).
 //
 //   bench-scene-open FILE|FOLDER...     (run on an X server for "on screen")
 #include "ProcStatus.h"
@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProgressDialog>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -81,7 +82,7 @@ int main(int argc, char **argv)
     PaintWatch watch(window.composition());
     composite->installEventFilter(&watch);
     QElapsedTimer clock, sinceTick;
-    qint64 longestGapNs = 0, longestGapEndNs = 0, endedNs = 0;
+    qint64 longestGapNs = 0, longestGapEndNs = 0, endedNs = 0, progressShownNs = -1;
     bool ended = false, shown = false;
     QObject::connect(&window.sceneOpening(), &SceneOpening::loadEnded, [&](bool ok) {
         ended = true;
@@ -98,6 +99,9 @@ int main(int argc, char **argv)
             longestGapEndNs = clock.nsecsElapsed();
         }
         sinceTick.restart();
+        const QProgressDialog *progress = window.sceneOpening().progressDialog();
+        if (progressShownNs < 0 && progress && progress->isVisible())
+            progressShownNs = clock.nsecsElapsed();
     });
 
     const double idle = probe::ownStatusMb("VmRSS");
@@ -120,8 +124,10 @@ int main(int argc, char **argv)
     }
     // When the longest stall ended and when the load did, to tell the reading from the showing.
     std::printf("seconds %.3f longest_stall_ms %.1f stall_ended_s %.3f load_ended_s %.3f "
-                "peak_over_idle_mb %.1f platform %s\n",
+                "peak_over_idle_mb %.1f progress_shown_s %.3f platform %s\n",
                 seconds, longestGapNs / 1e6, longestGapEndNs / 1e9, endedNs / 1e9,
-                probe::ownStatusMb("VmHWM") - idle, qPrintable(QGuiApplication::platformName()));
+                probe::ownStatusMb("VmHWM") - idle,
+                progressShownNs < 0 ? -1.0 : progressShownNs / 1e9,
+                qPrintable(QGuiApplication::platformName()));
     return 0;
 }

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <atomic>
 #include <cstdio>
+#include <limits>
 
 namespace
 {
@@ -134,7 +135,10 @@ void SceneOpening::load(const SceneRequest &request)
         m_progress->setWindowTitle(tr("Abrir escena"));
         m_progress->setAutoClose(false);
         m_progress->setAutoReset(false);
-        m_progress->setMinimumDuration(kProgressDelayMs);
+        // Shown only by the timer below: the dialog's own guess, made from the
+        // first percent read, would show it for loads that end well within
+        // the delay.
+        m_progress->setMinimumDuration(std::numeric_limits<int>::max());
         connect(m_progress, &QProgressDialog::canceled, this, [this] {
             if (m_job)
                 m_job->cancel = true;
