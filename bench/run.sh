@@ -158,7 +158,8 @@ echo
 summary "click summary" "$work/clicks.txt"
 echo
 echo "on Xvfb, the accessibility bus on and a listener on it:"
-grep -E '^(pointer move|BM_PointerMove)' "$work/screen-reader.txt" || true
+# (the off-screen goal of a move, 100 us, is for the in-process run; here only the reader's applies)
+grep -E '^(pointer move, screen reader|BM_PointerMove)' "$work/screen-reader.txt" || true
 echo
 summary "in-process summary" "$work/in-process.txt"
 echo "with memory kept by the allocator (no page faults per decode):"
