@@ -6,7 +6,8 @@
 #     6 resolution levels, 1024-pixel tiles).
 # Ours: bench-scene-load (search by names, load, stretch, one composite) in a process of its own;
 # and, where Xvfb is installed, bench-scene-open: the same opening in the window, from the open to
-# the composite on screen, with the longest stall of the window's event loop meanwhile.
+# the composite on screen, with the longest stall of the window's event loop meanwhile, then
+# three composites chosen one after another, click to screen.
 # Peer: gdal_translate -outsize 2048 0 -r nearest of the same three bands, one after the other.
 # Alternated runs; prints medians, minimum and maximum, and peak memory.
 #
@@ -176,14 +177,21 @@ for set in oli oli-overviews s2; do
     gmem=$(awk '{print $2}' "$work/$set.peer" | stats)
     shown="-" wratio="-" stall="-" wmem="-"
     if [[ -s "$work/$set.window" ]]; then
-        shown=$(awk '{print $2}' "$work/$set.window" | stats)
+        shown=$(awk '/^seconds/ {print $2}' "$work/$set.window" | stats)
         wratio=$(printf '%.2f' "$(echo "${shown%% *} / ${gdal%% *}" | bc -l)")
-        stall=$(awk '{print $4}' "$work/$set.window" | stats | awk '{print $1, $3}')
-        wmem=$(awk '{print $10}' "$work/$set.window" | stats)
+        stall=$(awk '/^seconds/ {print $4}' "$work/$set.window" | stats | awk '{print $1, $3}')
+        wmem=$(awk '/^seconds/ {print $10}' "$work/$set.window" | stats)
     fi
     printf '%-15s %-22s %-22s %-22s %-6.2f %-6s %-18s %-12s %s\n' "$set" "$ours" "$shown" "$gdal" \
         "$ratio" "$wratio" "$stall" "${mem%% *} ${wmem%% *}" "${gmem%% *}"
     echo "  read sizes: $(head -1 "$work/$set.ours" | cut -d' ' -f7-)"
+    if [[ -s "$work/$set.window" ]]; then
+        chosen=""
+        for col in 3 5 7; do
+            chosen+=" $(awk -v c=$col '/^next_composites_ms/ {print $c}' "$work/$set.window" | stats | cut -d' ' -f1)"
+        done
+        echo "  composites chosen after the opening, click to screen, medians ms:$chosen"
+    fi
 done
 echo
 echo "raw figures in $work"

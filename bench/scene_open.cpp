@@ -4,6 +4,9 @@
 // composite of the new scene has been painted and the window system has
 // taken it. Meanwhile a timer ticking every 2 ms records the longest time the
 // event loop did not answer, and when the progress dialog showed (-1: never).
+// Then three composites of the opened scene chosen one after another ("Nueva",
+// the guns, "Composición RGB"), each timed from the click on "Composición RGB"
+// to the composite painted and taken by the window system.
 //
 //   bench-scene-open FILE|FOLDER...     (run on an X server for "on screen")
 #include "ProcStatus.h"
@@ -52,6 +55,29 @@ void click(QWidget &window, const char *name)
     if (!button)
         qFatal("no button %s", name);
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Chooses the composite of CODE (its digits the bands on red, green and blue)
+// and returns the milliseconds from the click on "Composición RGB" to the
+// composite on screen.
+double chooseComposite(QWidget &window, const CompositionArea &area, int code)
+{
+    if (window.findChild<QAbstractButton *>(QStringLiteral("BotNewSim"))->isEnabled())
+        click(window, "BotNewSim");
+    const int digits[3] = {code / 100, code / 10 % 10, code % 10};
+    const char *guns[3] = {"OptBaRoj_%1", "OptBaVer_%1", "OptBaAzu_%1"};
+    for (int g = 0; g < 3; ++g)
+        click(window, qPrintable(QString::fromLatin1(guns[g]).arg(digits[g] - 3)));
+    auto *composite = window.findChild<PictureBox *>(QStringLiteral("Img%1").arg(code));
+    PaintWatch watch(area);
+    composite->installEventFilter(&watch);
+    QElapsedTimer clock;
+    clock.start();
+    click(window, "BotCompSim");
+    while (!watch.painted)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QGuiApplication::sync();
+    return clock.nsecsElapsed() / 1e6;
 }
 
 } // namespace
@@ -129,5 +155,9 @@ int main(int argc, char **argv)
                 probe::ownStatusMb("VmHWM") - idle,
                 progressShownNs < 0 ? -1.0 : progressShownNs / 1e9,
                 qPrintable(QGuiApplication::platformName()));
+    std::printf("next_composites_ms");
+    for (int code : {345, 453, 534})
+        std::printf(" %d %.1f", code, chooseComposite(window, window.composition(), code));
+    std::printf("\n");
     return 0;
 }
