@@ -53,9 +53,12 @@ double oliValue(int x, int y, int role)
     return 100 + 997 * role + 7 * x + 31 * y;
 }
 
-// Three bands that differ after stretching, so that every composite has colours of its own.
+// Three bands that differ after stretching, so that every composite has colours of its own;
+// the fill at the top-left pixel again.
 double distinctValue(int x, int y, int role)
 {
+    if (x == 0 && y == 0)
+        return 0;
     const int patterns[3] = {7 * x + 31 * y, 31 * (kWidth - x) + 7 * y, (x * y) % 500};
     return 100 + patterns[role];
 }
@@ -184,6 +187,7 @@ private slots:
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QStringList m_oli;
+    QString m_distinct; // a product folder of distinctValue's bands
 };
 
 void TestSceneView::init()
@@ -192,6 +196,9 @@ void TestSceneView::init()
     QVERIFY(m_dir->isValid());
     QDir().mkpath(m_dir->filePath(kProduct));
     m_oli = writeOliScene(m_dir->filePath(kProduct));
+    m_distinct = m_dir->filePath(QStringLiteral("distinct/") + kProduct);
+    QDir().mkpath(m_distinct);
+    writeOliScene(m_distinct, distinctValue);
 }
 
 void TestSceneView::cleanup()
@@ -404,30 +411,37 @@ void TestSceneView::compositesAreTheStretchedBands_data()
         QTest::addRow("%d", code) << code;
 }
 
+// Each composite, opened with none on screen; then, after "Nueva", the one
+// with red and blue swapped, which is made in the memory the first one leaves.
 void TestSceneView::compositesAreTheStretchedBands()
 {
     QFETCH(int, code);
     WindowFixture f;
     QSignalSpy ended(&f.window.sceneOpening(), &SceneOpening::loadEnded);
-    f.window.openPaths({m_dir->filePath(kProduct)});
+    f.window.openPaths({m_distinct});
     QVERIFY(waitForLoad(ended));
-    showComposite(f, code);
-    QCOMPARE(f.window.composition().comp(), code);
-    auto *composite = f.get<PictureBox>(QStringLiteral("Img%1").arg(code));
-    QVERIFY(composite->isVisible());
-    const QImage shown = composite->picture();
     const Scene &scene = *f.window.composition().scene();
-    QCOMPARE(shown.size(), scene.size());
-    const int onGun[3] = {code / 100 - 3, code / 10 % 10 - 3, code % 10 - 3};
-    int differing = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x) {
-            const QRgb expected = qRgb(qGray(scene.bands[onGun[0]].image.pixel(x, y)),
-                                       qGray(scene.bands[onGun[1]].image.pixel(x, y)),
-                                       qGray(scene.bands[onGun[2]].image.pixel(x, y)));
-            differing += shown.pixel(x, y) != expected;
-        }
-    QCOMPARE(differing, 0);
+    const int swapped = code % 10 * 100 + code / 10 % 10 * 10 + code / 100;
+    for (const int shownCode : {code, swapped}) {
+        if (shownCode == swapped)
+            f.click("BotNewSim");
+        showComposite(f, shownCode);
+        QCOMPARE(f.window.composition().comp(), shownCode);
+        auto *composite = f.get<PictureBox>(QStringLiteral("Img%1").arg(shownCode));
+        QVERIFY(composite->isVisible());
+        const QImage shown = composite->picture();
+        QCOMPARE(shown.size(), scene.size());
+        const int onGun[3] = {shownCode / 100 - 3, shownCode / 10 % 10 - 3, shownCode % 10 - 3};
+        int differing = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb expected = qRgb(qGray(scene.bands[onGun[0]].image.pixel(x, y)),
+                                           qGray(scene.bands[onGun[1]].image.pixel(x, y)),
+                                           qGray(scene.bands[onGun[2]].image.pixel(x, y)));
+                differing += shown.pixel(x, y) != expected;
+            }
+        QCOMPARE(differing, 0);
+    }
     // The stretch spreads each band over 0 to 255, the fill black.
     QCOMPARE(qGray(scene.bands[0].image.pixel(0, 0)), 0);
     QCOMPARE(qGray(scene.bands[0].image.pixel(kWidth - 1, kHeight - 1)), 255);
@@ -474,9 +488,7 @@ void TestSceneView::anOpenedSceneComesReadyToDraw_data()
 void TestSceneView::anOpenedSceneComesReadyToDraw()
 {
     QFETCH(bool, madeForTheseBoxes);
-    const QString folder = m_dir->filePath(QStringLiteral("distinct/") + kProduct);
-    QDir().mkpath(folder);
-    writeOliScene(folder, distinctValue);
+    const QString &folder = m_distinct;
     WindowFixture f;
     QSignalSpy ended(&f.window.sceneOpening(), &SceneOpening::loadEnded);
     showComposite(f, 543);
@@ -653,7 +665,7 @@ void TestSceneView::exportAndCopyTheCompositeOnScreen()
     // The embedded scene's composite at its own size, then an opened scene's.
     for (const bool opened : {false, true}) {
         if (opened) {
-            f.window.openPaths({m_dir->filePath(kProduct)});
+            f.window.openPaths({m_distinct});
             QVERIFY(waitForLoad(ended));
         }
         showComposite(f, 534);
@@ -668,7 +680,8 @@ void TestSceneView::exportAndCopyTheCompositeOnScreen()
         QVERIFY(composite->mark());
         QVERIFY(opening.saveComposite(png));
         const QImage saved(png);
-        const QImage expected = composite->picture().convertToFormat(QImage::Format_RGB32);
+        // (a copy of its own, which nothing the window does can reach)
+        const QImage expected = composite->picture().convertToFormat(QImage::Format_RGB32).copy();
         QCOMPARE(saved.size(), opened ? QSize(kWidth, kHeight) : QSize(261, 263));
         QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), expected);
         QTest::keyClick(&f.window, Qt::Key_C, Qt::ControlModifier);
@@ -677,6 +690,11 @@ void TestSceneView::exportAndCopyTheCompositeOnScreen()
         f.click("BotNewSim");
         QVERIFY(!opening.saveAction()->isEnabled());
         QVERIFY(!opening.copyAction()->isEnabled());
+        // The copy stays what was copied when the next composite is made.
+        showComposite(f, 345);
+        QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+                 expected);
+        f.click("BotNewSim");
     }
 }
 

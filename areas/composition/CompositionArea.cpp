@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QPushButton>
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -188,8 +189,9 @@ QImage CompositionArea::shownComposite() const
     return {};
 }
 
-// An opened scene's composite is made when it is shown and dropped when it is
-// hidden, so at most one is held beside the three bands.
+// An opened scene's composite is made when it is shown; when it is hidden its
+// memory is kept for the next one made, so one composite's worth is held
+// beside the three bands, and it is written once.
 void CompositionArea::compositeShownOrHidden(std::size_t index, bool shown)
 {
     if (m_scene) {
@@ -202,10 +204,12 @@ void CompositionArea::compositeShownOrHidden(std::size_t index, bool shown)
                 m_drawing.compositeCode == kCompositeCodes[index] && !m_drawing.composite.isNull();
             const bool scaled = !m_drawing.inCompositeBox[0].isNull();
             composite->setPicture(
-                made ? m_drawing.composite : makeComposite(bands, assignment), true,
-                scaled ? makeComposite(m_drawing.inCompositeBox, assignment) : QImage());
+                made ? m_drawing.composite
+                     : makeComposite(bands, assignment, std::exchange(m_compositeMemory, {})),
+                true, scaled ? makeComposite(m_drawing.inCompositeBox, assignment) : QImage());
             m_drawing.composite = QImage(); // the box holds it now
-        } else if (!shown) {
+        } else if (!shown && composite->isDecoded()) {
+            m_compositeMemory = composite->picture();
             composite->setPicture(QImage(), true);
         }
     }
@@ -229,6 +233,7 @@ void CompositionArea::showScene(std::shared_ptr<const Scene> scene, SceneDrawing
 {
     m_scene = std::move(scene);
     m_drawing = m_scene ? std::move(drawing) : SceneDrawing{};
+    m_compositeMemory = std::exchange(m_drawing.compositeMemory, {});
     if (!m_scene) {
         showEmbeddedScene();
         return;

@@ -89,6 +89,7 @@ private:
     std::array<PictureTexts, 9> m_embeddedTexts; // bands, then composites
     std::shared_ptr<const Scene> m_scene;        // null: the embedded scene
     SceneDrawing m_drawing;                      // m_scene's bands scaled for the boxes
+    QImage m_compositeMemory; // a hidden composite's, written over by the next one made
     std::unique_ptr<QObject> m_compositeWatch;
     std::function<void(bool)> m_compositeShownListener;
 };

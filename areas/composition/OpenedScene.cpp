@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -46,10 +47,13 @@ QString probeValueText(std::optional<double> value, bool integer)
     return QLocale().toString(*value, 'g', 4);
 }
 
-QImage makeComposite(const std::array<QImage, 3> &bands, const Assignment &assignment)
+QImage makeComposite(const std::array<QImage, 3> &bands, const Assignment &assignment,
+                     QImage memory)
 {
     const QSize size = bands[0].size();
-    QImage composite(size, QImage::Format_RGB32);
+    QImage composite = std::move(memory);
+    if (composite.size() != size || composite.format() != QImage::Format_RGB32)
+        composite = QImage(size, QImage::Format_RGB32);
     std::array<QImage, 3> grey; // by gun
     for (Gun gun : kGuns)
         grey[gunIndex(gun)] =
@@ -94,6 +98,9 @@ SceneDrawing drawScene(const std::array<QImage, 3> &bands, const DrawingTargets 
     if (targets.compositeCode) {
         drawing.compositeCode = targets.compositeCode;
         drawing.composite = makeComposite(bands, assignmentOfCode(targets.compositeCode));
+    } else {
+        drawing.compositeMemory = QImage(bands[0].size(), QImage::Format_RGB32);
+        drawing.compositeMemory.fill(0);
     }
     return drawing;
 }

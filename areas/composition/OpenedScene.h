@@ -27,8 +27,10 @@ BandCaptions sceneCaptions(const std::array<QString, 3> &numbers);
 QString probeValueText(std::optional<double> value, bool integer);
 
 // The composite of an assignment: each gun carries the band it is given,
-// from the bands' 8-bit pictures (all of one size).
-QImage makeComposite(const std::array<QImage, 3> &bands, const Assignment &assignment);
+// from the bands' 8-bit pictures (all of one size). It is written into
+// `memory` where that is a picture of its size and format held nowhere else.
+QImage makeComposite(const std::array<QImage, 3> &bands, const Assignment &assignment,
+                     QImage memory = {});
 
 // What the window draws an opened scene into: the boxes of the bands and of
 // the composites, and the composite on screen, if any.
@@ -47,6 +49,11 @@ struct SceneDrawing {
     std::array<QImage, 3> inCompositeBox; // by role, 8-bit grey; null if not made
     int compositeCode = 0;
     QImage composite; // of compositeCode, at the scene's size
+    // With no composite on screen, a composite's memory written once here:
+    // the first writing of fresh memory costs a page fault per page, about
+    // 40 to 100 ms for a working-size composite, which the first one chosen
+    // would otherwise pay on the window's thread.
+    QImage compositeMemory;
 };
 SceneDrawing drawScene(const std::array<QImage, 3> &bands, const DrawingTargets &targets);
 
