@@ -74,7 +74,8 @@ QString compositeProbeText(const Assignment &assignment, const BandCaptions &ban
     QStringList lines;
     for (Gun gun : kGuns) {
         const int band = assignment.bandOn(gun);
-        lines << translated(kGunTexts[gunIndex(gun)].line).arg(bandCaptions[band], bandValues[band]);
+        lines
+            << translated(kGunTexts[gunIndex(gun)].line).arg(bandCaptions[band], bandValues[band]);
     }
     lines << rgbTriple(rgbValue(qRed(pixel), qGreen(pixel), qBlue(pixel)));
     lines << vegetationSentence(assignment, nearInfraredNumber);
