@@ -3,7 +3,7 @@
 // The readers behind loadScene: one per file format, each reading one band
 // of a file onto a working grid without holding the full-size band.
 
-#include "Scene.h"
+#include "BandValues.h"
 
 #include <QSize>
 #include <QString>

@@ -1,0 +1,96 @@
+#include "BandValues.h"
+
+#include <QtGlobal>
+#include <cmath>
+#include <cstring>
+
+BandValues::BandValues(Type type, int width, int height)
+    : m_type(type), m_width(width), m_height(height),
+      m_data(std::size_t(width) * std::size_t(height) * std::size_t(bytesPerValue()))
+{
+}
+
+int BandValues::bytesPerValue() const
+{
+    switch (m_type) {
+    case Type::UInt8:
+    case Type::Int8:
+        return 1;
+    case Type::UInt16:
+    case Type::Int16:
+        return 2;
+    case Type::UInt32:
+    case Type::Int32:
+    case Type::Float32:
+        return 4;
+    case Type::Float64:
+        return 8;
+    }
+    return 1;
+}
+
+namespace
+{
+template <typename V> double load(const unsigned char *p)
+{
+    V v;
+    std::memcpy(&v, p, sizeof v);
+    return double(v);
+}
+} // namespace
+
+double BandValues::storedAt(int x, int y) const
+{
+    const unsigned char *p =
+        m_data.data() + (std::size_t(y) * std::size_t(m_width) + std::size_t(x)) * bytesPerValue();
+    switch (m_type) {
+    case Type::UInt8:
+        return *p;
+    case Type::Int8:
+        return load<qint8>(p);
+    case Type::UInt16:
+        return load<quint16>(p);
+    case Type::Int16:
+        return load<qint16>(p);
+    case Type::UInt32:
+        return load<quint32>(p);
+    case Type::Int32:
+        return load<qint32>(p);
+    case Type::Float32:
+        return load<float>(p);
+    case Type::Float64:
+        return load<double>(p);
+    }
+    return 0;
+}
+
+void BandValues::setNoData(std::optional<double> noData, bool zeroIsNoData)
+{
+    m_noData = noData;
+    m_zeroIsNoData = zeroIsNoData;
+}
+
+bool BandValues::isNoData(double stored) const
+{
+    if (std::isnan(stored))
+        return true;
+    if (m_zeroIsNoData && stored == 0)
+        return true;
+    if (!m_noData)
+        return false;
+    // A float file's no-data value is written in decimal: compare at the
+    // precision the file stores.
+    if (m_type == Type::Float32)
+        return float(stored) == float(*m_noData);
+    return stored == *m_noData;
+}
+
+std::optional<double> BandValues::valueAt(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        return std::nullopt;
+    const double v = storedAt(x, y);
+    if (isNoData(v))
+        return std::nullopt;
+    return v;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+// The values one band holds at each working-grid pixel, in the file's own type.
+class BandValues
+{
+public:
+    enum class Type { UInt8, Int8, UInt16, Int16, UInt32, Int32, Float32, Float64 };
+
+    BandValues() = default;
+    BandValues(Type type, int width, int height);
+
+    Type type() const { return m_type; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    bool isInteger() const { return m_type != Type::Float32 && m_type != Type::Float64; }
+
+    // The value the file holds at a working-grid pixel; nullopt for no-data
+    // (the file's no-data value, the 0 fill of Landsat and Sentinel-2, NaN)
+    // and outside the grid. Integers come back exact.
+    std::optional<double> valueAt(int x, int y) const;
+
+    // For the readers: the stored values, row by row, and the rules that
+    // make a stored value no-data.
+    int bytesPerValue() const;
+    unsigned char *data() { return m_data.data(); }
+    double storedAt(int x, int y) const;
+    void setNoData(std::optional<double> noData, bool zeroIsNoData);
+    bool isNoData(double stored) const;
+
+private:
+    Type m_type = Type::UInt8;
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<unsigned char> m_data;
+    std::optional<double> m_noData;
+    bool m_zeroIsNoData = false;
+};
