@@ -4,6 +4,7 @@
 //
 //   bench-scene-load FILE|FOLDER...
 #include "ProcStatus.h"
+#include "areas/composition/OpenedScene.h"
 #include "areas/composition/scene/Scene.h"
 
 #include <QCoreApplication>
@@ -34,17 +35,9 @@ int main(int argc, char **argv)
         return 1;
     }
     // The composite with short-wave infrared on red, near infrared on green,
-    // red on blue, as the window would make it.
+    // red on blue, made as the window makes it.
     const Scene &scene = *load.scene;
-    QImage composite(scene.size(), QImage::Format_RGB32);
-    for (int y = 0; y < composite.height(); ++y) {
-        const uchar *r = scene.bands[2].image.constScanLine(y);
-        const uchar *g = scene.bands[1].image.constScanLine(y);
-        const uchar *b = scene.bands[0].image.constScanLine(y);
-        QRgb *out = reinterpret_cast<QRgb *>(composite.scanLine(y));
-        for (int x = 0; x < composite.width(); ++x)
-            out[x] = qRgb(r[x], g[x], b[x]);
-    }
+    const QImage composite = makeComposite(scene.images(), assignmentOfCode(543));
     const double seconds = timer.nsecsElapsed() / 1e9;
     std::printf("seconds %.3f peak_mb %.1f idle_mb %.1f grid %dx%d read %dx%d %dx%d %dx%d\n",
                 seconds, probe::ownStatusMb("VmHWM"), idle, scene.size().width(),

@@ -505,9 +505,7 @@ void TestSceneView::anOpenedSceneComesReadyToDraw()
         DrawingTargets other = area.drawingTargets();
         other.ratio += 0.5;
         area.showScene(nullptr);
-        area.showScene(
-            scene, drawScene({scene->bands[0].image, scene->bands[1].image, scene->bands[2].image},
-                             other));
+        area.showScene(scene, drawScene(scene->images(), other));
     }
     QVERIFY(scene);
     const bool ready = madeForTheseBoxes;

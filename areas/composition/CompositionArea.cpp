@@ -197,15 +197,14 @@ void CompositionArea::compositeShownOrHidden(std::size_t index, bool shown)
     if (m_scene) {
         PictureBox *composite = m_composites[index];
         if (shown && !composite->isDecoded()) {
-            const std::array<QImage, 3> bands{m_scene->bands[0].image, m_scene->bands[1].image,
-                                              m_scene->bands[2].image};
             const Assignment assignment = assignmentOfCode(kCompositeCodes[index]);
             const bool made =
                 m_drawing.compositeCode == kCompositeCodes[index] && !m_drawing.composite.isNull();
             const bool scaled = !m_drawing.inCompositeBox[0].isNull();
             composite->setPicture(
                 made ? m_drawing.composite
-                     : makeComposite(bands, assignment, std::exchange(m_compositeMemory, {})),
+                     : makeComposite(m_scene->images(), assignment,
+                                     std::exchange(m_compositeMemory, {})),
                 true, scaled ? makeComposite(m_drawing.inCompositeBox, assignment) : QImage());
             m_drawing.composite = QImage(); // the box holds it now
         } else if (!shown && composite->isDecoded()) {

@@ -161,9 +161,7 @@ void SceneOpening::load(const SceneRequest &request)
         QThread::create([job, request, readers, onProgress, targets = m_area.drawingTargets()] {
             job->result = readers->loadScene(request, job->cancel, onProgress);
             if (job->result && !job->cancel) {
-                const Scene &scene = *job->result.scene;
-                job->drawing = drawScene(
-                    {scene.bands[0].image, scene.bands[1].image, scene.bands[2].image}, targets);
+                job->drawing = drawScene(job->result.scene->images(), targets);
             }
         });
     connect(job->thread, &QThread::finished, this, [this, job] { loadEnd(job); });

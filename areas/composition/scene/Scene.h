@@ -33,6 +33,11 @@ struct Scene {
     Sensor sensor = Sensor::Unknown;
     std::array<SceneBand, 3> bands; // by BandRole index
     QSize size() const { return bands[0].image.size(); }
+    // The three stretched pictures, by role.
+    std::array<QImage, 3> images() const
+    {
+        return {bands[0].image, bands[1].image, bands[2].image};
+    }
 };
 
 struct SceneError {
