@@ -20,31 +20,12 @@ fi
 
 source_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# --- what the build and the runs need, from Debian's packages
-need=()
-command -v Xvfb >/dev/null || need+=(xvfb)
-command -v xdpyinfo >/dev/null || need+=(x11-utils)
-[[ -f /usr/include/benchmark/benchmark.h ]] || need+=(libbenchmark-dev)
-[[ -f /usr/include/X11/Xlib.h ]] || need+=(libx11-dev)
-[[ -f /usr/include/X11/extensions/Xdamage.h ]] || need+=(libxdamage-dev)
-[[ -f /usr/include/X11/extensions/XTest.h ]] || need+=(libxtst-dev)
-# the screen reader's stand-in: a session bus, the accessibility bus and Python's AT-SPI
-command -v dbus-daemon >/dev/null || need+=(dbus-daemon)
-[[ -x /usr/libexec/at-spi-bus-launcher ]] || need+=(at-spi2-core)
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || need+=(python3-pyatspi)
-command -v cmake >/dev/null || need+=(cmake)
-command -v g++ >/dev/null || need+=(g++)
-[[ -d /usr/lib/x86_64-linux-gnu/cmake/Qt6Widgets || -d /usr/lib/cmake/Qt6Widgets ]] ||
-    need+=(qt6-base-dev)
-# (grep reads all of fc-list's output: with -q it could stop early and fail the pipe)
-fc-list 2>/dev/null | grep -i 'Liberation Sans' >/dev/null || need+=(fonts-liberation2)
-if ((${#need[@]})); then
-    echo "installing: ${need[*]}"
-    sudo=""
-    [[ $(id -u) -eq 0 ]] || sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${need[@]}" >/dev/null
-fi
+# --- what the build and the runs need, from Debian's packages: the window's font, Google
+# Benchmark, the X server with the client libraries the probes use, and the screen reader's
+# stand-in (a session bus, the accessibility bus and Python's AT-SPI)
+source "$source_dir/scripts/packages.sh"
+install_missing "${build_packages[@]}" fonts-liberation2 libbenchmark-dev xvfb \
+    libx11-dev libxdamage-dev libxtst-dev dbus-daemon at-spi2-core python3-pyatspi
 
 # --- build
 if [[ -n "${VISTRAL_BENCH_DIR:-}" ]]; then

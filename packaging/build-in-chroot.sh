@@ -62,12 +62,7 @@ if [[ ${1:-} == --hook ]]; then
     echo "$mark $(date +%s)" >>"$stamps"
     if [[ $stage == build ]]; then
         cp "$root"/build/*.deb "$root"/build/*.changes "$root"/build/*.buildinfo "$outdir"/ 2>/dev/null || true
-        # The compiler and the linker are quiet on every release the build
-        # targets, newer Qt's deprecations included. (Tools about the chroot
-        # itself, such as dpkg-shlibdeps on Debian 13's usr-merge diversions,
-        # are not the code's business.)
-        if grep -E '^[^ ]+:[0-9]+:([0-9]+:)? warning: |(^|/)ld(\.[a-z]+)?: warning: ' \
-            "$outdir/build.log" >"$outdir/warnings.log"; then
+        if ! "$(dirname "$0")/build-warnings.sh" "$outdir/build.log" >"$outdir/warnings.log"; then
             echo "The $stage in the chroot warns:"
             cat "$outdir/warnings.log"
             status=1
@@ -88,12 +83,8 @@ outdir=${2:-$(mktemp -d "${TMPDIR:-/tmp}/vistral-$release.XXXXXX")}
 mkdir -p "$outdir"
 outdir=$(cd "$outdir" && pwd)
 
-sudo_cmd=()
-[[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
-if ! command -v mmdebstrap >/dev/null; then
-    echo "Installing mmdebstrap"
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends mmdebstrap
-fi
+source scripts/packages.sh
+install_missing mmdebstrap
 
 # The mirror the host's apt uses for its own release (apt reads
 # /etc/apt/sources.list and sources.list.d for us, in either format), and

@@ -24,16 +24,8 @@ required_depends=(libqt6widgets6 libqt6gui6 fonts-liberation2 libtiff6 libopenjp
 icon_sizes=(16 32 48 64 128 256)
 
 # Install only the tools that are missing.
-missing=()
-command -v lintian >/dev/null || missing+=(lintian)
-command -v desktop-file-validate >/dev/null || missing+=(desktop-file-utils)
-command -v appstreamcli >/dev/null || missing+=(appstream)
-if [[ ${#missing[@]} -gt 0 ]]; then
-    echo "Installing missing tools: ${missing[*]}"
-    sudo_cmd=()
-    [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+source "$(dirname "$0")/../scripts/packages.sh"
+install_missing lintian desktop-file-utils appstream
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

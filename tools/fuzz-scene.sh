@@ -12,20 +12,13 @@ seconds="${1:-600}"
 source_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 work="${VISTRAL_FUZZ_DIR:-$source_dir/build-fuzz}"
 
-need=()
-command -v clang++ >/dev/null || need+=(clang)
+# The build, and clang with its libFuzzer where no clang has one yet.
+source "$source_dir/scripts/packages.sh"
+fuzzer=()
+command -v clang++ >/dev/null || fuzzer+=(clang)
 compgen -G "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a" >/dev/null ||
-    need+=(libclang-rt-14-dev)
-for p in cmake libtiff-dev libopenjp2-7-dev pkgconf qt6-base-dev; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
-done
-if ((${#need[@]})); then
-    sudo_cmd=()
-    [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
-    "${sudo_cmd[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get \
-        -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${need[@]}"
-fi
+    fuzzer+=(libclang-rt-14-dev)
+install_missing "${build_packages[@]}" "${fuzzer[@]}"
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)

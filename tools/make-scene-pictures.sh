@@ -13,17 +13,9 @@ as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-missing=()
-for pkg in libtiff-dev qt6-base-dev cmake g++; do
-    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$pkg")
-    fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing ${missing[*]}"
-    as_root apt-get update
-    as_root apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+# Only its own small build (tools/scene-pictures), not the program's.
+source "$repo/scripts/packages.sh"
+install_missing libtiff-dev qt6-base-dev cmake g++
 
 # As root, apt drops to the _apt user, which cannot write into our private temp dir.
 apt_opts=()
