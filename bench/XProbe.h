@@ -2,16 +2,13 @@
 
 // What the two X probes share: the program's process as the X server and
 // the kernel tell it, and the median they report.
-#include "ProcStatus.h"
+#include "bench/ProcStatus.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
 #include <optional>
-#include <string>
 #include <sys/types.h>
 #include <vector>
 

@@ -11,7 +11,7 @@
 // Runs SESSIONS sessions of each program (default 5), alternating, and prints each action's
 // median per program, the slowest action's median, and the memory figures. Needs DISPLAY.
 
-#include "XProbe.h"
+#include "bench/XProbe.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -23,7 +23,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <poll.h>

@@ -67,23 +67,12 @@ MALLOC_MMAP_THRESHOLD_=4194304 MALLOC_TRIM_THRESHOLD_=67108864 \
     >"$work/pictures-warm.txt" 2>&1
 
 # --- start-up on a private X server
-display=""
-for n in $(seq 90 130); do
-    if [[ ! -e "/tmp/.X11-unix/X$n" && ! -e "/tmp/.X$n-lock" ]]; then
-        display=":$n"
-        break
-    fi
-done
-[[ -n "$display" ]] || { echo "no free X display number" >&2; exit 1; }
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
+source "$source_dir/bench/xvfb.sh"
 bus_pid=""
 listener_pid=""
-trap 'kill $listener_pid $bus_pid "$xvfb_pid" 2>/dev/null || true' EXIT
-for _ in $(seq 50); do
-    DISPLAY="$display" xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
+xvfb_pid=""
+trap 'kill $listener_pid $bus_pid $xvfb_pid 2>/dev/null || true' EXIT
+start_private_xvfb "$work/xvfb.log"
 echo "running the start-up probe on Xvfb $display ($runs runs each)"
 DISPLAY="$display" QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= LC_ALL=C.UTF-8 \
     "$build/bench/bench-startup-probe" -n "$runs" \

@@ -15,7 +15,7 @@
 #   bench/scene-readers.sh --data        only make the data
 #
 # Environment: VISTRAL_SCENE_DATA keeps the generated data there (default /var/tmp/vistral-scene-data,
-# about 1.5 GB, made once); VISTRAL_BENCH_DIR keeps the build.
+# about 900 MB, made once); VISTRAL_BENCH_DIR keeps the build.
 set -euo pipefail
 runs=5
 data_only=0
@@ -26,22 +26,9 @@ data="${VISTRAL_SCENE_DATA:-/var/tmp/vistral-scene-data}"
 work="${VISTRAL_BENCH_DIR:-$(mktemp -d -t vistral-scene-bench.XXXXXX)}"
 mkdir -p "$work"
 
-# --- tools of the benchmark only (never dependencies of the program)
-need=()
-command -v gdal_translate >/dev/null || need+=(gdal-bin)
-command -v opj_compress >/dev/null || need+=(libopenjp2-tools)
-command -v /usr/bin/time >/dev/null || need+=(time)
-command -v bc >/dev/null || need+=(bc)
-for p in cmake g++ libtiff-dev libopenjp2-7-dev pkgconf qt6-base-dev; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
-done
-if ((${#need[@]})); then
-    sudo_cmd=()
-    [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
-    "${sudo_cmd[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get \
-        -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${need[@]}"
-fi
+# --- the build, and tools of the benchmark only (never dependencies of the program)
+source "$source_dir/scripts/packages.sh"
+install_missing "${build_packages[@]}" gdal-bin libopenjp2-tools time bc
 
 # --- data: a smooth field (a 64 x 64 random picture enlarged) plus fine noise, so that Deflate
 # and JPEG 2000 work about as hard as on real bands
@@ -86,7 +73,7 @@ oli_name=LC08_L1TP_195025_20130707_20200912_02_T1
 s2_name=T31TCJ_20230601T105621
 mkdir -p "$data"
 if [[ ! -f "$data/done" ]]; then
-    echo "making the data in $data (once; several minutes)"
+    echo "making the data in $data (once; about five minutes on a quiet machine)"
     rm -rf "$oli" "$oli_ovr" "$s2"
     mkdir -p "$oli" "$oli_ovr" "$s2"
     for b in 4 5 6; do
@@ -116,11 +103,10 @@ cmake --build "$work/build" -j2 --target bench-scene-load bench-scene-open vistr
 load="$work/build/bench-scene-load"
 window=()
 if command -v Xvfb >/dev/null; then
-    display=:$((90 + RANDOM % 100))
-    Xvfb "$display" -noreset -screen 0 1280x1024x24 >/dev/null 2>&1 &
-    xvfb_pid=$!
-    trap 'kill $xvfb_pid 2>/dev/null' EXIT
-    sleep 1
+    source "$source_dir/bench/xvfb.sh"
+    xvfb_pid=""
+    trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
+    start_private_xvfb "$work/xvfb.log"
     window=(env DISPLAY="$display" QT_QPA_PLATFORM=xcb "$work/build/bench-scene-open")
 else
     echo "no Xvfb: the opening in the window is not timed"

@@ -3,9 +3,9 @@
 // composite made from them. Prints the time and the memory it took.
 //
 //   bench-scene-load FILE|FOLDER...
-#include "ProcStatus.h"
 #include "areas/composition/OpenedScene.h"
 #include "areas/composition/scene/Scene.h"
+#include "bench/ProcStatus.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -9,10 +9,10 @@
 // to the composite painted and taken by the window system.
 //
 //   bench-scene-open FILE|FOLDER...     (run on an X server for "on screen")
-#include "ProcStatus.h"
 #include "app/ColoresRgb.h"
 #include "areas/composition/CompositionArea.h"
 #include "areas/composition/SceneOpening.h"
+#include "bench/ProcStatus.h"
 #include "controls/PictureBox.h"
 
 #include <QAbstractButton>

@@ -14,7 +14,7 @@
 // Runs each program once to warm up, then RUNS times each, alternating (A B A B ...), and prints
 // every run, the medians and the ratios of the first program to the second. Needs DISPLAY.
 
-#include "XProbe.h"
+#include "bench/XProbe.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -26,8 +26,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <optional>
 #include <poll.h>
 #include <set>
 #include <string>
