@@ -73,6 +73,22 @@ class TestScene : public QObject
     }
 
 private slots:
+    // Files that several test functions read, written here so that each
+    // function also passes when run alone.
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        const TiffLayout small;
+        for (const char *name : {"good0.tif", "good1.tif", "good2.tif"})
+            QVERIFY(writeTiff(path(name), small, pattern));
+        QVERIFY(writeBytes(path("notes.tif"), "Bandas de la salida de campo\n"));
+        TiffLayout placed = small;
+        placed.geo = Geo{500000, 4600000, 30};
+        QVERIFY(writeTiff(path("geo0.tif"), placed, pattern));
+        placed.geo = Geo{500000 + 15, 4600000 - 15, 30}; // half a pixel: the same ground
+        QVERIFY(writeTiff(path("geo1.tif"), placed, pattern));
+    }
+
     void tiffLayouts_data()
     {
         QTest::addColumn<int>("bits");
@@ -473,11 +489,7 @@ private slots:
         const auto f = [](int x, int y, int band) { return pattern(x, y, band); };
         const QString good0 = path("good0.tif"), good1 = path("good1.tif"),
                       good2 = path("good2.tif");
-        writeTiff(good0, small, f);
-        writeTiff(good1, small, f);
-        writeTiff(good2, small, f);
 
-        writeBytes(path("notes.tif"), "Bandas de la salida de campo\n");
         QTest::newRow("not an image")
             << QStringList{good0, path("notes.tif"), good2} << 1 << "no es una imagen";
 
@@ -552,11 +564,8 @@ private slots:
         QTest::newRow("other date")
             << QStringList{l + "3.TIF", l + "4.TIF", later} << 2 << "es de otra escena";
 
+        // geo0.tif and geo1.tif, from initTestCase(), lie on the same ground.
         TiffLayout placed = small;
-        placed.geo = Geo{500000, 4600000, 30};
-        writeTiff(path("geo0.tif"), placed, f);
-        placed.geo = Geo{500000 + 15, 4600000 - 15, 30}; // half a pixel: the same ground
-        writeTiff(path("geo1.tif"), placed, f);
         placed.geo = Geo{500000 + 90, 4600000, 30}; // three pixels off
         writeTiff(path("geo2.tif"), placed, f);
         QTest::newRow("other extent")
