@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -200,6 +201,30 @@ inline bool writeJpeg2000(const QString &path, const Jpeg2000Layout &s, const Pi
         opj_destroy_codec(codec);
     opj_image_destroy(image);
     return ok;
+}
+
+// Band files of one layout, one per path, as a scene's roles take them:
+// file i holds f(x, y, i) in each sample.
+template <typename Layout>
+bool writeBandsWith(bool (*write)(const QString &, const Layout &, const PixelFunction &),
+                    const QStringList &paths, const Layout &layout, const PixelFunction &f)
+{
+    for (int i = 0; i < paths.size(); ++i) {
+        if (!write(paths[i], layout, [&f, i](int x, int y, int) { return f(x, y, i); }))
+            return false;
+    }
+    return true;
+}
+
+inline bool writeBands(const QStringList &paths, const TiffLayout &layout, const PixelFunction &f)
+{
+    return writeBandsWith(writeTiff, paths, layout, f);
+}
+
+inline bool writeBands(const QStringList &paths, const Jpeg2000Layout &layout,
+                       const PixelFunction &f)
+{
+    return writeBandsWith(writeJpeg2000, paths, layout, f);
 }
 
 inline bool writeBytes(const QString &path, const QByteArray &bytes)

@@ -64,11 +64,10 @@ class TestScene : public QObject
     QStringList writeThree(const QString &stem, const TiffLayout &layout, const PixelFunction &f)
     {
         QStringList paths;
-        for (int role = 0; role < 3; ++role) {
+        for (int role = 0; role < 3; ++role)
             paths << path(QStringLiteral("%1_%2.tif").arg(stem).arg(role));
-            if (!writeTiff(paths.last(), layout, [&](int x, int y, int) { return f(x, y, role); }))
-                qFatal("cannot write %s", qPrintable(paths.last()));
-        }
+        if (!writeBands(paths, layout, f))
+            qFatal("cannot write the %s files", qPrintable(stem));
         return paths;
     }
 
@@ -218,21 +217,19 @@ private slots:
         QFETCH(bool, codestream);
         QFETCH(bool, isSigned);
         QFETCH(int, tile);
-        QStringList paths;
         const auto f = [&](int x, int y, int band) {
             return pattern(x, y, band) - (isSigned ? 60 : 0);
         };
-        for (int role = 0; role < 3; ++role) {
-            Jpeg2000Layout layout;
-            layout.codestream = codestream;
-            layout.isSigned = isSigned;
-            layout.tile = tile;
-            layout.width = 70;
-            layout.height = 50;
+        Jpeg2000Layout layout;
+        layout.codestream = codestream;
+        layout.isSigned = isSigned;
+        layout.tile = tile;
+        layout.width = 70;
+        layout.height = 50;
+        QStringList paths;
+        for (int role = 0; role < 3; ++role)
             paths << path(QStringLiteral("j2k_%1_%2.jp2").arg(QTest::currentDataTag()).arg(role));
-            QVERIFY(writeJpeg2000(paths.last(), layout,
-                                  [&](int x, int y, int) { return f(x, y, role); }));
-        }
+        QVERIFY(writeBands(paths, layout, f));
         const SceneLoad scene = load(threeFiles(paths));
         QVERIFY2(scene, qPrintable(scene.error.message));
         QCOMPARE(scene.scene->size(), QSize(70, 50));
@@ -253,14 +250,10 @@ private slots:
         layout.height = 4096;
         layout.tile = 16;
         layout.resolutions = 1;
+        layout.codestream = true;
         const auto f = [](int x, int y, int band) { return (x * 3 + y + band * 7) % 4000 + 1; };
-        QStringList paths;
-        for (int role = 0; role < 3; ++role) {
-            paths << path(QStringLiteral("thin%1.j2k").arg(role));
-            layout.codestream = true;
-            QVERIFY(writeJpeg2000(paths.last(), layout,
-                                  [&](int x, int y, int) { return f(x, y, role); }));
-        }
+        const QStringList paths{path("thin0.j2k"), path("thin1.j2k"), path("thin2.j2k")};
+        QVERIFY(writeBands(paths, layout, f));
         const SceneLoad scene = load(threeFiles(paths));
         QVERIFY2(scene, qPrintable(scene.error.message));
         QCOMPARE(scene.scene->size(), QSize(12, 2048));
@@ -348,11 +341,10 @@ private slots:
         layout.format = SAMPLEFORMAT_UINT;
         const auto f = [](int x, int y, int) { return x < 5 ? 0 : pattern(x, y, 0); };
         QStringList landsat;
-        for (int b = 3; b <= 5; ++b) {
+        for (int b = 3; b <= 5; ++b)
             landsat << path(
                 QStringLiteral("LE07_L1TP_195025_20010730_20200917_02_T1_B%1.TIF").arg(b));
-            QVERIFY(writeTiff(landsat.last(), layout, f));
-        }
+        QVERIFY(writeBands(landsat, layout, f));
         const SceneLoad named = load(threeFiles(landsat));
         QVERIFY2(named, qPrintable(named.error.message));
         QVERIFY(!named.scene->bands[0].valueAt(2, 2));

@@ -71,12 +71,10 @@ QStringList writeOliScene(const QString &folder, double (*value)(int, int, int) 
     layout.height = kHeight;
     layout.bits = 16;
     layout.format = SAMPLEFORMAT_UINT;
-    for (int role = 0; role < 3; ++role) {
+    for (int role = 0; role < 3; ++role)
         paths << QStringLiteral("%1/%2_B%3.TIF").arg(folder, kProduct).arg(bands[role]);
-        if (!fixtures::writeTiff(paths.last(), layout,
-                                 [role, value](int x, int y, int) { return value(x, y, role); }))
-            qFatal("could not write %s", qPrintable(paths.last()));
-    }
+    if (!fixtures::writeBands(paths, layout, value))
+        qFatal("could not write the bands in %s", qPrintable(folder));
     return paths;
 }
 
@@ -582,11 +580,9 @@ void TestSceneView::floatValuesInTheLocaleAndNoData()
     auto reflectance = [](int x, int y, int role) {
         return x == 3 && y == 3 ? std::nan("") : 0.0123456 * (1 + role) + 0.001 * x + 0.01 * y;
     };
-    for (int role = 0; role < 3; ++role) {
+    for (int role = 0; role < 3; ++role)
         paths << m_dir->filePath(QStringLiteral("reflectancia-%1.tif").arg(role));
-        QVERIFY(fixtures::writeTiff(paths.last(), layout,
-                                    [&](int x, int y, int) { return reflectance(x, y, role); }));
-    }
+    QVERIFY(fixtures::writeBands(paths, layout, reflectance));
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     WindowFixture f;
     QSignalSpy ended(&f.window.sceneOpening(), &SceneOpening::loadEnded);
