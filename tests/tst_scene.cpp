@@ -17,19 +17,6 @@ using namespace fixtures;
 namespace
 {
 
-constexpr double kNoData = -9999;
-
-// Pixels of each band: different per role and per sample, with holes of
-// no-data on a regular pattern where the fixture has a no-data value.
-double pattern(int x, int y, int band)
-{
-    return 20 + band * 3 + (x * 7 + y * 13 + band * 5) % 97;
-}
-bool isHole(int x, int y)
-{
-    return x % 11 == 3 && y % 5 == 1;
-}
-
 // Nearest source pixel for a grid cell, by its centre.
 int sourceOf(int gridIndex, int gridSize, int sourceSize)
 {
@@ -97,25 +84,11 @@ private slots:
         QTest::addColumn<bool>("bigTiff");
         QTest::addColumn<QString>("noData"); // the tag's text; "nan" holes are NaN, no tag
 
-        QTest::newRow("int16 strips LZW no-data")
-            << 16 << int(SAMPLEFORMAT_INT) << int(COMPRESSION_LZW) << false << false << "-9999";
-        QTest::newRow("int16 tiles Deflate no-data")
-            << 16 << int(SAMPLEFORMAT_INT) << int(COMPRESSION_ADOBE_DEFLATE) << true << false
-            << "-9999";
-        QTest::newRow("uint16 tiles ZSTD BigTIFF")
-            << 16 << int(SAMPLEFORMAT_UINT) << int(COMPRESSION_ZSTD) << true << true << "";
-        QTest::newRow("uint8 strips none")
-            << 8 << int(SAMPLEFORMAT_UINT) << int(COMPRESSION_NONE) << false << false << "";
-        QTest::newRow("int8 tiles LZW")
-            << 8 << int(SAMPLEFORMAT_INT) << int(COMPRESSION_LZW) << true << false << "";
-        QTest::newRow("float32 tiles Deflate NaN")
-            << 32 << int(SAMPLEFORMAT_IEEEFP) << int(COMPRESSION_ADOBE_DEFLATE) << true << false
-            << "nan";
-        QTest::newRow("float32 strips none no-data")
-            << 32 << int(SAMPLEFORMAT_IEEEFP) << int(COMPRESSION_NONE) << false << false << "-9999";
-        QTest::newRow("float64 strips Deflate NaN BigTIFF")
-            << 64 << int(SAMPLEFORMAT_IEEEFP) << int(COMPRESSION_ADOBE_DEFLATE) << false << true
-            << "nan";
+        for (const LayoutCase &c : kLayoutCases) {
+            if (c.samples == 1)
+                QTest::newRow(c.name)
+                    << c.bits << c.format << c.compression << c.tiled << c.bigTiff << c.noData;
+        }
     }
 
     // Small bands are read whole: every value comes back as the file holds it.
@@ -127,22 +100,16 @@ private slots:
         QFETCH(bool, tiled);
         QFETCH(bool, bigTiff);
         QFETCH(QString, noData);
-        TiffLayout layout;
-        layout.bits = uint16_t(bits);
-        layout.format = uint16_t(format);
-        layout.compression = uint16_t(compression);
-        layout.tiled = tiled;
-        layout.bigTiff = bigTiff;
+        const LayoutCase row{.bits = bits,
+                             .format = format,
+                             .compression = compression,
+                             .tiled = tiled,
+                             .bigTiff = bigTiff,
+                             .noData = noData};
+        const TiffLayout layout = row.layout();
         const bool isFloat = format == SAMPLEFORMAT_IEEEFP;
         const bool holes = !noData.isEmpty();
-        if (holes && noData != "nan")
-            layout.noData = noData.toLatin1();
-        const auto f = [&](int x, int y, int band) -> double {
-            if (holes && isHole(x, y))
-                return noData == "nan" ? std::nan("") : kNoData;
-            const double v = pattern(x, y, band) - (format == SAMPLEFORMAT_INT ? 60 : 0);
-            return isFloat ? v + 0.125 * ((x + y) % 4) : v;
-        };
+        const auto f = [&](int x, int y, int band) { return row.value(x, y, band); };
         const QStringList paths = writeThree(QTest::currentDataTag(), layout, f);
         const SceneLoad scene = load(threeFiles(paths));
         QVERIFY2(scene, qPrintable(scene.error.message));
@@ -170,23 +137,17 @@ private slots:
     {
         QTest::addColumn<bool>("separate");
         QTest::addColumn<bool>("tiled");
-        QTest::newRow("interleaved strips") << false << false;
-        QTest::newRow("planes strips") << true << false;
-        QTest::newRow("interleaved tiles") << false << true;
-        QTest::newRow("planes tiles") << true << true;
+        for (const LayoutCase &c : kLayoutCases) {
+            if (c.samples == 6)
+                QTest::newRow(c.name) << c.separate << c.tiled;
+        }
     }
 
     void sixBands()
     {
         QFETCH(bool, separate);
         QFETCH(bool, tiled);
-        TiffLayout layout;
-        layout.samples = 6;
-        layout.bits = 16;
-        layout.format = SAMPLEFORMAT_UINT;
-        layout.compression = COMPRESSION_ADOBE_DEFLATE;
-        layout.separate = separate;
-        layout.tiled = tiled;
+        const TiffLayout layout = sixBandCase(separate, tiled).layout();
         const QString file = path(QStringLiteral("six_%1.tif").arg(QTest::currentDataTag()));
         QVERIFY(writeTiff(file, layout, pattern));
         const BandFileInfo info = inspectBandFile(file);
