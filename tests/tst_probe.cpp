@@ -279,8 +279,6 @@ void TestProbe::bandTooltipAndMarks()
     QVERIFY(!tipShown(f));
 }
 
-// The cross is drawn where the scene pixel is drawn, in a dark and a light colour, and only
-// there; leaving the picture gives back the very same drawing.
 // A desktop that turns dark or light while the program runs: the next tip
 // shows in the tooltip colours of that moment, not those of the first show.
 void TestProbe::tipTakesTheDesktopsColoursAtEachShow()
@@ -304,6 +302,8 @@ void TestProbe::tipTakesTheDesktopsColoursAtEachShow()
     QCOMPARE(tip->palette().color(QPalette::ToolTipText), QColor(230, 230, 230));
 }
 
+// The cross is drawn where the scene pixel is drawn, in a dark and a light colour, and only
+// there; leaving the picture gives back the very same drawing.
 void TestProbe::marksAreDrawnAndGoAway()
 {
     WindowFixture f;
