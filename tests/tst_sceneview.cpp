@@ -464,31 +464,25 @@ void TestSceneView::anOpenedSceneComesReadyToDraw()
     QSignalSpy ended(&f.window.sceneOpening(), &SceneOpening::loadEnded);
     chooseComposite(f, 543);
     auto &area = const_cast<CompositionArea &>(f.window.composition());
-    std::shared_ptr<const Scene> scene;
-    if (madeForTheseBoxes) {
-        f.window.openPaths({folder});
-        QVERIFY(waitForLoad(ended)); // nothing painted since
-        scene = area.scene();
-    } else {
-        f.window.openPaths({folder});
-        QVERIFY(waitForLoad(ended));
-        scene = area.scene();
+    f.window.openPaths({folder});
+    QVERIFY(waitForLoad(ended)); // nothing painted since
+    const std::shared_ptr<const Scene> scene = area.scene();
+    QVERIFY(scene);
+    if (!madeForTheseBoxes) {
         DrawingTargets other = area.drawingTargets();
         other.ratio += 0.5;
         area.showScene(nullptr);
         area.showScene(scene, drawScene(scene->images(), other));
     }
-    QVERIFY(scene);
-    const bool ready = madeForTheseBoxes;
     auto *composite = f.get<PictureBox>("Img543");
-    QCOMPARE(composite->isPrepared(), ready);
+    QCOMPARE(composite->isPrepared(), madeForTheseBoxes);
     for (const char *name : kBandPictures)
-        QCOMPARE(f.get<PictureBox>(name)->isPrepared(), ready);
+        QCOMPARE(f.get<PictureBox>(name)->isPrepared(), madeForTheseBoxes);
 
     // A composite shown after the load, then every box against one that scales for itself.
     f.click("BotNewSim");
     chooseComposite(f, 354);
-    QCOMPARE(f.get<PictureBox>("Img354")->isPrepared(), ready);
+    QCOMPARE(f.get<PictureBox>("Img354")->isPrepared(), madeForTheseBoxes);
     for (const QString &name : QStringList{"Img354", "Image3", "Image4", "Image5"}) {
         auto *box = f.get<PictureBox>(name);
         PictureBox selfScaling;
