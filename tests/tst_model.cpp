@@ -1444,7 +1444,7 @@ void TestModel::openedSceneThenOlinda()
         composing::chooseComposite(f, code);
         QCOMPARE(int(f.window.composition().comp()), code);
         for (const char *other : kCompositeNames)
-            QCOMPARE(f.get(other)->isVisible(), other == name);
+            QCOMPARE(f.get(other)->isVisible(), qstrcmp(other, name) == 0);
         const QImage shown = f.get<PictureBox>(name)->picture();
         QCOMPARE(shown.size(), QSize(40, 24));
         for (int y = 0; y < 24; ++y)
