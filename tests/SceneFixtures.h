@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -200,6 +201,116 @@ inline bool writeJpeg2000(const QString &path, const Jpeg2000Layout &s, const Pi
         opj_destroy_codec(codec);
     opj_image_destroy(image);
     return ok;
+}
+
+// The value of the holes in a band with a no-data tag.
+constexpr double kNoData = -9999;
+
+// Pixels of each band: different per role and per sample, with holes of
+// no-data on a regular pattern where the fixture has a no-data value.
+inline double pattern(int x, int y, int band)
+{
+    return 20 + band * 3 + (x * 7 + y * 13 + band * 5) % 97;
+}
+
+inline bool isHole(int x, int y)
+{
+    return x % 11 == 3 && y % 5 == 1;
+}
+
+// A TIFF layout the scene tests read back value for value: one band a file,
+// or six in one file, interleaved or in planes. Their files are also the
+// fuzzer's seeds.
+struct LayoutCase {
+    const char *name = "";
+    int samples = 1;
+    int bits = 16, format = SAMPLEFORMAT_INT, compression = COMPRESSION_NONE;
+    bool tiled = false, bigTiff = false, separate = false;
+    QString noData; // the tag's text; "nan": holes of NaN and no tag; empty: no holes
+
+    TiffLayout layout() const
+    {
+        TiffLayout s;
+        s.samples = samples;
+        s.bits = uint16_t(bits);
+        s.format = uint16_t(format);
+        s.compression = uint16_t(compression);
+        s.tiled = tiled;
+        s.bigTiff = bigTiff;
+        s.separate = separate;
+        if (!noData.isEmpty() && noData != QLatin1String("nan"))
+            s.noData = noData.toLatin1();
+        return s;
+    }
+
+    // The pattern, below zero in part in a signed band and with fractions in
+    // a floating-point one, and the holes where the case has them.
+    double value(int x, int y, int band) const
+    {
+        if (!noData.isEmpty() && isHole(x, y))
+            return noData == QLatin1String("nan") ? std::nan("") : kNoData;
+        const double v = pattern(x, y, band) - (format == SAMPLEFORMAT_INT ? 60 : 0);
+        return format == SAMPLEFORMAT_IEEEFP ? v + 0.125 * ((x + y) % 4) : v;
+    }
+};
+
+// A file of six unsigned 16-bit bands, Deflate-compressed.
+inline LayoutCase sixBandCase(bool separate, bool tiled, const char *name = "")
+{
+    LayoutCase c;
+    c.name = name;
+    c.samples = 6;
+    c.format = SAMPLEFORMAT_UINT;
+    c.compression = COMPRESSION_ADOBE_DEFLATE;
+    c.separate = separate;
+    c.tiled = tiled;
+    return c;
+}
+
+inline const LayoutCase kLayoutCases[] = {
+    // name, samples, bits, format, compression, tiled, bigTiff, separate, noData
+    {"int16 strips LZW no-data", 1, 16, SAMPLEFORMAT_INT, COMPRESSION_LZW, false, false, false,
+     "-9999"},
+    {"int16 tiles Deflate no-data", 1, 16, SAMPLEFORMAT_INT, COMPRESSION_ADOBE_DEFLATE, true, false,
+     false, "-9999"},
+    {"uint16 tiles ZSTD BigTIFF", 1, 16, SAMPLEFORMAT_UINT, COMPRESSION_ZSTD, true, true, false,
+     ""},
+    {"uint8 strips none", 1, 8, SAMPLEFORMAT_UINT, COMPRESSION_NONE, false, false, false, ""},
+    {"int8 tiles LZW", 1, 8, SAMPLEFORMAT_INT, COMPRESSION_LZW, true, false, false, ""},
+    {"float32 tiles Deflate NaN", 1, 32, SAMPLEFORMAT_IEEEFP, COMPRESSION_ADOBE_DEFLATE, true,
+     false, false, "nan"},
+    {"float32 strips none no-data", 1, 32, SAMPLEFORMAT_IEEEFP, COMPRESSION_NONE, false, false,
+     false, "-9999"},
+    {"float64 strips Deflate NaN BigTIFF", 1, 64, SAMPLEFORMAT_IEEEFP, COMPRESSION_ADOBE_DEFLATE,
+     false, true, false, "nan"},
+    sixBandCase(false, false, "interleaved strips"),
+    sixBandCase(true, false, "planes strips"),
+    sixBandCase(false, true, "interleaved tiles"),
+    sixBandCase(true, true, "planes tiles"),
+};
+
+// Band files of one layout, one per path, as a scene's roles take them:
+// file i holds f(x, y, i) in each sample.
+template <typename Layout>
+bool writeBandsWith(bool (*write)(const QString &, const Layout &, const PixelFunction &),
+                    const QStringList &paths, const Layout &layout, const PixelFunction &f)
+{
+    for (int i = 0; i < paths.size(); ++i) {
+        if (!write(paths[i], layout, [&f, i](int x, int y, int) { return f(x, y, i); }))
+            return false;
+    }
+    return true;
+}
+
+inline bool writeBands(const QStringList &paths, const TiffLayout &layout, const PixelFunction &f)
+{
+    return writeBandsWith(writeTiff, paths, layout, f);
+}
+
+inline bool writeBands(const QStringList &paths, const Jpeg2000Layout &layout,
+                       const PixelFunction &f)
+{
+    return writeBandsWith(writeJpeg2000, paths, layout, f);
 }
 
 inline bool writeBytes(const QString &path, const QByteArray &bytes)

@@ -1,6 +1,6 @@
 // Band composition: every assignment, in every order of choice, through
 // real clicks on the gun buttons; the composite each one shows.
-#include "testsupport.h"
+#include "compositionsupport.h"
 
 #include "areas/composition/CompositionArea.h"
 #include "controls/OptionButton.h"
@@ -9,22 +9,15 @@
 #include <QSet>
 #include <algorithm>
 
+using namespace composing;
+
 namespace
 {
-
-const char *const kGunArrays[3] = {"OptBaRoj", "OptBaVer", "OptBaAzu"};
-
-QString gunButton(int gun, int band)
-{
-    return QStringLiteral("%1_%2").arg(QLatin1String(kGunArrays[gun])).arg(band);
-}
-
-const QStringList kComposites{"Img345", "Img354", "Img435", "Img453", "Img534", "Img543"};
 
 QStringList visibleComposites(WindowFixture &f)
 {
     QStringList visible;
-    for (const QString &name : kComposites) {
+    for (const QString &name : kCompositeNames) {
         if (f.get(name)->isVisible())
             visible << name;
     }
@@ -242,7 +235,7 @@ void TestComposition::leavingMidWay()
 void TestComposition::compositesShowTheirBands()
 {
     WindowFixture f;
-    for (const QString &name : kComposites) {
+    for (const QString &name : kCompositeNames) {
         auto *box = f.get<PictureBox>(name);
         QCOMPARE(box->source(), QStringLiteral(":/scene/composite%1.jpg").arg(name.mid(3)));
         QCOMPARE(box->picture().size(), QSize(261, 263));

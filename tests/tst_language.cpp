@@ -1,11 +1,10 @@
 // The program's languages: which one the environment picks, the window in
 // each, as a student sees and hears it, and a scene reader's refusal as the
 // teacher reads it.
-#include "testsupport.h"
+#include "compositionsupport.h"
 
 #include "areas/composition/SceneOpening.h"
 #include "controls/PictureBox.h"
-#include "controls/PointerTip.h"
 
 #include <QCryptographicHash>
 #include <QMessageBox>
@@ -53,11 +52,8 @@ QString probeAt(ColoresRgb &window, const QString &pictureName)
     auto *picture = window.findChild<PictureBox *>(pictureName);
     if (!QTest::qWaitFor([&] { return picture->isDecoded(); }))
         return QStringLiteral("(not drawn)");
-    QWidget *title = window.findChild<QWidget *>("LblSim");
-    QTest::mouseMove(window.windowHandle(), title->mapTo(&window, title->rect().center()));
-    QTest::mouseMove(window.windowHandle(), picture->mapTo(&window, picture->rect().center()));
-    const auto *tip = window.findChild<PointerTip *>();
-    return tip && tip->isVisible() ? tip->text() : QString();
+    composing::pointAt(picture, picture->rect().center());
+    return composing::tipText(window);
 }
 
 // Runs a state in a new window; collects its texts and any clipped caption.

@@ -18,7 +18,7 @@
 // Replay one sequence from a failure message (seed S):
 //   VISTRAL_SEED=S VISTRAL_SOAK_ACTIONS=250 QT_QPA_PLATFORM=offscreen tst_model randomSequences
 
-#include "testsupport.h"
+#include "compositionsupport.h"
 
 #include "controls/CaptionLabel.h"
 #include "controls/ChangeScrollBar.h"
@@ -1441,22 +1441,15 @@ void TestModel::openedSceneThenOlinda()
     // Each assignment by its buttons, with the code the model gives it.
     for (const char *name : kCompositeNames) {
         const int code = QByteArray(name + 3).toInt();
-        const int onGun[3] = {code / 100 - 3, code / 10 % 10 - 3, code % 10 - 3};
-        f.click("Opt_Bot_3");
-        const char *guns[3] = {"OptBaRoj", "OptBaVer", "OptBaAzu"};
-        for (int gun = 0; gun < 3; ++gun)
-            f.click(QStringLiteral("%1_%2").arg(QLatin1String(guns[gun])).arg(onGun[gun]));
-        f.click("BotCompSim");
+        composing::chooseComposite(f, code);
         QCOMPARE(int(f.window.composition().comp()), code);
         for (const char *other : kCompositeNames)
-            QCOMPARE(f.get(other)->isVisible(), other == name);
+            QCOMPARE(f.get(other)->isVisible(), qstrcmp(other, name) == 0);
         const QImage shown = f.get<PictureBox>(name)->picture();
         QCOMPARE(shown.size(), QSize(40, 24));
         for (int y = 0; y < 24; ++y)
             for (int x = 0; x < 40; ++x)
-                QCOMPARE(shown.pixel(x, y), qRgb(qGray(bands[onGun[0]].pixel(x, y)),
-                                                 qGray(bands[onGun[1]].pixel(x, y)),
-                                                 qGray(bands[onGun[2]].pixel(x, y))));
+                QCOMPARE(shown.pixel(x, y), composing::compositePixel(bands, code, x, y));
         f.click("BotNewSim");
     }
 

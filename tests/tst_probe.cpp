@@ -3,7 +3,7 @@
 // and that a move reads only pictures already decoded. Run at scales 1, 1.5 and 2; the tables
 // give the scene pixel expected at each.
 
-#include "testsupport.h"
+#include "compositionsupport.h"
 
 #include "areas/composition/CompositeCode.h"
 #include "areas/composition/ProbeText.h"
@@ -16,64 +16,12 @@
 #include <QToolTip>
 #include <cmath>
 
+using namespace composing;
+
 namespace
 {
 
-const char *const kGunArrays[3] = {"OptBaRoj", "OptBaVer", "OptBaAzu"};
-const char *const kBandPictures[3] = {"Image3", "Image4", "Image5"};
-const QStringList kCompositeNames{"Img345", "Img354", "Img435", "Img453", "Img534", "Img543"};
 const QStringList kBandCaptions{"Banda 3 (roja)", "Banda 4 (IRC)", "Banda 5 (SWIR)"};
-
-// The composition area with the composite `code` shown and every shown picture drawn.
-PictureBox *showComposite(WindowFixture &f, int code)
-{
-    f.click("Opt_Bot_3");
-    const int bandOnGun[3] = {code / 100 - 3, code / 10 % 10 - 3, code % 10 - 3};
-    for (int gun = 0; gun < 3; ++gun)
-        f.click(QStringLiteral("%1_%2").arg(QLatin1String(kGunArrays[gun])).arg(bandOnGun[gun]));
-    f.click("BotCompSim");
-    auto *composite = f.get<PictureBox>(QStringLiteral("Img%1").arg(code));
-    if (!composite->isVisible())
-        qFatal("composite %d not shown", code);
-    QTest::qWait(0);
-    for (const char *band : kBandPictures) {
-        if (!QTest::qWaitFor([&] { return f.get<PictureBox>(band)->isDecoded(); }))
-            qFatal("%s was not drawn", band);
-    }
-    if (!QTest::qWaitFor([&] { return composite->isDecoded(); }))
-        qFatal("the composite was not drawn");
-    return composite;
-}
-
-// Moves the pointer over the window to a point of `widget`, as the windowing system reports a
-// move: the window finds the widget under it and sends the enter and leave events. (Moving
-// the cursor itself would not reach the whole window on a small offscreen screen at scale 2.)
-void pointTo(QWidget *widget, QPoint point)
-{
-    QWidget *window = widget->window();
-    QTest::mouseMove(window->windowHandle(), widget->mapTo(window, point));
-}
-
-// Moves the pointer off every picture, onto the area's title.
-void pointElsewhere(WindowFixture &f)
-{
-    QWidget *title = f.get("LblSim");
-    pointTo(title, title->rect().center());
-}
-
-// Moves the pointer onto `boxPoint` of a picture, coming from off the pictures.
-void pointAt(WindowFixture &f, QWidget *picture, QPoint boxPoint)
-{
-    pointElsewhere(f);
-    pointTo(picture, boxPoint);
-}
-
-// The probe's tooltip, if it is up.
-QString tipText(WindowFixture &f)
-{
-    const auto *tip = f.window.findChild<PointerTip *>();
-    return tip && tip->isVisible() ? tip->text() : QString();
-}
 
 bool tipShown(WindowFixture &f)
 {
@@ -96,10 +44,9 @@ std::optional<QPoint> expectedAtThisScale(const QWidget *widget, const ScenePixe
 
 int band4GunOf(int code)
 {
-    // The digit of band 4: hundreds red, tens green, units blue.
-    const int digits[3] = {code / 100, code / 10 % 10, code % 10};
+    const std::array<int, 3> onGun = bandsOnGuns(code);
     for (int gun = 0; gun < 3; ++gun)
-        if (digits[gun] == 4)
+        if (onGun[gun] == 1) // band 4
             return gun;
     return -1;
 }
@@ -196,9 +143,10 @@ void TestProbe::vegetationSentenceOfEachComposite()
     QVERIFY2(description.endsWith(QStringLiteral(". ") + sentence), qPrintable(description));
     QVERIFY(description.startsWith(QStringLiteral("Banda ")));
 
-    pointAt(f, composite, composite->rect().center());
+    pointAt(composite, composite->rect().center());
     QVERIFY(tipShown(f));
-    QVERIFY2(tipText(f).endsWith(QLatin1Char('\n') + sentence), qPrintable(tipText(f)));
+    QVERIFY2(tipText(f.window).endsWith(QLatin1Char('\n') + sentence),
+             qPrintable(tipText(f.window)));
 }
 
 void TestProbe::compositeTooltipAndMarks_data()
@@ -230,20 +178,20 @@ void TestProbe::compositeTooltipAndMarks()
     if (!scene)
         QSKIP("the table holds scene pixels for scales 1, 1.5 and 2 only");
 
-    pointAt(f, composite, boxPoint);
+    pointAt(composite, boxPoint);
     QVERIFY(tipShown(f));
     const QColor pixel = composite->picture().pixelColor(*scene);
     const int value[3] = {pixel.red(), pixel.green(), pixel.blue()};
     const char *const gunNames[3] = {"Rojo", "Verde", "Azul"};
-    const QString digits = QString::number(code);
+    const std::array<int, 3> onGun = bandsOnGuns(code);
     QStringList lines;
     for (int gun = 0; gun < 3; ++gun)
         lines << QStringLiteral("%1: %2 = %3")
-                     .arg(QLatin1String(gunNames[gun]), kBandCaptions[digits[gun].digitValue() - 3])
+                     .arg(QLatin1String(gunNames[gun]), kBandCaptions[onGun[gun]])
                      .arg(value[gun]);
     lines << QStringLiteral("RGB = %1, %2, %3").arg(value[0]).arg(value[1]).arg(value[2]);
     lines << vegetationFor(code);
-    QCOMPARE(tipText(f), lines.join(QLatin1Char('\n')));
+    QCOMPARE(tipText(f.window), lines.join(QLatin1Char('\n')));
     // Beside the pointer, not under it, and large enough for its text.
     const auto *tip = f.window.findChild<PointerTip *>();
     const QPoint pointer = composite->mapToGlobal(boxPoint);
@@ -270,7 +218,7 @@ void TestProbe::compositeTooltipAndMarks()
     for (const QString &name : kCompositeNames)
         QCOMPARE(f.get<PictureBox>(name)->mark(), std::optional<QPoint>());
 
-    pointElsewhere(f);
+    pointElsewhere(f.window);
     for (const char *band : kBandPictures)
         QCOMPARE(f.get<PictureBox>(band)->mark(), std::optional<QPoint>());
     QVERIFY(!tipShown(f));
@@ -305,11 +253,12 @@ void TestProbe::bandTooltipAndMarks()
     if (!scene)
         QSKIP("the table holds scene pixels for scales 1, 1.5 and 2 only");
 
-    pointAt(f, band, boxPoint);
+    pointAt(band, boxPoint);
     QVERIFY(tipShown(f));
     const int bandIndex = picture.right(1).toInt() - 3;
     const QColor pixel = band->picture().pixelColor(*scene);
-    QCOMPARE(tipText(f), QStringLiteral("%1: %2").arg(kBandCaptions[bandIndex]).arg(pixel.red()));
+    QCOMPARE(tipText(f.window),
+             QStringLiteral("%1: %2").arg(kBandCaptions[bandIndex]).arg(pixel.red()));
     const QColor drawn = drawnColour(band, boxPoint);
     QVERIFY2(std::abs(drawn.red() - pixel.red()) <= 48,
              qPrintable(QStringLiteral("drawn %1, tooltip %2").arg(drawn.red()).arg(pixel.red())));
@@ -322,7 +271,7 @@ void TestProbe::bandTooltipAndMarks()
         QCOMPARE(f.get<PictureBox>(name)->mark(),
                  name == QLatin1String("Img453") ? scene : std::optional<QPoint>());
 
-    pointElsewhere(f);
+    pointElsewhere(f.window);
     for (const QString &name : kCompositeNames)
         QCOMPARE(f.get<PictureBox>(name)->mark(), std::optional<QPoint>());
     for (const char *other : kBandPictures)
@@ -330,8 +279,6 @@ void TestProbe::bandTooltipAndMarks()
     QVERIFY(!tipShown(f));
 }
 
-// The cross is drawn where the scene pixel is drawn, in a dark and a light colour, and only
-// there; leaving the picture gives back the very same drawing.
 // A desktop that turns dark or light while the program runs: the next tip
 // shows in the tooltip colours of that moment, not those of the first show.
 void TestProbe::tipTakesTheDesktopsColoursAtEachShow()
@@ -339,7 +286,7 @@ void TestProbe::tipTakesTheDesktopsColoursAtEachShow()
     const QPalette before = QToolTip::palette();
     WindowFixture f;
     PictureBox *composite = showComposite(f, 543);
-    pointAt(f, composite, {124, 124});
+    pointAt(composite, {124, 124});
     QTRY_VERIFY(tipShown(f));
     const auto *tip = f.window.findChild<PointerTip *>();
     QCOMPARE(tip->palette().color(QPalette::ToolTipBase), before.color(QPalette::ToolTipBase));
@@ -348,13 +295,15 @@ void TestProbe::tipTakesTheDesktopsColoursAtEachShow()
     dark.setColor(QPalette::ToolTipBase, QColor(40, 40, 48));
     dark.setColor(QPalette::ToolTipText, QColor(230, 230, 230));
     QToolTip::setPalette(dark);
-    pointAt(f, composite, {48, 46}); // leaves the pictures first, so the tip shows anew
+    pointAt(composite, {48, 46}); // leaves the pictures first, so the tip shows anew
     QTRY_VERIFY(tipShown(f));
     QToolTip::setPalette(before);
     QCOMPARE(tip->palette().color(QPalette::ToolTipBase), QColor(40, 40, 48));
     QCOMPARE(tip->palette().color(QPalette::ToolTipText), QColor(230, 230, 230));
 }
 
+// The cross is drawn where the scene pixel is drawn, in a dark and a light colour, and only
+// there; leaving the picture gives back the very same drawing.
 void TestProbe::marksAreDrawnAndGoAway()
 {
     WindowFixture f;
@@ -364,7 +313,7 @@ void TestProbe::marksAreDrawnAndGoAway()
     const QImage compositeBefore = composite->grab().toImage();
 
     const QPoint boxPoint(124, 124);
-    pointAt(f, composite, boxPoint);
+    pointAt(composite, boxPoint);
     QTRY_VERIFY(band->mark().has_value());
     const QImage bandMarked = band->grab().toImage();
     QCOMPARE(composite->grab().toImage(), compositeBefore);
@@ -395,7 +344,7 @@ void TestProbe::marksAreDrawnAndGoAway()
         }
     QVERIFY(dark && light);
 
-    pointElsewhere(f);
+    pointElsewhere(f.window);
     QCOMPARE(band->grab().toImage(), bandBefore);
 }
 

@@ -17,19 +17,6 @@ using namespace fixtures;
 namespace
 {
 
-constexpr double kNoData = -9999;
-
-// Pixels of each band: different per role and per sample, with holes of
-// no-data on a regular pattern where the fixture has a no-data value.
-double pattern(int x, int y, int band)
-{
-    return 20 + band * 3 + (x * 7 + y * 13 + band * 5) % 97;
-}
-bool isHole(int x, int y)
-{
-    return x % 11 == 3 && y % 5 == 1;
-}
-
 // Nearest source pixel for a grid cell, by its centre.
 int sourceOf(int gridIndex, int gridSize, int sourceSize)
 {
@@ -64,15 +51,30 @@ class TestScene : public QObject
     QStringList writeThree(const QString &stem, const TiffLayout &layout, const PixelFunction &f)
     {
         QStringList paths;
-        for (int role = 0; role < 3; ++role) {
+        for (int role = 0; role < 3; ++role)
             paths << path(QStringLiteral("%1_%2.tif").arg(stem).arg(role));
-            if (!writeTiff(paths.last(), layout, [&](int x, int y, int) { return f(x, y, role); }))
-                qFatal("cannot write %s", qPrintable(paths.last()));
-        }
+        if (!writeBands(paths, layout, f))
+            qFatal("cannot write the %s files", qPrintable(stem));
         return paths;
     }
 
 private slots:
+    // Files that several test functions read, written here so that each
+    // function also passes when run alone.
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        const TiffLayout small;
+        for (const char *name : {"good0.tif", "good1.tif", "good2.tif"})
+            QVERIFY(writeTiff(path(name), small, pattern));
+        QVERIFY(writeBytes(path("notes.tif"), "Bandas de la salida de campo\n"));
+        TiffLayout placed = small;
+        placed.geo = Geo{500000, 4600000, 30};
+        QVERIFY(writeTiff(path("geo0.tif"), placed, pattern));
+        placed.geo = Geo{500000 + 15, 4600000 - 15, 30}; // half a pixel: the same ground
+        QVERIFY(writeTiff(path("geo1.tif"), placed, pattern));
+    }
+
     void tiffLayouts_data()
     {
         QTest::addColumn<int>("bits");
@@ -82,25 +84,11 @@ private slots:
         QTest::addColumn<bool>("bigTiff");
         QTest::addColumn<QString>("noData"); // the tag's text; "nan" holes are NaN, no tag
 
-        QTest::newRow("int16 strips LZW no-data")
-            << 16 << int(SAMPLEFORMAT_INT) << int(COMPRESSION_LZW) << false << false << "-9999";
-        QTest::newRow("int16 tiles Deflate no-data")
-            << 16 << int(SAMPLEFORMAT_INT) << int(COMPRESSION_ADOBE_DEFLATE) << true << false
-            << "-9999";
-        QTest::newRow("uint16 tiles ZSTD BigTIFF")
-            << 16 << int(SAMPLEFORMAT_UINT) << int(COMPRESSION_ZSTD) << true << true << "";
-        QTest::newRow("uint8 strips none")
-            << 8 << int(SAMPLEFORMAT_UINT) << int(COMPRESSION_NONE) << false << false << "";
-        QTest::newRow("int8 tiles LZW")
-            << 8 << int(SAMPLEFORMAT_INT) << int(COMPRESSION_LZW) << true << false << "";
-        QTest::newRow("float32 tiles Deflate NaN")
-            << 32 << int(SAMPLEFORMAT_IEEEFP) << int(COMPRESSION_ADOBE_DEFLATE) << true << false
-            << "nan";
-        QTest::newRow("float32 strips none no-data")
-            << 32 << int(SAMPLEFORMAT_IEEEFP) << int(COMPRESSION_NONE) << false << false << "-9999";
-        QTest::newRow("float64 strips Deflate NaN BigTIFF")
-            << 64 << int(SAMPLEFORMAT_IEEEFP) << int(COMPRESSION_ADOBE_DEFLATE) << false << true
-            << "nan";
+        for (const LayoutCase &c : kLayoutCases) {
+            if (c.samples == 1)
+                QTest::newRow(c.name)
+                    << c.bits << c.format << c.compression << c.tiled << c.bigTiff << c.noData;
+        }
     }
 
     // Small bands are read whole: every value comes back as the file holds it.
@@ -112,22 +100,16 @@ private slots:
         QFETCH(bool, tiled);
         QFETCH(bool, bigTiff);
         QFETCH(QString, noData);
-        TiffLayout layout;
-        layout.bits = uint16_t(bits);
-        layout.format = uint16_t(format);
-        layout.compression = uint16_t(compression);
-        layout.tiled = tiled;
-        layout.bigTiff = bigTiff;
+        const LayoutCase row{.bits = bits,
+                             .format = format,
+                             .compression = compression,
+                             .tiled = tiled,
+                             .bigTiff = bigTiff,
+                             .noData = noData};
+        const TiffLayout layout = row.layout();
         const bool isFloat = format == SAMPLEFORMAT_IEEEFP;
         const bool holes = !noData.isEmpty();
-        if (holes && noData != "nan")
-            layout.noData = noData.toLatin1();
-        const auto f = [&](int x, int y, int band) -> double {
-            if (holes && isHole(x, y))
-                return noData == "nan" ? std::nan("") : kNoData;
-            const double v = pattern(x, y, band) - (format == SAMPLEFORMAT_INT ? 60 : 0);
-            return isFloat ? v + 0.125 * ((x + y) % 4) : v;
-        };
+        const auto f = [&](int x, int y, int band) { return row.value(x, y, band); };
         const QStringList paths = writeThree(QTest::currentDataTag(), layout, f);
         const SceneLoad scene = load(threeFiles(paths));
         QVERIFY2(scene, qPrintable(scene.error.message));
@@ -155,23 +137,17 @@ private slots:
     {
         QTest::addColumn<bool>("separate");
         QTest::addColumn<bool>("tiled");
-        QTest::newRow("interleaved strips") << false << false;
-        QTest::newRow("planes strips") << true << false;
-        QTest::newRow("interleaved tiles") << false << true;
-        QTest::newRow("planes tiles") << true << true;
+        for (const LayoutCase &c : kLayoutCases) {
+            if (c.samples == 6)
+                QTest::newRow(c.name) << c.separate << c.tiled;
+        }
     }
 
     void sixBands()
     {
         QFETCH(bool, separate);
         QFETCH(bool, tiled);
-        TiffLayout layout;
-        layout.samples = 6;
-        layout.bits = 16;
-        layout.format = SAMPLEFORMAT_UINT;
-        layout.compression = COMPRESSION_ADOBE_DEFLATE;
-        layout.separate = separate;
-        layout.tiled = tiled;
+        const TiffLayout layout = sixBandCase(separate, tiled).layout();
         const QString file = path(QStringLiteral("six_%1.tif").arg(QTest::currentDataTag()));
         QVERIFY(writeTiff(file, layout, pattern));
         const BandFileInfo info = inspectBandFile(file);
@@ -202,21 +178,19 @@ private slots:
         QFETCH(bool, codestream);
         QFETCH(bool, isSigned);
         QFETCH(int, tile);
-        QStringList paths;
         const auto f = [&](int x, int y, int band) {
             return pattern(x, y, band) - (isSigned ? 60 : 0);
         };
-        for (int role = 0; role < 3; ++role) {
-            Jpeg2000Layout layout;
-            layout.codestream = codestream;
-            layout.isSigned = isSigned;
-            layout.tile = tile;
-            layout.width = 70;
-            layout.height = 50;
+        Jpeg2000Layout layout;
+        layout.codestream = codestream;
+        layout.isSigned = isSigned;
+        layout.tile = tile;
+        layout.width = 70;
+        layout.height = 50;
+        QStringList paths;
+        for (int role = 0; role < 3; ++role)
             paths << path(QStringLiteral("j2k_%1_%2.jp2").arg(QTest::currentDataTag()).arg(role));
-            QVERIFY(writeJpeg2000(paths.last(), layout,
-                                  [&](int x, int y, int) { return f(x, y, role); }));
-        }
+        QVERIFY(writeBands(paths, layout, f));
         const SceneLoad scene = load(threeFiles(paths));
         QVERIFY2(scene, qPrintable(scene.error.message));
         QCOMPARE(scene.scene->size(), QSize(70, 50));
@@ -237,14 +211,10 @@ private slots:
         layout.height = 4096;
         layout.tile = 16;
         layout.resolutions = 1;
+        layout.codestream = true;
         const auto f = [](int x, int y, int band) { return (x * 3 + y + band * 7) % 4000 + 1; };
-        QStringList paths;
-        for (int role = 0; role < 3; ++role) {
-            paths << path(QStringLiteral("thin%1.j2k").arg(role));
-            layout.codestream = true;
-            QVERIFY(writeJpeg2000(paths.last(), layout,
-                                  [&](int x, int y, int) { return f(x, y, role); }));
-        }
+        const QStringList paths{path("thin0.j2k"), path("thin1.j2k"), path("thin2.j2k")};
+        QVERIFY(writeBands(paths, layout, f));
         const SceneLoad scene = load(threeFiles(paths));
         QVERIFY2(scene, qPrintable(scene.error.message));
         QCOMPARE(scene.scene->size(), QSize(12, 2048));
@@ -332,11 +302,10 @@ private slots:
         layout.format = SAMPLEFORMAT_UINT;
         const auto f = [](int x, int y, int) { return x < 5 ? 0 : pattern(x, y, 0); };
         QStringList landsat;
-        for (int b = 3; b <= 5; ++b) {
+        for (int b = 3; b <= 5; ++b)
             landsat << path(
                 QStringLiteral("LE07_L1TP_195025_20010730_20200917_02_T1_B%1.TIF").arg(b));
-            QVERIFY(writeTiff(landsat.last(), layout, f));
-        }
+        QVERIFY(writeBands(landsat, layout, f));
         const SceneLoad named = load(threeFiles(landsat));
         QVERIFY2(named, qPrintable(named.error.message));
         QVERIFY(!named.scene->bands[0].valueAt(2, 2));
@@ -473,11 +442,7 @@ private slots:
         const auto f = [](int x, int y, int band) { return pattern(x, y, band); };
         const QString good0 = path("good0.tif"), good1 = path("good1.tif"),
                       good2 = path("good2.tif");
-        writeTiff(good0, small, f);
-        writeTiff(good1, small, f);
-        writeTiff(good2, small, f);
 
-        writeBytes(path("notes.tif"), "Bandas de la salida de campo\n");
         QTest::newRow("not an image")
             << QStringList{good0, path("notes.tif"), good2} << 1 << "no es una imagen";
 
@@ -552,11 +517,8 @@ private slots:
         QTest::newRow("other date")
             << QStringList{l + "3.TIF", l + "4.TIF", later} << 2 << "es de otra escena";
 
+        // geo0.tif and geo1.tif, from initTestCase(), lie on the same ground.
         TiffLayout placed = small;
-        placed.geo = Geo{500000, 4600000, 30};
-        writeTiff(path("geo0.tif"), placed, f);
-        placed.geo = Geo{500000 + 15, 4600000 - 15, 30}; // half a pixel: the same ground
-        writeTiff(path("geo1.tif"), placed, f);
         placed.geo = Geo{500000 + 90, 4600000, 30}; // three pixels off
         writeTiff(path("geo2.tif"), placed, f);
         QTest::newRow("other extent")

@@ -255,8 +255,7 @@ private slots:
     void outcomes()
     {
         QFETCH(QStringList, files);
-        static int folder = 0;
-        const QString root = makeTree(QStringLiteral("case%1").arg(++folder), files);
+        const QString root = makeTree(QString::fromUtf8(QTest::currentDataTag()), files);
         QDir().mkpath(root);
         const BandSearch search = searchBands({root});
         QTEST(int(search.outcome), "outcome");

@@ -4,7 +4,7 @@
 // the mouse and the keyboard; a bad file's message; and the way back to the embedded scene.
 // The band files are written here with the fixture writers, small enough to be read whole.
 
-#include "testsupport.h"
+#include "compositionsupport.h"
 
 #include "SceneFixtures.h"
 #include "app/CommandLine.h"
@@ -14,7 +14,6 @@
 #include "areas/composition/scene/Scene.h"
 #include "controls/CaptionLabel.h"
 #include "controls/PictureBox.h"
-#include "controls/PointerTip.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -33,13 +32,12 @@
 #include <cstdio>
 #include <unistd.h>
 
+using namespace composing;
+
 namespace
 {
 
-const char *const kGunArrays[3] = {"OptBaRoj", "OptBaVer", "OptBaAzu"};
-const char *const kBandPictures[3] = {"Image3", "Image4", "Image5"};
 const char *const kCaptionLabels[3] = {"LblGC_3", "LblGC_4", "LblGC_5"};
-const QStringList kCompositeNames{"Img345", "Img354", "Img435", "Img453", "Img534", "Img543"};
 
 constexpr int kWidth = 60, kHeight = 40; // not square: drawn letterboxed
 const QString kProduct = QStringLiteral("LC08_L1TP_195025_20130707_20170503_01_T1");
@@ -73,12 +71,10 @@ QStringList writeOliScene(const QString &folder, double (*value)(int, int, int) 
     layout.height = kHeight;
     layout.bits = 16;
     layout.format = SAMPLEFORMAT_UINT;
-    for (int role = 0; role < 3; ++role) {
+    for (int role = 0; role < 3; ++role)
         paths << QStringLiteral("%1/%2_B%3.TIF").arg(folder, kProduct).arg(bands[role]);
-        if (!fixtures::writeTiff(paths.last(), layout,
-                                 [role, value](int x, int y, int) { return value(x, y, role); }))
-            qFatal("could not write %s", qPrintable(paths.last()));
-    }
+    if (!fixtures::writeBands(paths, layout, value))
+        qFatal("could not write the bands in %s", qPrintable(folder));
     return paths;
 }
 
@@ -96,27 +92,6 @@ QStringList captions(WindowFixture &f)
     for (const char *name : kCaptionLabels)
         shown << f.get<CaptionLabel>(name)->caption();
     return shown;
-}
-
-void showComposite(WindowFixture &f, int code)
-{
-    f.click("Opt_Bot_3");
-    const int bandOnGun[3] = {code / 100 - 3, code / 10 % 10 - 3, code % 10 - 3};
-    for (int gun = 0; gun < 3; ++gun)
-        f.click(QStringLiteral("%1_%2").arg(QLatin1String(kGunArrays[gun])).arg(bandOnGun[gun]));
-    f.click("BotCompSim");
-}
-
-void pointTo(QWidget *widget, QPoint point)
-{
-    QWidget *window = widget->window();
-    QTest::mouseMove(window->windowHandle(), widget->mapTo(window, point));
-}
-
-QString tipText(WindowFixture &f)
-{
-    const auto *tip = f.window.findChild<PointerTip *>();
-    return tip && tip->isVisible() ? tip->text() : QString();
 }
 
 QMessageBox *shownMessage()
@@ -421,25 +396,21 @@ void TestSceneView::compositesAreTheStretchedBands()
     f.window.openPaths({m_distinct});
     QVERIFY(waitForLoad(ended));
     const Scene &scene = *f.window.composition().scene();
+    const std::array<QImage, 3> bands = scene.images();
     const int swapped = code % 10 * 100 + code / 10 % 10 * 10 + code / 100;
     for (const int shownCode : {code, swapped}) {
         if (shownCode == swapped)
             f.click("BotNewSim");
-        showComposite(f, shownCode);
+        chooseComposite(f, shownCode);
         QCOMPARE(f.window.composition().comp(), shownCode);
         auto *composite = f.get<PictureBox>(QStringLiteral("Img%1").arg(shownCode));
         QVERIFY(composite->isVisible());
         const QImage shown = composite->picture();
         QCOMPARE(shown.size(), scene.size());
-        const int onGun[3] = {shownCode / 100 - 3, shownCode / 10 % 10 - 3, shownCode % 10 - 3};
         int differing = 0;
         for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x) {
-                const QRgb expected = qRgb(qGray(scene.bands[onGun[0]].image.pixel(x, y)),
-                                           qGray(scene.bands[onGun[1]].image.pixel(x, y)),
-                                           qGray(scene.bands[onGun[2]].image.pixel(x, y)));
-                differing += shown.pixel(x, y) != expected;
-            }
+            for (int x = 0; x < shown.width(); ++x)
+                differing += shown.pixel(x, y) != compositePixel(bands, shownCode, x, y);
         QCOMPARE(differing, 0);
     }
     // The stretch spreads each band over 0 to 255, the fill black.
@@ -451,7 +422,7 @@ void TestSceneView::aShownCompositeStaysAcrossAnOpenAndAHalfAssignmentStays()
 {
     WindowFixture f;
     QSignalSpy ended(&f.window.sceneOpening(), &SceneOpening::loadEnded);
-    showComposite(f, 453);
+    chooseComposite(f, 453);
     auto *img453 = f.get<PictureBox>("Img453");
     QCOMPARE(img453->picture().size(), QSize(261, 263));
     f.window.openPaths({m_dir->filePath(kProduct)});
@@ -491,33 +462,27 @@ void TestSceneView::anOpenedSceneComesReadyToDraw()
     const QString &folder = m_distinct;
     WindowFixture f;
     QSignalSpy ended(&f.window.sceneOpening(), &SceneOpening::loadEnded);
-    showComposite(f, 543);
+    chooseComposite(f, 543);
     auto &area = const_cast<CompositionArea &>(f.window.composition());
-    std::shared_ptr<const Scene> scene;
-    if (madeForTheseBoxes) {
-        f.window.openPaths({folder});
-        QVERIFY(waitForLoad(ended)); // nothing painted since
-        scene = area.scene();
-    } else {
-        f.window.openPaths({folder});
-        QVERIFY(waitForLoad(ended));
-        scene = area.scene();
+    f.window.openPaths({folder});
+    QVERIFY(waitForLoad(ended)); // nothing painted since
+    const std::shared_ptr<const Scene> scene = area.scene();
+    QVERIFY(scene);
+    if (!madeForTheseBoxes) {
         DrawingTargets other = area.drawingTargets();
         other.ratio += 0.5;
         area.showScene(nullptr);
         area.showScene(scene, drawScene(scene->images(), other));
     }
-    QVERIFY(scene);
-    const bool ready = madeForTheseBoxes;
     auto *composite = f.get<PictureBox>("Img543");
-    QCOMPARE(composite->isPrepared(), ready);
+    QCOMPARE(composite->isPrepared(), madeForTheseBoxes);
     for (const char *name : kBandPictures)
-        QCOMPARE(f.get<PictureBox>(name)->isPrepared(), ready);
+        QCOMPARE(f.get<PictureBox>(name)->isPrepared(), madeForTheseBoxes);
 
     // A composite shown after the load, then every box against one that scales for itself.
     f.click("BotNewSim");
-    showComposite(f, 354);
-    QCOMPARE(f.get<PictureBox>("Img354")->isPrepared(), ready);
+    chooseComposite(f, 354);
+    QCOMPARE(f.get<PictureBox>("Img354")->isPrepared(), madeForTheseBoxes);
     for (const QString &name : QStringList{"Img354", "Image3", "Image4", "Image5"}) {
         auto *box = f.get<PictureBox>(name);
         PictureBox selfScaling;
@@ -533,7 +498,7 @@ void TestSceneView::probeShowsTheFilesValuesThroughTheLetterbox()
     QSignalSpy ended(&f.window.sceneOpening(), &SceneOpening::loadEnded);
     f.window.openPaths({m_dir->filePath(kProduct)});
     QVERIFY(waitForLoad(ended));
-    showComposite(f, 543);
+    chooseComposite(f, 543);
     auto *composite = f.get<PictureBox>("Img543");
     QTest::qWait(0);
     QVERIFY(QTest::qWaitFor([&] { return composite->isDecoded(); }));
@@ -543,12 +508,10 @@ void TestSceneView::probeShowsTheFilesValuesThroughTheLetterbox()
     const int drawnHeight = int(std::lround(double(box.width()) * kHeight / kWidth));
     const int top = (box.height() - drawnHeight) / 2;
     QVERIFY(top > 10);
-    QWidget *title = f.get("LblSim");
 
     // Above the drawn scene: the frame's background, no probe.
-    pointTo(title, title->rect().center());
-    pointTo(composite, QPoint(box.width() / 2, top / 2));
-    QVERIFY(tipText(f).isEmpty());
+    pointAt(composite, QPoint(box.width() / 2, top / 2));
+    QVERIFY(tipText(f.window).isEmpty());
     const QImage onScreen = composite->grab().toImage();
     const qreal ratio = composite->devicePixelRatioF();
     QCOMPARE(onScreen.pixel(QPoint(box.width() / 2, top / 2) * ratio),
@@ -558,9 +521,8 @@ void TestSceneView::probeShowsTheFilesValuesThroughTheLetterbox()
         // The centre of that scene pixel in the box.
         const QPoint at(int((scenePixel.x() + 0.5) * box.width() / kWidth),
                         top + int((scenePixel.y() + 0.5) * drawnHeight / kHeight));
-        pointTo(title, title->rect().center());
-        pointTo(composite, at);
-        const QStringList lines = tipText(f).split('\n');
+        pointAt(composite, at);
+        const QStringList lines = tipText(f.window).split('\n');
         QCOMPARE(lines.size(), 6);
         QCOMPARE(lines[0], kProduct);
         auto value = [&](int role) {
@@ -587,16 +549,16 @@ void TestSceneView::probeShowsTheFilesValuesThroughTheLetterbox()
         const QRect drawnBand =
             QRect(QPoint(0, 0), QSize(kWidth, kHeight).scaled(band->size(), Qt::KeepAspectRatio));
         const int bandTop = (band->height() - drawnBand.height()) / 2;
-        pointTo(title, title->rect().center());
-        pointTo(band, QPoint(int((scenePixel.x() + 0.5) * band->width() / kWidth),
+        pointAt(band, QPoint(int((scenePixel.x() + 0.5) * band->width() / kWidth),
                              bandTop + int((scenePixel.y() + 0.5) * drawnBand.height() / kHeight)));
         const auto marked = composite->mark();
         QVERIFY(marked);
         QVERIFY(std::abs(marked->x() - scenePixel.x()) <= 1);
         QVERIFY(std::abs(marked->y() - scenePixel.y()) <= 1);
         const double v = oliValue(marked->x(), marked->y(), 1);
-        QCOMPARE(tipText(f), kProduct + "\nBanda 5 (IRC): " +
-                                 (v == 0 ? QStringLiteral("sin datos") : QString::number(int(v))));
+        QCOMPARE(tipText(f.window),
+                 kProduct + "\nBanda 5 (IRC): " +
+                     (v == 0 ? QStringLiteral("sin datos") : QString::number(int(v))));
     }
 }
 
@@ -612,11 +574,9 @@ void TestSceneView::floatValuesInTheLocaleAndNoData()
     auto reflectance = [](int x, int y, int role) {
         return x == 3 && y == 3 ? std::nan("") : 0.0123456 * (1 + role) + 0.001 * x + 0.01 * y;
     };
-    for (int role = 0; role < 3; ++role) {
+    for (int role = 0; role < 3; ++role)
         paths << m_dir->filePath(QStringLiteral("reflectancia-%1.tif").arg(role));
-        QVERIFY(fixtures::writeTiff(paths.last(), layout,
-                                    [&](int x, int y, int) { return reflectance(x, y, role); }));
-    }
+    QVERIFY(fixtures::writeBands(paths, layout, reflectance));
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     WindowFixture f;
     QSignalSpy ended(&f.window.sceneOpening(), &SceneOpening::loadEnded);
@@ -637,15 +597,13 @@ void TestSceneView::floatValuesInTheLocaleAndNoData()
     f.click("Opt_Bot_3");
     auto *band = f.get<PictureBox>("Image3");
     QVERIFY(QTest::qWaitFor([&] { return band->isDecoded(); }));
-    QWidget *title = f.get("LblSim");
     for (const QPoint scenePixel : {QPoint(3, 3), QPoint(10, 20)}) {
-        pointTo(title, title->rect().center());
-        pointTo(band, QPoint(int((scenePixel.x() + 0.5) * band->width() / 30),
+        pointAt(band, QPoint(int((scenePixel.x() + 0.5) * band->width() / 30),
                              int((scenePixel.y() + 0.5) * band->height() / 30)));
         const double v = reflectance(scenePixel.x(), scenePixel.y(), 0);
         const QString expected =
             std::isnan(v) ? QStringLiteral("sin datos") : QLocale().toString(v, 'g', 4);
-        QCOMPARE(tipText(f), "reflectancia-0.tif\nBanda 2 (roja): " + expected);
+        QCOMPARE(tipText(f.window), "reflectancia-0.tif\nBanda 2 (roja): " + expected);
     }
     QCOMPARE(QLocale().toString(reflectance(10, 20, 0), 'g', 4), QStringLiteral("0,2223"));
 }
@@ -666,15 +624,14 @@ void TestSceneView::exportAndCopyTheCompositeOnScreen()
             f.window.openPaths({m_distinct});
             QVERIFY(waitForLoad(ended));
         }
-        showComposite(f, 534);
+        chooseComposite(f, 534);
         auto *composite = f.get<PictureBox>("Img534");
         QVERIFY(opening.saveAction()->isEnabled());
         QVERIFY(opening.copyAction()->isEnabled());
         // Pointing at it puts marks on the other pictures, never on the export.
         auto *band = f.get<PictureBox>("Image3");
         QVERIFY(QTest::qWaitFor([&] { return band->isDecoded(); }));
-        pointTo(f.get("LblSim"), QPoint(1, 1));
-        pointTo(band, band->rect().center());
+        pointAt(band, band->rect().center());
         QVERIFY(composite->mark());
         QVERIFY(opening.saveComposite(png));
         const QImage saved(png);
@@ -689,7 +646,7 @@ void TestSceneView::exportAndCopyTheCompositeOnScreen()
         QVERIFY(!opening.saveAction()->isEnabled());
         QVERIFY(!opening.copyAction()->isEnabled());
         // The copy stays what was copied when the next composite is made.
-        showComposite(f, 345);
+        chooseComposite(f, 345);
         QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
                  expected);
         f.click("BotNewSim");
@@ -831,7 +788,7 @@ void TestSceneView::olindaComesBackAsAtStart()
     QVERIFY(!f.window.sceneOpening().olindaAction()->isEnabled());
     f.window.openPaths({m_dir->filePath(kProduct)});
     QVERIFY(waitForLoad(ended));
-    showComposite(f, 345);
+    chooseComposite(f, 345);
     QVERIFY(f.window.sceneOpening().olindaAction()->isEnabled());
     f.window.sceneOpening().olindaAction()->trigger();
     QVERIFY(!f.window.composition().scene());
@@ -846,10 +803,8 @@ void TestSceneView::olindaComesBackAsAtStart()
         QCOMPARE(picture->picture(), original->picture());
     }
     QVERIFY(f.get("Img345")->isVisible());
-    QWidget *title = f.get("LblSim");
-    pointTo(title, title->rect().center());
-    pointTo(f.get("Img345"), f.get("Img345")->rect().center());
-    QVERIFY(tipText(f).startsWith("Rojo: Banda 3 (roja) = "));
+    pointAt(f.get("Img345"), f.get("Img345")->rect().center());
+    QVERIFY(tipText(f.window).startsWith("Rojo: Banda 3 (roja) = "));
 }
 
 QTEST_MAIN(TestSceneView)

@@ -1,10 +1,9 @@
-// Writes the scene tests' fixtures, small ones only, as the fuzzer's seeds.
+// Writes small band files as the fuzzer's seeds: the scene tests' TIFF
+// layouts with their values, and a file of each other kind the readers take.
 #include "tests/SceneFixtures.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 using namespace fixtures;
@@ -18,56 +17,24 @@ int main(int argc, char **argv)
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(dir.path());
-    const auto f = [](int x, int y, int band) -> double {
-        return (x % 11 == 3 && y % 5 == 1) ? -9999 : 20 + band * 3 + (x * 7 + y * 13) % 97;
-    };
-    const auto fnan = [&](int x, int y, int band) {
-        const double v = f(x, y, band);
-        return v < 0 ? std::nan("") : v + 0.25;
-    };
     bool ok = true;
-    struct {
-        const char *name;
-        uint16_t bits, format, compression;
-        bool tiled, big, separate;
-        int samples;
-    } tiffs[] = {
-        {"int16-lzw-strips.tif", 16, SAMPLEFORMAT_INT, COMPRESSION_LZW, false, false, false, 1},
-        {"int16-deflate-tiles.tif", 16, SAMPLEFORMAT_INT, COMPRESSION_ADOBE_DEFLATE, true, false,
-         false, 1},
-        {"uint16-zstd-big.tif", 16, SAMPLEFORMAT_UINT, COMPRESSION_ZSTD, true, true, false, 1},
-        {"uint8-none.tif", 8, SAMPLEFORMAT_UINT, COMPRESSION_NONE, false, false, false, 1},
-        {"float32-deflate-tiles.tif", 32, SAMPLEFORMAT_IEEEFP, COMPRESSION_ADOBE_DEFLATE, true,
-         false, false, 1},
-        {"float64-strips.tif", 64, SAMPLEFORMAT_IEEEFP, COMPRESSION_NONE, false, true, false, 1},
-        {"six-interleaved.tif", 16, SAMPLEFORMAT_UINT, COMPRESSION_NONE, false, false, false, 6},
-        {"six-planes-tiles.tif", 16, SAMPLEFORMAT_UINT, COMPRESSION_LZW, true, false, true, 6},
-    };
-    for (const auto &t : tiffs) {
-        TiffLayout s;
-        s.width = 24;
-        s.height = 18;
-        s.bits = t.bits;
-        s.format = t.format;
-        s.compression = t.compression;
-        s.tiled = t.tiled;
-        s.bigTiff = t.big;
-        s.separate = t.separate;
-        s.samples = t.samples;
-        s.noData = QByteArray("-9999");
-        s.geo = Geo{500000, 4600000, 30};
-        ok = writeTiff(dir.filePath(t.name), s,
-                       t.format == SAMPLEFORMAT_IEEEFP ? PixelFunction(fnan) : PixelFunction(f)) &&
+    for (const LayoutCase &c : kLayoutCases) {
+        const QString name = QString::fromLatin1(c.samples > 1 ? "six " : "") + c.name + ".tif";
+        ok = writeTiff(dir.filePath(name.toLower().replace(u' ', u'-')), c.layout(),
+                       [&c](int x, int y, int band) { return c.value(x, y, band); }) &&
              ok;
     }
+    TiffLayout placed;
+    placed.geo = Geo{500000, 4600000, 30};
+    ok = writeTiff(dir.filePath("geo.tif"), placed, pattern) && ok;
     TiffLayout overviews;
     overviews.width = 40;
     overviews.height = 32;
     overviews.tiled = true;
-    overviews.overviews = {{2, f}, {4, f}};
-    ok = writeTiff(dir.filePath("overviews.tif"), overviews, f) && ok;
+    overviews.overviews = {{2, pattern}, {4, pattern}};
+    ok = writeTiff(dir.filePath("overviews.tif"), overviews, pattern) && ok;
     overviews.overviewsAsSubIfds = true;
-    ok = writeTiff(dir.filePath("subifds.tif"), overviews, f) && ok;
+    ok = writeTiff(dir.filePath("subifds.tif"), overviews, pattern) && ok;
 
     Jpeg2000Layout jp2;
     jp2.width = 24;
@@ -78,12 +45,14 @@ int main(int argc, char **argv)
     jp2.isSigned = true;
     jp2.tile = 16;
     jp2.components = 3;
-    ok = writeJpeg2000(dir.filePath("signed-tiled.j2k"), jp2, f) && ok;
+    ok = writeJpeg2000(dir.filePath("signed-tiled.j2k"), jp2,
+                       [](int x, int y, int band) { return pattern(x, y, band) - 60; }) &&
+         ok;
 
     QImage grey(24, 18, QImage::Format_Grayscale8);
     for (int y = 0; y < 18; ++y)
         for (int x = 0; x < 24; ++x)
-            grey.scanLine(y)[x] = uchar(std::max(0.0, f(x, y, 0)));
+            grey.scanLine(y)[x] = uchar(pattern(x, y, 0));
     ok = grey.save(dir.filePath("grey.png")) && ok;
     ok =
         grey.convertToFormat(QImage::Format_RGB32).save(dir.filePath("grey.jpg"), "JPEG", 90) && ok;
