@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QScrollBar>
+#include <iterator>
 #include <map>
 #include <utility>
 
@@ -24,10 +25,12 @@ const char *const kDarkActive[] = {
     "#0986d3", "#a70b06", "#5c5b5a", "#ffffff", "#3f3f36", "#ffffff", "#80ffffff",
 };
 
+// Only the roles the table holds: later Qt versions add roles (Accent), which
+// then keep the toolkit's default, derived from Highlight.
 QPalette darkPalette()
 {
     QPalette pal;
-    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+    for (int role = 0; role < int(std::size(kDarkActive)); ++role) {
         if (role == QPalette::NoRole)
             continue;
         pal.setColor(QPalette::ColorRole(role), QColor(QLatin1String(kDarkActive[role])));

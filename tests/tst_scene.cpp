@@ -463,7 +463,8 @@ private slots:
         writeTiff(path("garbled.tif"), deflate, f);
         {
             QFile file(path("garbled.tif"));
-            file.open(QIODevice::ReadWrite);
+            if (!file.open(QIODevice::ReadWrite))
+                QFAIL("cannot rewrite garbled.tif");
             QByteArray bytes = file.readAll();
             for (int i = 16; i < bytes.size() / 2; ++i)
                 bytes[i] = char(i * 31);
