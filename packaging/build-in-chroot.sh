@@ -136,6 +136,14 @@ report() {
         line+=": passed"
     else
         line+=": FAILED"
+        # Which tests failed, and whether the compiler warned, so the summary
+        # alone shows a regression (ctest lists failures as "  12 - tst_x (SEGFAULT)").
+        local failed
+        failed=$(sed -n '/The following tests FAILED:/,/^[^[:space:]]/s/^[[:space:]]*[0-9]* - //p' \
+            "$outdir/build.log" 2>/dev/null | paste -sd, - | sed 's/,/, /g')
+        [[ -n $failed ]] && line+=" (tests failed: $failed)"
+        [[ -s $outdir/warnings.log ]] &&
+            line+=" (compiler warnings: $(grep -c 'warning:' "$outdir/warnings.log"))"
     fi
     echo "$line" >"$outdir/summary"
     echo "$line (packages and logs in $outdir)"
