@@ -49,7 +49,7 @@ void CaptionLabel::applyColors()
     if (m_titleStyle == 0)
         text = QColor(0, 100, 0); // a marked title: text and border in dark green
     else if (m_fill.isValid())
-        text = toQColor(kLightText);
+        text = legibleText(m_fill);
     if (m_fill.isValid())
         pal.setColor(QPalette::Window, m_fill); // all groups: a disabled label keeps it
     if (text.isValid()) {

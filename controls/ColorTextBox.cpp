@@ -31,10 +31,12 @@ void ColorTextBox::applyColors()
 {
     QPalette pal;                         // no role set: the rest follows the desktop as it is now
     pal.setColor(QPalette::Base, m_fill); // every group, disabled included
-    // The fill is chosen for a light desktop: text as there, and the frame,
-    // which the style draws from the window colour.
-    pal.setColor(QPalette::Active, QPalette::Text, toQColor(kLightText));
-    pal.setColor(QPalette::Inactive, QPalette::Text, toQColor(kLightText));
+    // The fill is chosen for a light desktop: text as there (or light, where
+    // black would not read on it), and the frame, which the style draws from
+    // the window colour.
+    const QColor text = legibleText(m_fill);
+    pal.setColor(QPalette::Active, QPalette::Text, text);
+    pal.setColor(QPalette::Inactive, QPalette::Text, text);
     pal.setColor(QPalette::Window, toQColor(kLightWindow));
     // Qt's disabled grey on a light fill can hardly be read.
     pal.setColor(QPalette::Disabled, QPalette::Text, legibleGrey(m_fill));

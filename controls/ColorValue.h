@@ -26,10 +26,9 @@ constexpr ColorValue kLightGreen = rgbValue(222, 246, 216);
 // The pale red of a wrong answer in the game.
 constexpr ColorValue kPaleRed = rgbValue(219, 165, 139);
 // The light desktop the window's colours were chosen for, as Qt draws it
-// by default: a box with a fill of the program's draws its text, and a text
-// box its frame, in these whatever the desktop's colours, or a dark
-// desktop's light text would vanish on white, yellow or light green.
-constexpr ColorValue kLightText = kBlack;
+// by default: a text box draws its frame in this whatever the desktop's
+// colours. (A box with a fill of the program's draws its text black, or
+// white where black does not read: legibleText.)
 constexpr ColorValue kLightWindow = rgbValue(239, 239, 239);
 
 // The colour that adds to `value` to make white: each component's rest to 255.

@@ -71,3 +71,9 @@ QColor legibleGrey(const QColor &fill)
     return contrastRatio(Qt::black, fill) >= contrastRatio(Qt::white, fill) ? QColor(Qt::black)
                                                                             : QColor(Qt::white);
 }
+
+QColor legibleText(const QColor &fill)
+{
+    constexpr double kTextContrast = 4.5;
+    return contrastRatio(Qt::black, fill) >= kTextContrast ? QColor(Qt::black) : QColor(Qt::white);
+}

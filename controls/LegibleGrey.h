@@ -10,3 +10,7 @@ double contrastRatio(const QColor &a, const QColor &b);
 // "not now", dark (or, on a dark fill, light) enough that its drawn strokes
 // read at 4.5 : 1 or better.
 QColor legibleGrey(const QColor &fill);
+
+// The text colour on a fill of the program's: black where black reads at
+// 4.5 : 1 against it (every light fill, and red), else white (blue).
+QColor legibleText(const QColor &fill);

@@ -3,6 +3,9 @@
 #include "testsupport.h"
 
 #include "controls/CaptionLabel.h"
+#include "controls/LegibleGrey.h"
+
+#include <QImage>
 
 namespace
 {
@@ -24,6 +27,8 @@ private slots:
     void emptyOrBareCaptionChangesNothing();
     void disabledButtonIgnoresClick();
     void captionDrawnOnSecondLine();
+    void textReadsOnItsFill_data();
+    void textReadsOnItsFill();
 };
 
 void TestBasic::transitions_data()
@@ -151,6 +156,42 @@ void TestBasic::captionDrawnOnSecondLine()
     WindowFixture f;
     f.click("Boton_Azul");
     QCOMPARE(f.get<CaptionLabel>("Lblcaja")->text(), QStringLiteral("\nAzul: RGB = 0, 0, 255"));
+}
+
+void TestBasic::textReadsOnItsFill_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QColor>("text");
+    const QColor black(Qt::black), white(Qt::white);
+    QTest::newRow("red") << QStringList{"Boton_Rojo"} << "Lblcaja" << black;
+    QTest::newRow("green") << QStringList{"Boton_Verde"} << "Lblcaja" << black;
+    QTest::newRow("blue") << QStringList{"Boton_Azul"} << "Lblcaja" << white;
+    QTest::newRow("cyan") << QStringList{"Boton_Rojo", "Bot_complem"} << "LblComplem" << black;
+    QTest::newRow("magenta") << QStringList{"Boton_Verde", "Bot_complem"} << "LblComplem" << black;
+    QTest::newRow("yellow") << QStringList{"Boton_Azul", "Bot_complem"} << "LblComplem" << black;
+}
+
+// Text on a colour box is black where black reads at 4.5 : 1 on the fill, else white; and the
+// drawn strokes do read at that contrast.
+void TestBasic::textReadsOnItsFill()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, box);
+    QFETCH(QColor, text);
+    WindowFixture f;
+    for (const QString &button : clicks)
+        f.click(button);
+    auto *label = f.get<CaptionLabel>(box);
+    QCOMPARE(label->palette().color(QPalette::WindowText), text);
+    const QColor fill = label->backColor();
+    const QImage drawn = label->grab().toImage();
+    double best = 1.0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixelColor(x, y) != fill)
+                best = std::max(best, contrastRatio(drawn.pixelColor(x, y), fill));
+    QVERIFY2(best >= 4.5, qPrintable(QString::number(best)));
 }
 
 QTEST_MAIN(TestBasic)
