@@ -3,7 +3,9 @@
 #include "SharedStyle.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOptionFocusRect>
 #include <map>
 
 namespace
@@ -56,6 +58,20 @@ ChangeScrollBar::ChangeScrollBar(QWidget *parent) : QScrollBar(Qt::Horizontal, p
     // Qt's own "Scroll here" menu is in English and not part of this window.
     setContextMenuPolicy(Qt::NoContextMenu);
     connect(this, &QAbstractSlider::valueChanged, this, &ChangeScrollBar::Change);
+}
+
+// The bar keeps its size, so the frame is drawn over its edge; without the
+// focus nothing is drawn beyond the style's own bar.
+void ChangeScrollBar::paintEvent(QPaintEvent *event)
+{
+    QScrollBar::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.backgroundColor = palette().color(QPalette::Window);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
 }
 
 // The keys of a scroll bar: arrows by one step towards their side, Page Up

@@ -6,7 +6,8 @@
 // inside a setValue() from code, but not while the thumb is being dragged:
 // the change comes when the thumb is released. It moves only in its two
 // steps: 1 for an arrow, a key or a wheel notch, 16 for a click in the track
-// with any button.
+// with any button. With the keyboard focus it draws the style's focus frame,
+// which many styles leave out on scroll bars.
 class ChangeScrollBar : public QScrollBar
 {
     Q_OBJECT
@@ -18,6 +19,7 @@ signals:
     void Change();
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

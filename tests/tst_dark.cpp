@@ -180,6 +180,8 @@ private slots:
     void desktopSwitchesWhileOpen_data();
     void desktopSwitchesWhileOpen();
     void restFollowsDesktop();
+    void scrollBarsShowTheirFocus_data();
+    void scrollBarsShowTheirFocus();
 
 private:
     QPalette m_light;
@@ -285,6 +287,64 @@ void TestDark::restFollowsDesktop()
         const QColor grey = f.get(band)->palette().color(QPalette::Disabled, QPalette::WindowText);
         QVERIFY2(contrastRatio(grey, window) >= 7.0, band);
     }
+}
+
+void TestDark::scrollBarsShowTheirFocus_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<int>("bar");
+    for (const bool dark : {false, true})
+        for (int bar = 0; bar < 3; ++bar)
+            QTest::addRow("%s, HSColor_%d", dark ? "dark" : "light", bar) << dark << bar;
+}
+
+// A mixer bar reached from the keyboard shows the style's focus frame along its edge, on either
+// desktop;
+// the other bars do not change, and the bar is drawn as before once the focus leaves it.
+void TestDark::scrollBarsShowTheirFocus()
+{
+    QFETCH(bool, dark);
+    QFETCH(int, bar);
+    QApplication::setPalette(dark ? m_dark : m_light);
+    WindowFixture f;
+    f.click("Opt_Bot_1");
+    QWidget *selector = f.get("Opt_Bot_1");
+    selector->setFocus(Qt::TabFocusReason);
+    const auto barNames = [](int i) { return QStringLiteral("HSColor_%1").arg(i); };
+    std::map<QString, QImage> before = renders(f, {barNames(0), barNames(1), barNames(2)});
+
+    // Tab from the selector, as a student does: the style shows focus frames once the keyboard
+    // has moved the focus.
+    QWidget *focused = f.get(barNames(bar));
+    for (int i = 0; i < 8 && !focused->hasFocus(); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(focused->hasFocus());
+    const QImage framed = renders(f, {barNames(bar)}).at(barNames(bar));
+    const QImage &plain = before.at(barNames(bar));
+    QCOMPARE(framed.size(), plain.size());
+    // The frame runs along the bar's edge (some styles also tint what it encloses).
+    const int near = int(2 * framed.devicePixelRatio());
+    int changed = 0;
+    bool left = false, right = false, top = false, bottom = false;
+    for (int y = 0; y < framed.height(); ++y)
+        for (int x = 0; x < framed.width(); ++x) {
+            if (framed.pixel(x, y) == plain.pixel(x, y))
+                continue;
+            ++changed;
+            left |= x < near;
+            right |= x >= framed.width() - near;
+            top |= y < near;
+            bottom |= y >= framed.height() - near;
+        }
+    QVERIFY2(changed > 0, "no focus frame drawn");
+    QVERIFY(left && right && top && bottom);
+    for (int other = 0; other < 3; ++other)
+        if (other != bar)
+            QCOMPARE(renders(f, {barNames(other)}).at(barNames(other)), before.at(barNames(other)));
+
+    selector->setFocus(Qt::TabFocusReason);
+    const QString why = difference(renders(f, {barNames(bar)}).at(barNames(bar)), plain);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
 }
 
 QTEST_MAIN(TestDark)
