@@ -7,12 +7,17 @@
 
 #include "areas/composition/CompositeCode.h"
 #include "areas/composition/ProbeText.h"
+#include "areas/composition/SceneOpening.h"
 #include "controls/PictureBox.h"
 #include "controls/PointerTip.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QToolTip>
 #include <cmath>
 
@@ -113,6 +118,8 @@ private slots:
     void marksAreDrawnAndGoAway();
     void moveReadsOnlyDecodedPicture();
     void tipTakesTheDesktopsColoursAtEachShow();
+    void tipGoesForMenusAndDialogs_data();
+    void tipGoesForMenusAndDialogs();
 };
 
 void TestProbe::vegetationSentenceOfEachComposite_data()
@@ -300,6 +307,77 @@ void TestProbe::tipTakesTheDesktopsColoursAtEachShow()
     QToolTip::setPalette(before);
     QCOMPARE(tip->palette().color(QPalette::ToolTipBase), QColor(40, 40, 48));
     QCOMPARE(tip->palette().color(QPalette::ToolTipText), QColor(230, 230, 230));
+}
+
+// How the pointer is taken from the pictures: the area's menu with the right button, the
+// save dialog from that menu, or the save dialog from the keyboard.
+enum class Taken { ContextMenu, SaveFromMenu, SaveFromKeyboard };
+
+void TestProbe::tipGoesForMenusAndDialogs_data()
+{
+    QTest::addColumn<Taken>("taken");
+    QTest::newRow("context menu") << Taken::ContextMenu;
+    QTest::newRow("save dialog from the menu") << Taken::SaveFromMenu;
+    QTest::newRow("save dialog from Ctrl+S") << Taken::SaveFromKeyboard;
+}
+
+// A menu or a dialog over the window takes the tip and the marks down while it is up; they
+// stay down after it closes until the pointer moves over a picture again.
+void TestProbe::tipGoesForMenusAndDialogs()
+{
+    QFETCH(Taken, taken);
+    WindowFixture f;
+    PictureBox *composite = showComposite(f, 543);
+    auto *band = f.get<PictureBox>("Image4");
+    const QPoint at(124, 124);
+    pointAt(composite, at);
+    QTRY_VERIFY(tipShown(f));
+    QVERIFY(band->mark().has_value());
+
+    // What shows while the menu or the dialog is up, looked at before it closes.
+    bool tipWhileUp = true, markWhileUp = true, sawIt = false;
+    const auto lookAndClose = [&](QWidget *over) {
+        sawIt = true;
+        tipWhileUp = tipShown(f);
+        markWhileUp = band->mark().has_value();
+        over->close();
+    };
+    // The save dialog runs its own loop: looked at from inside it.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QWidget *dialog = QApplication::activeModalWidget())
+            lookAndClose(dialog);
+    });
+    poll.start(10);
+    if (taken == Taken::SaveFromKeyboard) {
+        QTest::keyClick(&f.window, Qt::Key_S, Qt::ControlModifier);
+    } else {
+        // The right button as the windowing system reports it: the menu opens on the press.
+        QWindow *handle = f.window.windowHandle();
+        const QPoint inWindow = composite->mapTo(&f.window, at);
+        QTest::mousePress(handle, Qt::RightButton, {}, inWindow);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QTest::mouseRelease(handle, Qt::RightButton, {}, inWindow);
+        if (taken == Taken::ContextMenu) {
+            lookAndClose(menu);
+        } else {
+            QAction *save = f.window.sceneOpening().saveAction();
+            QTest::mouseMove(menu, menu->actionGeometry(save).center());
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(save).center());
+        }
+    }
+    QTRY_VERIFY(sawIt);
+    poll.stop();
+    QVERIFY(!tipWhileUp);
+    QVERIFY(!markWhileUp);
+    QTest::qWait(50);
+    QVERIFY(!tipShown(f));
+    QVERIFY(!band->mark().has_value());
+
+    pointTo(composite, at + QPoint(3, 3));
+    QTRY_VERIFY(tipShown(f));
+    QVERIFY(band->mark().has_value());
 }
 
 // The cross is drawn where the scene pixel is drawn, in a dark and a light colour, and only

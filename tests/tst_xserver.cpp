@@ -7,9 +7,11 @@
 // is none, or where a client it needs is missing.
 #include "testsupport.h"
 
+#include "areas/composition/SceneOpening.h"
 #include "controls/CaptionLabel.h"
 #include "controls/ChangeScrollBar.h"
 #include "controls/ColorTextBox.h"
+#include "controls/LegibleGrey.h"
 #include "controls/OptionButton.h"
 #include "controls/PictureBox.h"
 #include "controls/PointerTip.h"
@@ -23,6 +25,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QStyleOptionSlider>
+#include <QTimer>
 #include <csignal>
 #include <string>
 #include <sys/wait.h>
@@ -122,6 +125,27 @@ bool xdotool(const QStringList &arguments, Waiting waiting = Waiting::Blocked)
     return ok;
 }
 
+// Whether the server shows a window: mapped and viewable. `overrideRedirect`, if given, says
+// whether the program placed it itself (a menu, a tooltip), with no window manager's frame.
+bool onTheServer(WId window, bool *overrideRedirect = nullptr)
+{
+    bool ok = false;
+    const QString info =
+        runClient(QStringLiteral("xwininfo"), {"-id", QString::number(window)}, &ok);
+    if (overrideRedirect)
+        *overrideRedirect = info.contains(QLatin1String("Override Redirect State: yes"));
+    return ok && info.contains(QLatin1String("Map State: IsViewable"));
+}
+
+// A rectangle of the screen as the server shows it, in device pixels.
+QImage onScreen(QWidget *widget)
+{
+    const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+    return widget->screen()
+        ->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height())
+        .toImage();
+}
+
 // The window shown on the X server, with the keyboard (no window manager runs there).
 struct XWindowFixture : WindowFixture {
     XWindowFixture()
@@ -209,6 +233,10 @@ private slots:
     void screenReaderReadsTheProbe();
     void compositionMenuThroughTheServer_data();
     void compositionMenuThroughTheServer();
+    void tipStaysOffBehindTheSaveDialog_data();
+    void tipStaysOffBehindTheSaveDialog();
+    void blueBoxTextIsLight();
+    void focusedBarShowsAFrame();
 };
 
 void TestXServer::init()
@@ -635,15 +663,6 @@ void TestXServer::compositionMenuThroughTheServer()
     QTRY_VERIFY(f.get("OptBaRoj_0")->isEnabled());
     f.get("OptBaRoj_0")->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), f.get("OptBaRoj_0"));
-    // Whether the server shows a window: mapped and viewable, and placed by
-    // the program itself, as a menu is, with no window manager's frame.
-    auto onTheServer = [](WId window, bool *overrideRedirect) {
-        bool ok = false;
-        const QString info =
-            runClient(QStringLiteral("xwininfo"), {"-id", QString::number(window)}, &ok);
-        *overrideRedirect = info.contains(QLatin1String("Override Redirect State: yes"));
-        return ok && info.contains(QLatin1String("Map State: IsViewable"));
-    };
     QVERIFY(!QApplication::activePopupWidget());
 
     if (way == QLatin1String("right button")) {
@@ -669,6 +688,145 @@ void TestXServer::compositionMenuThroughTheServer()
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QTRY_VERIFY(!onTheServer(window, &overrideRedirect));
     QVERIFY(f.window.isVisible());
+}
+
+void TestXServer::tipStaysOffBehindTheSaveDialog_data()
+{
+    QTest::addColumn<bool>("fromMenu"); // else Ctrl+S
+    QTest::newRow("from the menu") << true;
+    QTest::newRow("Ctrl+S") << false;
+}
+
+// The save dialog, opened from the area's menu or the keyboard while the probe's tip is up: the
+// server shows no tip under the menu, nor while the dialog is up, nor after it closes with the
+// pointer away from the pictures.
+void TestXServer::tipStaysOffBehindTheSaveDialog()
+{
+    QFETCH(bool, fromMenu);
+    XWindowFixture f;
+    for (const char *step : {"Opt_Bot_3", "OptBaAzu_0", "OptBaVer_1", "OptBaRoj_2", "BotCompSim"})
+        f.click(QString::fromLatin1(step));
+    auto *composite = f.get<PictureBox>("Img543");
+    QTRY_VERIFY(composite->isDecoded());
+    auto *tip = f.window.findChild<PointerTip *>();
+    QVERIFY(tip);
+    const QPoint at = composite->mapTo(&f.window, QPoint(48, 46));
+    const QString window = QString::number(f.window.winId());
+    xdotool({"mousemove", "1200", "1000"}); // from off the window, wherever the last test left it
+    xdotool({"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y())});
+    QTRY_VERIFY(tip->isVisible());
+    // The server's window as the platform holds it now: the widget's own id can be one the
+    // platform replaced when it set the tooltip's window type.
+    const auto tipOnTheServer = [tip] {
+        return tip->windowHandle() && onTheServer(tip->windowHandle()->winId());
+    };
+    QTRY_VERIFY(tipOnTheServer());
+
+    // The dialog runs its own loop: looked at from a timer inside it, then closed with Escape
+    // after the pointer has moved far from the pictures.
+    bool sawDialog = false, tipShownOverDialog = true;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog || sawDialog || !dialog->isVisible())
+            return;
+        sawDialog = true;
+        QTest::qWait(200);
+        tipShownOverDialog = tip->isVisible() || tipOnTheServer();
+        xdotool({"mousemove", "1200", "1000"});
+        xdotool({"windowfocus", "--sync", QString::number(dialog->winId())});
+        xdotool({"key", "Escape"});
+    });
+    poll.start(20);
+    if (fromMenu) {
+        xdotool({"click", "3"});
+        QMenu *menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+        QTRY_VERIFY(onTheServer(menu->winId()));
+        QTest::qWait(200);
+        QVERIFY2(!tip->isVisible() && !tipOnTheServer(), "the tip showed under the menu");
+        const QPoint item =
+            menu->mapToGlobal(menu->actionGeometry(f.window.sceneOpening().saveAction()).center());
+        xdotool({"mousemove", QString::number(item.x()), QString::number(item.y())});
+        QTest::qWait(100);
+        xdotool({"click", "1"}, Waiting::Delivering);
+    } else {
+        f.keys({"ctrl+s"});
+    }
+    QTRY_VERIFY(sawDialog);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    poll.stop();
+    QVERIFY2(!tipShownOverDialog, "the tip showed over the save dialog");
+    QTest::qWait(300);
+    QVERIFY(!tip->isVisible());
+    QVERIFY(!tipOnTheServer());
+    QCOMPARE(composite->mark(), std::optional<QPoint>());
+}
+
+// On the server's screen, the text in the blue box is light and reads at 4.5 : 1.
+void TestXServer::blueBoxTextIsLight()
+{
+    XWindowFixture f;
+    f.clickAt(f.get("Boton_Azul"), f.get("Boton_Azul")->rect().center());
+    auto *box = f.get<CaptionLabel>("Lblcaja");
+    QTRY_COMPARE(box->backColor(), QColor(0, 0, 255));
+    const QColor blue(0, 0, 255);
+    // The stroke pixel that stands out most from the fill, once the server shows the fill.
+    QColor strongest;
+    auto read = [&] {
+        const QImage shown = onScreen(box);
+        double best = 1.0;
+        bool filled = false;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor pixel = shown.pixelColor(x, y);
+                filled |= pixel == blue;
+                if (pixel != blue && contrastRatio(pixel, blue) > best) {
+                    best = contrastRatio(pixel, blue);
+                    strongest = pixel;
+                }
+            }
+        return filled && best >= 4.5;
+    };
+    QTRY_VERIFY2(read(), qPrintable(strongest.name()));
+    QVERIFY2(strongest.lightness() > 200, qPrintable(strongest.name()));
+}
+
+// A mixer bar given the focus with Tab through the server shows a frame along its edge on the
+// server's screen, and loses it with the focus.
+void TestXServer::focusedBarShowsAFrame()
+{
+    XWindowFixture f;
+    f.clickAt(f.get("Opt_Bot_1"), f.get("Opt_Bot_1")->rect().center());
+    QWidget *bar = f.get("HSColor_0");
+    QTRY_VERIFY(bar->isEnabled());
+    QTRY_COMPARE(QApplication::focusWidget(), f.get("Opt_Bot_1"));
+    QTest::qWait(100);
+    const QImage plain = onScreen(bar);
+    // Tab until the first bar has the focus, as a student would.
+    for (int i = 0; i < 8 && QApplication::focusWidget() != bar; ++i) {
+        f.keys({"Tab"});
+        QTest::qWait(50);
+    }
+    QTRY_COMPARE(QApplication::focusWidget(), bar);
+    QImage framed;
+    QTRY_VERIFY((framed = onScreen(bar)) != plain);
+    // Along each of its four edges.
+    const auto edgeChanged = [&](QRect edge) {
+        for (int y = edge.top(); y <= edge.bottom(); ++y)
+            for (int x = edge.left(); x <= edge.right(); ++x)
+                if (framed.pixel(x, y) != plain.pixel(x, y))
+                    return true;
+        return false;
+    };
+    const int w = framed.width(), h = framed.height();
+    QVERIFY(edgeChanged({0, 0, 2, h}));
+    QVERIFY(edgeChanged({w - 2, 0, 2, h}));
+    QVERIFY(edgeChanged({0, 0, w, 2}));
+    QVERIFY(edgeChanged({0, h - 2, w, 2}));
+    f.keys({"shift+Tab"});
+    QTRY_VERIFY(QApplication::focusWidget() != bar);
+    QTRY_COMPARE(onScreen(bar), plain);
 }
 
 int main(int argc, char *argv[])

@@ -3,6 +3,9 @@
 #include "controls/PictureBox.h"
 #include "controls/PointerTip.h"
 
+#include <QApplication>
+#include <QEvent>
+
 PixelProbe::PixelProbe(const std::array<PictureBox *, 3> &bands, const BandCaptions &bandCaptions,
                        const std::array<PictureBox *, 6> &composites,
                        const std::array<int, 6> &codes, QObject *parent)
@@ -62,6 +65,8 @@ void PixelProbe::pointerAt(int source, QPoint scenePixel, QPoint globalPos)
     const auto pixel = m_pictures[source]->decodedPixel(scenePixel);
     if (!pixel)
         return;
+    if (m_source < 0) // the tip comes up: watch for what should take it down
+        qApp->installEventFilter(this);
     m_source = source;
     // Sized once per picture, for its widest values, so a move lays out no text.
     QSize &tipSize = m_tipSizes[source];
@@ -78,8 +83,42 @@ void PixelProbe::pointerLeft(int source)
 {
     if (source != m_source)
         return; // the pointer already moved on to another picture
+    withdraw();
+}
+
+void PixelProbe::withdraw()
+{
+    qApp->removeEventFilter(this);
     m_source = -1;
     m_tip->hide();
     for (PictureBox *picture : m_pictures)
         picture->setMark(std::nullopt);
+}
+
+// Watched only while the tip is up. A menu or a modal dialog takes the
+// pointer without the picture hearing that it left: without this the tip
+// would show over the dialog, under the menu, and stay after either closed.
+bool PixelProbe::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_source < 0)
+        return false;
+    switch (event->type()) {
+    case QEvent::Show: {
+        if (!watched->isWidgetType())
+            break;
+        const auto *widget = static_cast<QWidget *>(watched);
+        if (widget->isWindow() && (widget->windowType() == Qt::Popup ||
+                                   widget->windowType() == Qt::Dialog || widget->isModal()))
+            withdraw();
+        break;
+    }
+    case QEvent::WindowBlocked:
+    case QEvent::WindowDeactivate:
+        if (watched == m_tip->parentWidget())
+            withdraw();
+        break;
+    default:
+        break;
+    }
+    return false;
 }

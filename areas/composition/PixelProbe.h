@@ -26,7 +26,9 @@ struct ProbeScene {
 // Links the band pictures and the composites at the scene point under the
 // pointer: a tooltip with the values there, and a cross at the same point on
 // every other shown picture. It only reads the pictures, already decoded for
-// display, and sets nothing the area's handlers use.
+// display, and sets nothing the area's handlers use. The tip goes when a menu
+// or a dialog opens or the window loses the keyboard, and comes back only when
+// the pointer moves over a picture again.
 class PixelProbe : public QObject
 {
 public:
@@ -36,8 +38,12 @@ public:
 
     void setScene(const ProbeScene &scene);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void pointerAt(int source, QPoint scenePixel, QPoint globalPos);
+    void withdraw();
     void pointerLeft(int source);
     QString textAt(int source, QPoint scenePixel, QRgb pixel, bool widest = false) const;
 
