@@ -328,9 +328,9 @@ void TestLanguage::window_data()
         << "Vistral - Introdução às composições coloridas em sensoriamento remoto"
         << "Você acertou. A cor é RGB = 200, 100, 50"
         << "A vegetação, brilhante na banda 4, aparece verde."
-        << "Composição 543" << QStringList{"Verde", "Azul", "Magenta"};
+        << "Composição 543" << QStringList{"Verde", "Azul", "Magenta", "Banda", "SWIR"};
     QTest::newRow("en") << QStringList{"LANG=en_US.UTF-8"} << "en"
-                        << "Vistral - Introduction to Colour Composites in Remote Sensing"
+                        << "Vistral - Introduction to colour composites in remote sensing"
                         << "Correct! The colour is RGB = 200, 100, 50"
                         << "Vegetation, bright in band 4, shows up green."
                         << "Composite 543" << QStringList{"Magenta"};
@@ -388,7 +388,7 @@ void TestLanguage::readerMessage_data()
         << QStringList{"LANG=ca_ES.UTF-8@valencia"}
         << "«%1»: no és una imatge; s'espera una banda en TIFF, JPEG 2000, PNG o JPEG";
     QTest::newRow("en") << QStringList{"LANG=en_US.UTF-8"}
-                        << "“%1”: it is not an image; a band in TIFF, JPEG 2000, PNG or JPEG is "
+                        << "‘%1’: it is not an image; a band in TIFF, JPEG 2000, PNG or JPEG is "
                            "expected";
 }
 
