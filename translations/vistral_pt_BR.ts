@@ -365,7 +365,7 @@ Opciones:
 Introdução às composições coloridas em sensoriamento remoto.
 
 Sem argumentos, abre o programa com a cena de Olinda. Com as bandas do
-vermelho, do infravermelho próximo e do infravermelho de ondas curtas de uma
+vermelho, do infravermelho próximo e do infravermelho de onda curta de uma
 cena Landsat ou Sentinel-2 (arquivos TIFF, JPEG 2000, PNG ou JPEG), ou com a
 pasta que as contém, abre essa cena na área de composição; se os nomes não
 indicarem qual banda é cada arquivo, pergunta.
@@ -463,19 +463,19 @@ Opções:
     </message>
     <message>
         <source>Banda del infrarrojo de onda corta (SWIR)</source>
-        <translation>Banda do infravermelho de ondas curtas (SWIR)</translation>
+        <translation>Banda do infravermelho de onda curta (SWIR)</translation>
     </message>
     <message>
         <source>Elegir el archivo de la banda del infrarrojo de onda corta (SWIR)</source>
-        <translation>Escolher o arquivo da banda do infravermelho de ondas curtas (SWIR)</translation>
+        <translation>Escolher o arquivo da banda do infravermelho de onda curta (SWIR)</translation>
     </message>
     <message>
         <source>Banda del archivo para la banda del infrarrojo de onda corta (SWIR)</source>
-        <translation>Banda do arquivo para a banda do infravermelho de ondas curtas (SWIR)</translation>
+        <translation>Banda do arquivo para a banda do infravermelho de onda curta (SWIR)</translation>
     </message>
     <message>
         <source>Número de la banda del infrarrojo de onda corta (SWIR) en el rótulo</source>
-        <translation>Número da banda do infravermelho de ondas curtas (SWIR) no rótulo</translation>
+        <translation>Número da banda do infravermelho de onda curta (SWIR) no rótulo</translation>
     </message>
 </context>
 <context>
@@ -703,15 +703,15 @@ Opções:
     </message>
     <message>
         <source>Falta la banda del infrarrojo de onda corta (SWIR); se esperan las tres bandas</source>
-        <translation>Falta a banda do infravermelho de ondas curtas (SWIR); esperam-se as três bandas</translation>
+        <translation>Falta a banda do infravermelho de onda curta (SWIR); esperam-se as três bandas</translation>
     </message>
     <message>
         <source>se ha dado, con su banda %1, como banda roja y como banda del infrarrojo de onda corta (SWIR); se espera una banda distinta para cada papel</source>
-        <translation>foi dado, com sua banda %1, como banda vermelha e como banda do infravermelho de ondas curtas (SWIR); espera-se uma banda diferente para cada papel</translation>
+        <translation>foi dado, com sua banda %1, como banda vermelha e como banda do infravermelho de onda curta (SWIR); espera-se uma banda diferente para cada papel</translation>
     </message>
     <message>
         <source>se ha dado, con su banda %1, como banda del infrarrojo cercano (IRC) y como banda del infrarrojo de onda corta (SWIR); se espera una banda distinta para cada papel</source>
-        <translation>foi dado, com sua banda %1, como banda do infravermelho próximo (IVP) e como banda do infravermelho de ondas curtas (SWIR); espera-se uma banda diferente para cada papel</translation>
+        <translation>foi dado, com sua banda %1, como banda do infravermelho próximo (IVP) e como banda do infravermelho de onda curta (SWIR); espera-se uma banda diferente para cada papel</translation>
     </message>
 </context>
 </TS>
