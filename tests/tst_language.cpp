@@ -3,10 +3,14 @@
 // teacher reads it.
 #include "compositionsupport.h"
 
+#include "areas/composition/OpenSceneDialog.h"
+#include "areas/composition/OpenedScene.h"
 #include "areas/composition/SceneOpening.h"
 #include "controls/PictureBox.h"
 
 #include <QCryptographicHash>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -127,6 +131,8 @@ private slots:
     void choice();
     void window_data();
     void window();
+    void bandTerms_data();
+    void bandTerms();
     void readerMessage_data();
     void readerMessage();
 
@@ -374,6 +380,87 @@ void TestLanguage::window()
             QVERIFY2(sameEverywhere.contains(word) || sharedWords.contains(word),
                      qPrintable(QStringLiteral("left in Spanish: %1: %2").arg(key, text)));
     }
+}
+
+void TestLanguage::bandTerms_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QStringList>("captions");      // bands 3, 4 and 5 in the window
+    QTest::addColumn<QStringList>("abbreviations"); // near and short-wave infrared
+    QTest::addColumn<QString>("none");              // the game's "Ninguno"
+
+    QTest::newRow("es") << QStringList{"LANG=es_ES.UTF-8"}
+                        << QStringList{"Banda 3 (roja)", "Banda 4 (IRC)", "Banda 5 (SWIR)"}
+                        << QStringList{"IRC", "SWIR"} << "Ninguno";
+    QTest::newRow("ca@valencia") << QStringList{"LANG=ca_ES.UTF-8@valencia"}
+                                 << QStringList{"Banda 3 (roja)", "Banda 4 (NIR)", "Banda 5 (SWIR)"}
+                                 << QStringList{"NIR", "SWIR"} << "Cap";
+    QTest::newRow("ca") << QStringList{"LANG=ca_ES.UTF-8"}
+                        << QStringList{"Banda 3 (vermella)", "Banda 4 (NIR)", "Banda 5 (SWIR)"}
+                        << QStringList{"NIR", "SWIR"} << "Cap";
+    // "Nenhuma" agrees with "a cor básica dominante".
+    QTest::newRow("pt_BR") << QStringList{"LANG=pt_BR.UTF-8"}
+                           << QStringList{"Banda 3 (verm.)", "Banda 4 (IVP)", "Banda 5 (SWIR)"}
+                           << QStringList{"IVP", "SWIR"} << "Nenhuma";
+    QTest::newRow("en") << QStringList{"LANG=en_US.UTF-8"}
+                        << QStringList{"Band 3 (red)", "Band 4 (NIR)", "Band 5 (SWIR)"}
+                        << QStringList{"NIR", "SWIR"} << "None";
+}
+
+// The band terms as the window, an opened scene's captions and the open-scene
+// dialog's rows write them: the abbreviations in capitals, whole, and none of
+// the terms the translations gave up.
+void TestLanguage::bandTerms()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QStringList, captions);
+    QFETCH(QStringList, abbreviations);
+    QFETCH(QString, none);
+    setEnvironment(environment);
+    installProgramLanguage(*qApp);
+
+    const QStringList givenUp{"IRP", "IVM", "(V)"};
+    const QStringList lowered{"(irc)", "(nir)", "(ivp)", "(swir)", "(irp)", "(ivm)"};
+    auto check = [&](const QString &text) {
+        for (const QString &term : givenUp + lowered)
+            QVERIFY2(!text.contains(term), qPrintable(text));
+    };
+
+    std::deque<float> draws;
+    ColoresRgb window(std::make_unique<FixedRandom>(&draws));
+    const QStringList labels{"LblGC_3", "LblGC_4", "LblGC_5"};
+    const BandCaptions opened = sceneCaptions({"4", "5", "6"});
+    for (int band = 0; band < 3; ++band) {
+        QCOMPARE(window.findChild<CaptionLabel *>(labels[band])->caption(), captions[band]);
+        // A scene's own band numbers in the same words: "Banda 5 (IRC)".
+        QCOMPARE(
+            opened[band],
+            QString(captions[band]).replace(QString::number(band + 3), QString::number(band + 4)));
+    }
+    QCOMPARE(window.findChild<QAbstractButton *>("BotColJuegNin")->text(), none);
+
+    OpenSceneDialog dialog;
+    for (int role = 0; role < 3; ++role) {
+        auto *path = dialog.findChild<QLineEdit *>(QStringLiteral("path%1").arg(role));
+        QString rowName;
+        for (auto *label : dialog.findChildren<QLabel *>()) {
+            if (label->buddy() == path)
+                rowName = label->text();
+        }
+        const QStringList names{
+            rowName,
+            dialog.findChild<QWidget *>(QStringLiteral("choose%1").arg(role))->accessibleName(),
+            dialog.findChild<QWidget *>(QStringLiteral("sample%1").arg(role))->accessibleName(),
+            dialog.findChild<QWidget *>(QStringLiteral("number%1").arg(role))->accessibleName()};
+        for (const QString &name : names) {
+            QVERIFY2(!name.isEmpty(), qPrintable(QStringLiteral("role %1").arg(role)));
+            check(name);
+            if (role > 0)
+                QVERIFY2(name.contains('(' + abbreviations[role - 1] + ')'), qPrintable(name));
+        }
+    }
+    for (const QString &caption : captions)
+        check(caption);
 }
 
 void TestLanguage::readerMessage_data()
