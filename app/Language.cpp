@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <memory>
 
@@ -75,6 +76,23 @@ std::unique_ptr<QTranslator> loaded(const QStringList &fileNames, const QStringL
     return nullptr;
 }
 
+// The locale the program writes its numbers in: the language the window
+// speaks, whatever the C library's locale says, so that a Spanish window
+// under LANG=C writes "0,1118". Integers are digits only ("13048"), as the
+// window's own texts are.
+QLocale numberLocale(const QString &language)
+{
+    QLocale locale(QLocale::Spanish, QLocale::Spain);
+    if (language.startsWith(QLatin1String("ca")))
+        locale = QLocale(QLocale::Catalan, QLocale::Spain);
+    else if (language == QLatin1String("pt_BR"))
+        locale = QLocale(QLocale::Portuguese, QLocale::Brazil);
+    else if (language == QLatin1String("en"))
+        locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
 } // namespace
 
 const QStringList &translatedLanguages()
@@ -125,6 +143,7 @@ QString installProgramLanguage(QCoreApplication &app)
             language.clear(); // not installed: the program's own Spanish
     }
     replaceTranslator(app, 0, std::move(program));
+    QLocale::setDefault(numberLocale(language));
 
     // Qt has no Valencian of its own: its Catalan serves.
     const QString qtLanguage =

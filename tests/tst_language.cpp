@@ -133,6 +133,8 @@ private slots:
     void window();
     void bandTerms_data();
     void bandTerms();
+    void decimals_data();
+    void decimals();
     void readerMessage_data();
     void readerMessage();
 
@@ -461,6 +463,49 @@ void TestLanguage::bandTerms()
     }
     for (const QString &caption : captions)
         check(caption);
+}
+
+void TestLanguage::decimals_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("reflectance"); // 0.1118
+    QTest::addColumn<QString>("radiance");    // 1234.4: no grouping
+
+    QTest::newRow("C speaks Spanish") << QStringList{"LANG=C"} << "0,1118"
+                                      << "1234";
+    QTest::newRow("es") << QStringList{"LANG=es_ES.UTF-8"} << "0,1118"
+                        << "1234";
+    QTest::newRow("Spanish from LANGUAGE under an English locale")
+        << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=es"} << "0,1118"
+        << "1234";
+    QTest::newRow("ca@valencia") << QStringList{"LANG=ca_ES.UTF-8@valencia"} << "0,1118"
+                                 << "1234";
+    QTest::newRow("ca") << QStringList{"LANG=ca_ES.UTF-8"} << "0,1118"
+                        << "1234";
+    QTest::newRow("pt_BR") << QStringList{"LANG=pt_BR.UTF-8"} << "0,1118"
+                           << "1234";
+    QTest::newRow("en") << QStringList{"LANG=en_US.UTF-8"} << "0.1118"
+                        << "1234";
+    QTest::newRow("English from LANGUAGE under a Spanish locale")
+        << QStringList{"LANG=es_ES.UTF-8", "LANGUAGE=en"} << "0.1118"
+        << "1234";
+}
+
+// The probe's values of a scene's own bands are written as the window's
+// language writes decimals, whatever the C library's locale; whole values
+// and integer bands stay plain digits.
+void TestLanguage::decimals()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, reflectance);
+    QFETCH(QString, radiance);
+    setEnvironment(environment);
+    installProgramLanguage(*qApp);
+
+    QCOMPARE(probeValueText(0.1118, false), reflectance);
+    QCOMPARE(probeValueText(1234.4, false), radiance);
+    QCOMPARE(probeValueText(13048.0, true), QStringLiteral("13048"));
+    QCOMPARE(probeValueText(13048.0, false), QStringLiteral("13048"));
 }
 
 void TestLanguage::readerMessage_data()
