@@ -3,7 +3,8 @@
 // An ACTION is the objectName of a button to click ("Opt_Bot_1",
 // "Boton_Rojo"), NAME=VALUE to set a scroll bar ("HSColor_0=200"), or
 // open=PATH[:PATH...] to open a scene from band files or a folder, or
-// "dialog" to render the empty dialog "Abrir escena" instead of the window.
+// dialog[=FOLDER] to render the dialog "Abrir escena" (filled from FOLDER, as
+// "Carpeta…" does) instead of the window.
 // The language follows the locale, as the program's does (LANG=en_US.UTF-8 ...).
 #include "app/ColoresRgb.h"
 #include "app/Language.h"
@@ -22,7 +23,8 @@ int main(int argc, char *argv[])
     QTextStream err(stderr);
     installProgramLanguage(app); // the locale picks the language, as for the program
     if (argc < 2) {
-        err << "usage: vistral-render OUT.png [BUTTON | SCROLLBAR=VALUE | open=PATH | dialog]...\n";
+        err << "usage: vistral-render OUT.png [BUTTON | SCROLLBAR=VALUE | open=PATH | "
+               "dialog[=FOLDER]]...\n";
         return 2;
     }
     ColoresRgb window;
@@ -46,8 +48,11 @@ int main(int argc, char *argv[])
             }
             continue;
         }
-        if (action == QLatin1String("dialog")) {
-            shown = window.sceneOpening().openDialog();
+        if (parts[0] == QLatin1String("dialog")) {
+            OpenSceneDialog *dialog = window.sceneOpening().openDialog();
+            if (parts.size() == 2)
+                dialog->fillFromFolder(parts[1]);
+            shown = dialog;
             continue;
         }
         if (parts.size() == 2) {
