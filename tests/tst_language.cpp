@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <map>
 
 namespace
@@ -109,6 +110,24 @@ Texts textsOfEveryState(QStringList *clipped)
     return all;
 }
 
+// Names the keys as Qt's own Spanish catalogue does ("Control+O"), which
+// this machine may not have installed.
+class QtSpanishKeyNames : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "QShortcut") != 0)
+            return {};
+        if (qstrcmp(sourceText, "Ctrl") == 0)
+            return QStringLiteral("Control");
+        if (qstrcmp(sourceText, "Shift") == 0)
+            return QStringLiteral("Mayúsculas");
+        return {};
+    }
+};
+
 // Words in a text: letters only, so "RGB = 1, 2, 3" is the one word "RGB".
 QStringList wordsOf(const QString &text)
 {
@@ -135,6 +154,8 @@ private slots:
     void bandTerms();
     void decimals_data();
     void decimals();
+    void shortcutNames_data();
+    void shortcutNames();
     void readerMessage_data();
     void readerMessage();
 
@@ -506,6 +527,55 @@ void TestLanguage::decimals()
     QCOMPARE(probeValueText(1234.4, false), radiance);
     QCOMPARE(probeValueText(13048.0, true), QStringLiteral("13048"));
     QCOMPARE(probeValueText(13048.0, false), QStringLiteral("13048"));
+}
+
+void TestLanguage::shortcutNames_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QStringList>("documents"); // in the language, naming shortcuts
+
+    QTest::newRow("es") << "es_ES.UTF-8"
+                        << QStringList{"docs/guia-docente.md", "packaging/vistral.es.1.in"};
+    QTest::newRow("en") << "en_US.UTF-8" << QStringList{"README.md", "packaging/vistral.1.in"};
+    QTest::newRow("ca@valencia") << "ca_ES.UTF-8@valencia" << QStringList{};
+    QTest::newRow("ca") << "ca_ES.UTF-8" << QStringList{};
+    QTest::newRow("pt_BR") << "pt_BR.UTF-8" << QStringList{};
+}
+
+// The composition menu's shortcuts read as the documents in the same
+// language write them ("Ctrl+O"), even where Qt's own catalogue, installed
+// or not, calls the key "Control".
+void TestLanguage::shortcutNames()
+{
+    QFETCH(QString, lang);
+    QFETCH(QStringList, documents);
+    QtSpanishKeyNames qtCatalogue;
+    qApp->installTranslator(&qtCatalogue);
+    setEnvironment({"LANG=" + lang});
+    installProgramLanguage(*qApp);
+
+    std::deque<float> draws;
+    ColoresRgb window(std::make_unique<FixedRandom>(&draws));
+    const SceneOpening &opening = window.sceneOpening();
+    QStringList shown;
+    for (const QAction *action : {opening.openAction(), opening.saveAction(), opening.copyAction()})
+        shown << action->shortcut().toString(QKeySequence::NativeText);
+    qApp->removeTranslator(&qtCatalogue);
+    QCOMPARE(shown, (QStringList{"Ctrl+O", "Ctrl+S", "Ctrl+C"}));
+
+    // Every time a document names one of these shortcuts, it writes it so.
+    static const QRegularExpression named(QStringLiteral("(\\p{L}+)\\+([OSC])\\b"));
+    for (const QString &document : documents) {
+        QFile file(QStringLiteral(VISTRAL_SOURCE_DIR "/") + document);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(document));
+        const QString text = QString::fromUtf8(file.readAll());
+        int found = 0;
+        for (auto it = named.globalMatch(text); it.hasNext(); ++found) {
+            const QString written = it.next().captured();
+            QVERIFY2(shown.contains(written), qPrintable(document + ": " + written));
+        }
+        QVERIFY2(found > 0, qPrintable(document));
+    }
 }
 
 void TestLanguage::readerMessage_data()
