@@ -13,7 +13,37 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QUrl>
+#include <algorithm>
+
+namespace
+{
+
+// A translated button text a pixel or two wider than its fixed button
+// ("Nenhuma") is drawn slightly condensed rather than cut, as the captions
+// are. Texts that fit keep the window's font untouched.
+void condenseButtonsThatWouldBeCut(QWidget &window)
+{
+    for (auto *button : window.findChildren<QPushButton *>()) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const int room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+        const int wide = button->fontMetrics().horizontalAdvance(button->text());
+        if (wide <= room || room <= 0)
+            continue;
+        QFont condensed = button->font();
+        condensed.setLetterSpacing(QFont::PercentageSpacing,
+                                   std::max(85.0, 100.0 * room / wide - 0.5));
+        button->setFont(condensed);
+    }
+}
+
+} // namespace
 
 ColoresRgb::ColoresRgb(std::unique_ptr<UnitRandom> random, QWidget *parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::Colores_RGB>()), ui(*m_ui)
@@ -25,6 +55,7 @@ ColoresRgb::ColoresRgb(std::unique_ptr<UnitRandom> random, QWidget *parent)
         {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial")});
     ui.setupUi(this);
     applyFonts();
+    condenseButtonsThatWouldBeCut(*this);
     setFixedSize(size()); // nothing is re-laid out
 
     const std::array<OptionButton *, 4> selectors{ui.Opt_Bot_0, ui.Opt_Bot_1, ui.Opt_Bot_2,

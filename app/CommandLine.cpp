@@ -80,7 +80,7 @@ QString CommandLine::helpText()
         "Introducción a las composiciones en color en Teledetección.\n"
         "\n"
         "Sin argumentos abre el programa con la escena de Olinda. Con las bandas roja,\n"
-        "del infrarrojo cercano y del infrarrojo medio de una escena Landsat o\n"
+        "del infrarrojo cercano y del infrarrojo de onda corta de una escena Landsat o\n"
         "Sentinel-2 (archivos TIFF, JPEG 2000, PNG o JPEG), o con la carpeta que las\n"
         "contiene, abre esa escena en el área de composición; si los nombres no\n"
         "dicen qué banda es cada archivo, pregunta.\n"

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <memory>
 
@@ -49,7 +50,7 @@ QStringList translationDirectories()
 
 std::unique_ptr<QTranslator> &installed(int which)
 {
-    static std::unique_ptr<QTranslator> translators[2]; // the program's, Qt's
+    static std::unique_ptr<QTranslator> translators[3]; // the program's, Qt's, key names
     return translators[which];
 }
 
@@ -73,6 +74,38 @@ std::unique_ptr<QTranslator> loaded(const QStringList &fileNames, const QStringL
         }
     }
     return nullptr;
+}
+
+// Menus name the Control key "Ctrl", as keyboards, the guide and the manual
+// page do. Qt's Spanish would write "Control+O", and only where its
+// translations are installed; consulted before Qt's, this keeps "Ctrl".
+class ControlKeyName : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "QShortcut") == 0 && qstrcmp(sourceText, "Ctrl") == 0)
+            return QStringLiteral("Ctrl");
+        return {};
+    }
+};
+
+// The locale the program writes its numbers in: the language the window
+// speaks, whatever the C library's locale says, so that a Spanish window
+// under LANG=C writes "0,1118". Integers are digits only ("13048"), as the
+// window's own texts are.
+QLocale numberLocale(const QString &language)
+{
+    QLocale locale(QLocale::Spanish, QLocale::Spain);
+    if (language.startsWith(QLatin1String("ca")))
+        locale = QLocale(QLocale::Catalan, QLocale::Spain);
+    else if (language == QLatin1String("pt_BR"))
+        locale = QLocale(QLocale::Portuguese, QLocale::Brazil);
+    else if (language == QLatin1String("en"))
+        locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
 }
 
 } // namespace
@@ -125,6 +158,7 @@ QString installProgramLanguage(QCoreApplication &app)
             language.clear(); // not installed: the program's own Spanish
     }
     replaceTranslator(app, 0, std::move(program));
+    QLocale::setDefault(numberLocale(language));
 
     // Qt has no Valencian of its own: its Catalan serves.
     const QString qtLanguage =
@@ -134,5 +168,6 @@ QString installProgramLanguage(QCoreApplication &app)
         loaded({QStringLiteral("qtbase_") + qtLanguage,
                 QStringLiteral("qtbase_") + qtLanguage.section(QLatin1Char('_'), 0, 0)},
                {QLibraryInfo::path(QLibraryInfo::TranslationsPath)}));
+    replaceTranslator(app, 2, std::make_unique<ControlKeyName>());
     return language;
 }

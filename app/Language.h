@@ -32,6 +32,8 @@ LocaleEnvironment processLocaleEnvironment();
 
 // Chooses the language from the process's environment and installs the
 // program's translation and Qt's own (for its standard dialogs) into `app`,
-// replacing those an earlier call installed. Returns the chosen language,
-// empty for Spanish.
+// replacing those an earlier call installed. Numbers follow the chosen
+// language too (QLocale's default): a decimal comma in Spanish, Catalan,
+// Valencian and Brazilian Portuguese, a point in English, and no grouping.
+// Returns the chosen language, empty for Spanish.
 QString installProgramLanguage(QCoreApplication &app);

@@ -3,14 +3,19 @@
 // teacher reads it.
 #include "compositionsupport.h"
 
+#include "areas/composition/OpenSceneDialog.h"
+#include "areas/composition/OpenedScene.h"
 #include "areas/composition/SceneOpening.h"
 #include "controls/PictureBox.h"
 
 #include <QCryptographicHash>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <map>
 
 namespace
@@ -105,6 +110,24 @@ Texts textsOfEveryState(QStringList *clipped)
     return all;
 }
 
+// Names the keys as Qt's own Spanish catalogue does ("Control+O"), which
+// this machine may not have installed.
+class QtSpanishKeyNames : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "QShortcut") != 0)
+            return {};
+        if (qstrcmp(sourceText, "Ctrl") == 0)
+            return QStringLiteral("Control");
+        if (qstrcmp(sourceText, "Shift") == 0)
+            return QStringLiteral("Mayúsculas");
+        return {};
+    }
+};
+
 // Words in a text: letters only, so "RGB = 1, 2, 3" is the one word "RGB".
 QStringList wordsOf(const QString &text)
 {
@@ -127,6 +150,12 @@ private slots:
     void choice();
     void window_data();
     void window();
+    void bandTerms_data();
+    void bandTerms();
+    void decimals_data();
+    void decimals();
+    void shortcutNames_data();
+    void shortcutNames();
     void readerMessage_data();
     void readerMessage();
 
@@ -328,9 +357,9 @@ void TestLanguage::window_data()
         << "Vistral - Introdução às composições coloridas em sensoriamento remoto"
         << "Você acertou. A cor é RGB = 200, 100, 50"
         << "A vegetação, brilhante na banda 4, aparece verde."
-        << "Composição 543" << QStringList{"Verde", "Azul", "Magenta"};
+        << "Composição 543" << QStringList{"Verde", "Azul", "Magenta", "Banda", "SWIR"};
     QTest::newRow("en") << QStringList{"LANG=en_US.UTF-8"} << "en"
-                        << "Vistral - Introduction to Colour Composites in Remote Sensing"
+                        << "Vistral - Introduction to colour composites in remote sensing"
                         << "Correct! The colour is RGB = 200, 100, 50"
                         << "Vegetation, bright in band 4, shows up green."
                         << "Composite 543" << QStringList{"Magenta"};
@@ -376,6 +405,179 @@ void TestLanguage::window()
     }
 }
 
+void TestLanguage::bandTerms_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QStringList>("captions");      // bands 3, 4 and 5 in the window
+    QTest::addColumn<QStringList>("abbreviations"); // near and short-wave infrared
+    QTest::addColumn<QString>("none");              // the game's "Ninguno"
+
+    QTest::newRow("es") << QStringList{"LANG=es_ES.UTF-8"}
+                        << QStringList{"Banda 3 (roja)", "Banda 4 (IRC)", "Banda 5 (SWIR)"}
+                        << QStringList{"IRC", "SWIR"} << "Ninguno";
+    QTest::newRow("ca@valencia") << QStringList{"LANG=ca_ES.UTF-8@valencia"}
+                                 << QStringList{"Banda 3 (roja)", "Banda 4 (NIR)", "Banda 5 (SWIR)"}
+                                 << QStringList{"NIR", "SWIR"} << "Cap";
+    QTest::newRow("ca") << QStringList{"LANG=ca_ES.UTF-8"}
+                        << QStringList{"Banda 3 (vermella)", "Banda 4 (NIR)", "Banda 5 (SWIR)"}
+                        << QStringList{"NIR", "SWIR"} << "Cap";
+    // "Nenhuma" agrees with "a cor básica dominante".
+    QTest::newRow("pt_BR") << QStringList{"LANG=pt_BR.UTF-8"}
+                           << QStringList{"Banda 3 (verm.)", "Banda 4 (IVP)", "Banda 5 (SWIR)"}
+                           << QStringList{"IVP", "SWIR"} << "Nenhuma";
+    QTest::newRow("en") << QStringList{"LANG=en_US.UTF-8"}
+                        << QStringList{"Band 3 (red)", "Band 4 (NIR)", "Band 5 (SWIR)"}
+                        << QStringList{"NIR", "SWIR"} << "None";
+}
+
+// The band terms as the window, an opened scene's captions and the open-scene
+// dialog's rows write them: the abbreviations in capitals, whole, and none of
+// the terms the translations gave up.
+void TestLanguage::bandTerms()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QStringList, captions);
+    QFETCH(QStringList, abbreviations);
+    QFETCH(QString, none);
+    setEnvironment(environment);
+    installProgramLanguage(*qApp);
+
+    const QStringList givenUp{"IRP", "IVM", "(V)"};
+    const QStringList lowered{"(irc)", "(nir)", "(ivp)", "(swir)", "(irp)", "(ivm)"};
+    auto check = [&](const QString &text) {
+        for (const QString &term : givenUp + lowered)
+            QVERIFY2(!text.contains(term), qPrintable(text));
+    };
+
+    std::deque<float> draws;
+    ColoresRgb window(std::make_unique<FixedRandom>(&draws));
+    const QStringList labels{"LblGC_3", "LblGC_4", "LblGC_5"};
+    const BandCaptions opened = sceneCaptions({"4", "5", "6"});
+    for (int band = 0; band < 3; ++band) {
+        QCOMPARE(window.findChild<CaptionLabel *>(labels[band])->caption(), captions[band]);
+        // A scene's own band numbers in the same words: "Banda 5 (IRC)".
+        QCOMPARE(
+            opened[band],
+            QString(captions[band]).replace(QString::number(band + 3), QString::number(band + 4)));
+    }
+    QCOMPARE(window.findChild<QAbstractButton *>("BotColJuegNin")->text(), none);
+
+    OpenSceneDialog dialog;
+    for (int role = 0; role < 3; ++role) {
+        auto *path = dialog.findChild<QLineEdit *>(QStringLiteral("path%1").arg(role));
+        QString rowName;
+        for (auto *label : dialog.findChildren<QLabel *>()) {
+            if (label->buddy() == path)
+                rowName = label->text();
+        }
+        const QStringList names{
+            rowName,
+            dialog.findChild<QWidget *>(QStringLiteral("choose%1").arg(role))->accessibleName(),
+            dialog.findChild<QWidget *>(QStringLiteral("sample%1").arg(role))->accessibleName(),
+            dialog.findChild<QWidget *>(QStringLiteral("number%1").arg(role))->accessibleName()};
+        for (const QString &name : names) {
+            QVERIFY2(!name.isEmpty(), qPrintable(QStringLiteral("role %1").arg(role)));
+            check(name);
+            if (role > 0)
+                QVERIFY2(name.contains('(' + abbreviations[role - 1] + ')'), qPrintable(name));
+        }
+    }
+    for (const QString &caption : captions)
+        check(caption);
+}
+
+void TestLanguage::decimals_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("reflectance"); // 0.1118
+    QTest::addColumn<QString>("radiance");    // 1234.4: no grouping
+
+    QTest::newRow("C speaks Spanish") << QStringList{"LANG=C"} << "0,1118"
+                                      << "1234";
+    QTest::newRow("es") << QStringList{"LANG=es_ES.UTF-8"} << "0,1118"
+                        << "1234";
+    QTest::newRow("Spanish from LANGUAGE under an English locale")
+        << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=es"} << "0,1118"
+        << "1234";
+    QTest::newRow("ca@valencia") << QStringList{"LANG=ca_ES.UTF-8@valencia"} << "0,1118"
+                                 << "1234";
+    QTest::newRow("ca") << QStringList{"LANG=ca_ES.UTF-8"} << "0,1118"
+                        << "1234";
+    QTest::newRow("pt_BR") << QStringList{"LANG=pt_BR.UTF-8"} << "0,1118"
+                           << "1234";
+    QTest::newRow("en") << QStringList{"LANG=en_US.UTF-8"} << "0.1118"
+                        << "1234";
+    QTest::newRow("English from LANGUAGE under a Spanish locale")
+        << QStringList{"LANG=es_ES.UTF-8", "LANGUAGE=en"} << "0.1118"
+        << "1234";
+}
+
+// The probe's values of a scene's own bands are written as the window's
+// language writes decimals, whatever the C library's locale; whole values
+// and integer bands stay plain digits.
+void TestLanguage::decimals()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, reflectance);
+    QFETCH(QString, radiance);
+    setEnvironment(environment);
+    installProgramLanguage(*qApp);
+
+    QCOMPARE(probeValueText(0.1118, false), reflectance);
+    QCOMPARE(probeValueText(1234.4, false), radiance);
+    QCOMPARE(probeValueText(13048.0, true), QStringLiteral("13048"));
+    QCOMPARE(probeValueText(13048.0, false), QStringLiteral("13048"));
+}
+
+void TestLanguage::shortcutNames_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QStringList>("documents"); // in the language, naming shortcuts
+
+    QTest::newRow("es") << "es_ES.UTF-8"
+                        << QStringList{"docs/guia-docente.md", "packaging/vistral.es.1.in"};
+    QTest::newRow("en") << "en_US.UTF-8" << QStringList{"README.md", "packaging/vistral.1.in"};
+    QTest::newRow("ca@valencia") << "ca_ES.UTF-8@valencia" << QStringList{};
+    QTest::newRow("ca") << "ca_ES.UTF-8" << QStringList{};
+    QTest::newRow("pt_BR") << "pt_BR.UTF-8" << QStringList{};
+}
+
+// The composition menu's shortcuts read as the documents in the same
+// language write them ("Ctrl+O"), even where Qt's own catalogue, installed
+// or not, calls the key "Control".
+void TestLanguage::shortcutNames()
+{
+    QFETCH(QString, lang);
+    QFETCH(QStringList, documents);
+    QtSpanishKeyNames qtCatalogue;
+    qApp->installTranslator(&qtCatalogue);
+    setEnvironment({"LANG=" + lang});
+    installProgramLanguage(*qApp);
+
+    std::deque<float> draws;
+    ColoresRgb window(std::make_unique<FixedRandom>(&draws));
+    const SceneOpening &opening = window.sceneOpening();
+    QStringList shown;
+    for (const QAction *action : {opening.openAction(), opening.saveAction(), opening.copyAction()})
+        shown << action->shortcut().toString(QKeySequence::NativeText);
+    qApp->removeTranslator(&qtCatalogue);
+    QCOMPARE(shown, (QStringList{"Ctrl+O", "Ctrl+S", "Ctrl+C"}));
+
+    // Every time a document names one of these shortcuts, it writes it so.
+    static const QRegularExpression named(QStringLiteral("(\\p{L}+)\\+([OSC])\\b"));
+    for (const QString &document : documents) {
+        QFile file(QStringLiteral(VISTRAL_SOURCE_DIR "/") + document);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(document));
+        const QString text = QString::fromUtf8(file.readAll());
+        int found = 0;
+        for (auto it = named.globalMatch(text); it.hasNext(); ++found) {
+            const QString written = it.next().captured();
+            QVERIFY2(shown.contains(written), qPrintable(document + ": " + written));
+        }
+        QVERIFY2(found > 0, qPrintable(document));
+    }
+}
+
 void TestLanguage::readerMessage_data()
 {
     QTest::addColumn<QStringList>("environment");
@@ -388,7 +590,7 @@ void TestLanguage::readerMessage_data()
         << QStringList{"LANG=ca_ES.UTF-8@valencia"}
         << "«%1»: no és una imatge; s'espera una banda en TIFF, JPEG 2000, PNG o JPEG";
     QTest::newRow("en") << QStringList{"LANG=en_US.UTF-8"}
-                        << "“%1”: it is not an image; a band in TIFF, JPEG 2000, PNG or JPEG is "
+                        << "‘%1’: it is not an image; a band in TIFF, JPEG 2000, PNG or JPEG is "
                            "expected";
 }
 

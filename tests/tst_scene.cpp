@@ -538,8 +538,9 @@ private slots:
         QTest::newRow("all no-data")
             << QStringList{good0, good1, path("empty.tif")} << 2 << "sin datos";
 
-        QTest::newRow("same file twice") << QStringList{good0, good1, good0} << 0
-                                         << "como banda roja y como banda del infrarrojo medio";
+        QTest::newRow("same file twice")
+            << QStringList{good0, good1, good0} << 0
+            << "como banda roja y como banda del infrarrojo de onda corta";
         QTest::newRow("missing file")
             << QStringList{good0, path("gone.tif"), good2} << 1 << "no existe o no se puede leer";
         QDir().mkpath(path("folder.tif"));

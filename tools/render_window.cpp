@@ -2,10 +2,13 @@
 //   vistral-render OUT.png [ACTION...]
 // An ACTION is the objectName of a button to click ("Opt_Bot_1",
 // "Boton_Rojo"), NAME=VALUE to set a scroll bar ("HSColor_0=200"), or
-// open=PATH[:PATH...] to open a scene from band files or a folder. The
-// language follows the locale, as the program's does (LANG=en_US.UTF-8 ...).
+// open=PATH[:PATH...] to open a scene from band files or a folder, or
+// dialog[=FOLDER] to render the dialog "Abrir escena" (filled from FOLDER, as
+// "Carpeta…" does) instead of the window.
+// The language follows the locale, as the program's does (LANG=en_US.UTF-8 ...).
 #include "app/ColoresRgb.h"
 #include "app/Language.h"
+#include "areas/composition/OpenSceneDialog.h"
 #include "areas/composition/SceneOpening.h"
 
 #include <QAbstractButton>
@@ -20,11 +23,13 @@ int main(int argc, char *argv[])
     QTextStream err(stderr);
     installProgramLanguage(app); // the locale picks the language, as for the program
     if (argc < 2) {
-        err << "usage: vistral-render OUT.png [BUTTON | SCROLLBAR=VALUE | open=PATH]...\n";
+        err << "usage: vistral-render OUT.png [BUTTON | SCROLLBAR=VALUE | open=PATH | "
+               "dialog[=FOLDER]]...\n";
         return 2;
     }
     ColoresRgb window;
     window.show();
+    QWidget *shown = &window;
     for (int i = 2; i < argc; ++i) {
         const QString action = QString::fromLocal8Bit(argv[i]);
         const QStringList parts = action.split(QLatin1Char('='));
@@ -41,6 +46,13 @@ int main(int argc, char *argv[])
                 err << "the scene did not open\n";
                 return 1;
             }
+            continue;
+        }
+        if (parts[0] == QLatin1String("dialog")) {
+            OpenSceneDialog *dialog = window.sceneOpening().openDialog();
+            if (parts.size() == 2)
+                dialog->fillFromFolder(parts[1]);
+            shown = dialog;
             continue;
         }
         if (parts.size() == 2) {
@@ -60,7 +72,7 @@ int main(int argc, char *argv[])
         button->click();
     }
     QApplication::processEvents();
-    if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
+    if (!shown->grab().save(QString::fromLocal8Bit(argv[1]))) {
         err << "could not write " << argv[1] << "\n";
         return 1;
     }

@@ -5,7 +5,7 @@
     <name>BasicArea</name>
     <message>
         <source>Seleccionar un Color</source>
-        <translation>Seleccionar un color</translation>
+        <translation>Selecciona un color</translation>
     </message>
 </context>
 <context>
@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>Borrar Colores</source>
-        <translation>Esborrar colors</translation>
+        <translation>Esborra els colors</translation>
     </message>
     <message>
         <source>Selección de área</source>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Salir</source>
-        <translation>Sortir</translation>
+        <translation>Surt</translation>
     </message>
     <message>
         <source>ÁREA DE MEZCLA</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>Seleccionar el color básico dominante:</source>
-        <translation>Seleccionar el color bàsic dominant:</translation>
+        <translation>Selecciona el color bàsic dominant:</translation>
     </message>
     <message>
         <source>Mensaje</source>
@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>Obtener un Color</source>
-        <translation>Obtenir un color</translation>
+        <translation>Obtén un color</translation>
     </message>
     <message>
         <source>Ninguno</source>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>Volver a Jugar</source>
-        <translation>Tornar a jugar</translation>
+        <translation>Torna a jugar</translation>
     </message>
     <message>
         <source>ÁREA DE COMPOSICIÓN</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Banda 3 (roja)</source>
-        <translation>Banda 3 (vermell)</translation>
+        <translation>Banda 3 (vermella)</translation>
     </message>
     <message>
         <source>Imagen de la banda 3 en gris</source>
@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>Banda 4 (IRC)</source>
-        <translation>Banda 4 (IRP)</translation>
+        <translation>Banda 4 (NIR)</translation>
     </message>
     <message>
         <source>Imagen de la banda 4 en gris</source>
@@ -284,15 +284,15 @@
     </message>
     <message>
         <source>Banda 3 (roja) al cañón rojo</source>
-        <translation>Banda 3 (vermell) al canó vermell</translation>
+        <translation>Banda 3 (vermella) al canó vermell</translation>
     </message>
     <message>
         <source>Banda 3 (roja) al cañón verde</source>
-        <translation>Banda 3 (vermell) al canó verd</translation>
+        <translation>Banda 3 (vermella) al canó verd</translation>
     </message>
     <message>
         <source>Banda 3 (roja) al cañón azul</source>
-        <translation>Banda 3 (vermell) al canó blau</translation>
+        <translation>Banda 3 (vermella) al canó blau</translation>
     </message>
     <message>
         <source>Composición RGB</source>
@@ -304,15 +304,15 @@
     </message>
     <message>
         <source>Banda 4 (IRC) al cañón rojo</source>
-        <translation>Banda 4 (IRP) al canó vermell</translation>
+        <translation>Banda 4 (NIR) al canó vermell</translation>
     </message>
     <message>
         <source>Banda 4 (IRC) al cañón verde</source>
-        <translation>Banda 4 (IRP) al canó verd</translation>
+        <translation>Banda 4 (NIR) al canó verd</translation>
     </message>
     <message>
         <source>Banda 4 (IRC) al cañón azul</source>
-        <translation>Banda 4 (IRP) al canó blau</translation>
+        <translation>Banda 4 (NIR) al canó blau</translation>
     </message>
     <message>
         <source>Banda 5 (SWIR) al cañón rojo</source>
@@ -330,34 +330,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Uso: vistral [ARCHIVO|CARPETA]…
-Introducción a las composiciones en color en Teledetección.
-
-Sin argumentos abre el programa con la escena de Olinda. Con las bandas roja,
-del infrarrojo cercano y del infrarrojo medio de una escena Landsat o
-Sentinel-2 (archivos TIFF, JPEG 2000, PNG o JPEG), o con la carpeta que las
-contiene, abre esa escena en el área de composición; si los nombres no
-dicen qué banda es cada archivo, pregunta.
-
-Opciones:
-  -h, --help     muestra esta ayuda y termina
-  -v, --version  muestra la versión del programa y termina
-</source>
-        <translation>Ús: vistral [FITXER|CARPETA]…
-Introducció a les composicions en color en Teledetecció.
-
-Sense arguments obre el programa amb l&apos;escena d&apos;Olinda. Amb les bandes vermella,
-de l&apos;infraroig proper i de l&apos;infraroig mitjà d&apos;una escena Landsat o
-Sentinel-2 (fitxers TIFF, JPEG 2000, PNG o JPEG), o amb la carpeta que les
-conté, obre aquesta escena a l&apos;àrea de composició; si els noms no
-diuen quina banda és cada fitxer, ho pregunta.
-
-Opcions:
-  -h, --help     mostra aquesta ajuda i surt
-  -v, --version  mostra la versió del programa i surt
-</translation>
-    </message>
-    <message>
         <source>vistral %1
 </source>
         <translation>vistral %1
@@ -373,6 +345,34 @@ Pruebe «vistral --help».
 </source>
         <translation>vistral: %1
 Proveu «vistral --help».
+</translation>
+    </message>
+    <message>
+        <source>Uso: vistral [ARCHIVO|CARPETA]…
+Introducción a las composiciones en color en Teledetección.
+
+Sin argumentos abre el programa con la escena de Olinda. Con las bandas roja,
+del infrarrojo cercano y del infrarrojo de onda corta de una escena Landsat o
+Sentinel-2 (archivos TIFF, JPEG 2000, PNG o JPEG), o con la carpeta que las
+contiene, abre esa escena en el área de composición; si los nombres no
+dicen qué banda es cada archivo, pregunta.
+
+Opciones:
+  -h, --help     muestra esta ayuda y termina
+  -v, --version  muestra la versión del programa y termina
+</source>
+        <translation>Ús: vistral [FITXER|CARPETA]…
+Introducció a les composicions en color en teledetecció.
+
+Sense arguments obre el programa amb l&apos;escena d&apos;Olinda. Amb les bandes vermella,
+de l&apos;infraroig proper i de l&apos;infraroig d&apos;ona curta d&apos;una escena Landsat o
+Sentinel-2 (fitxers TIFF, JPEG 2000, PNG o JPEG), o amb la carpeta que les
+conté, obre aquesta escena a l&apos;àrea de composició; si els noms no
+diuen quina banda és cada fitxer, ho pregunta.
+
+Opcions:
+  -h, --help     mostra aquesta ajuda i surt
+  -v, --version  mostra la versió del programa i surt
 </translation>
     </message>
 </context>
@@ -399,11 +399,7 @@ Proveu «vistral --help».
     </message>
     <message>
         <source>Banda del infrarrojo cercano (IRC)</source>
-        <translation>Banda de l&apos;infraroig proper (IRP)</translation>
-    </message>
-    <message>
-        <source>Banda del infrarrojo medio (SWIR)</source>
-        <translation>Banda de l&apos;infraroig mitjà (SWIR)</translation>
+        <translation>Banda de l&apos;infraroig proper (NIR)</translation>
     </message>
     <message>
         <source>Banda del archivo</source>
@@ -411,23 +407,11 @@ Proveu «vistral --help».
     </message>
     <message>
         <source>Número en el rótulo</source>
-        <translation>Número a la etiqueta</translation>
+        <translation>Número a l&apos;etiqueta</translation>
     </message>
     <message>
         <source>Elegir…</source>
         <translation>Tria…</translation>
-    </message>
-    <message>
-        <source>Elegir el archivo de la %1</source>
-        <translation>Tria el fitxer de la %1</translation>
-    </message>
-    <message>
-        <source>Banda del archivo para la %1</source>
-        <translation>Banda del fitxer per a la %1</translation>
-    </message>
-    <message>
-        <source>Número de la %1 en el rótulo</source>
-        <translation>Número de la %1 a la etiqueta</translation>
     </message>
     <message>
         <source>Carpeta…</source>
@@ -453,16 +437,56 @@ Proveu «vistral --help».
         <source>Elegir la carpeta de la escena</source>
         <translation>Tria la carpeta de l&apos;escena</translation>
     </message>
+    <message>
+        <source>Elegir el archivo de la banda roja</source>
+        <translation>Tria el fitxer de la banda vermella</translation>
+    </message>
+    <message>
+        <source>Banda del archivo para la banda roja</source>
+        <translation>Banda del fitxer per a la banda vermella</translation>
+    </message>
+    <message>
+        <source>Número de la banda roja en el rótulo</source>
+        <translation>Número de la banda vermella a l&apos;etiqueta</translation>
+    </message>
+    <message>
+        <source>Elegir el archivo de la banda del infrarrojo cercano (IRC)</source>
+        <translation>Tria el fitxer de la banda de l&apos;infraroig proper (NIR)</translation>
+    </message>
+    <message>
+        <source>Banda del archivo para la banda del infrarrojo cercano (IRC)</source>
+        <translation>Banda del fitxer per a la banda de l&apos;infraroig proper (NIR)</translation>
+    </message>
+    <message>
+        <source>Número de la banda del infrarrojo cercano (IRC) en el rótulo</source>
+        <translation>Número de la banda de l&apos;infraroig proper (NIR) a l&apos;etiqueta</translation>
+    </message>
+    <message>
+        <source>Banda del infrarrojo de onda corta (SWIR)</source>
+        <translation>Banda de l&apos;infraroig d&apos;ona curta (SWIR)</translation>
+    </message>
+    <message>
+        <source>Elegir el archivo de la banda del infrarrojo de onda corta (SWIR)</source>
+        <translation>Tria el fitxer de la banda de l&apos;infraroig d&apos;ona curta (SWIR)</translation>
+    </message>
+    <message>
+        <source>Banda del archivo para la banda del infrarrojo de onda corta (SWIR)</source>
+        <translation>Banda del fitxer per a la banda de l&apos;infraroig d&apos;ona curta (SWIR)</translation>
+    </message>
+    <message>
+        <source>Número de la banda del infrarrojo de onda corta (SWIR) en el rótulo</source>
+        <translation>Número de la banda de l&apos;infraroig d&apos;ona curta (SWIR) a l&apos;etiqueta</translation>
+    </message>
 </context>
 <context>
     <name>OpenedScene</name>
     <message>
         <source>Banda %1 (roja)</source>
-        <translation>Banda %1 (vermell)</translation>
+        <translation>Banda %1 (vermella)</translation>
     </message>
     <message>
         <source>Banda %1 (IRC)</source>
-        <translation>Banda %1 (IRP)</translation>
+        <translation>Banda %1 (NIR)</translation>
     </message>
     <message>
         <source>Banda %1 (SWIR)</source>
@@ -571,23 +595,11 @@ Proveu «vistral --help».
     </message>
     <message>
         <source>Falta la banda del infrarrojo cercano (IRC); se esperan las tres bandas</source>
-        <translation>Falta la banda de l&apos;infraroig proper (IRP); s&apos;esperen les tres bandes</translation>
-    </message>
-    <message>
-        <source>Falta la banda del infrarrojo medio (SWIR); se esperan las tres bandas</source>
-        <translation>Falta la banda de l&apos;infraroig mitjà (SWIR); s&apos;esperen les tres bandes</translation>
+        <translation>Falta la banda de l&apos;infraroig proper (NIR); s&apos;esperen les tres bandes</translation>
     </message>
     <message>
         <source>se ha dado, con su banda %1, como banda roja y como banda del infrarrojo cercano (IRC); se espera una banda distinta para cada papel</source>
-        <translation>s&apos;ha donat, amb la seva banda %1, com a banda vermella i com a banda de l&apos;infraroig proper (IRP); s&apos;espera una banda diferent per a cada paper</translation>
-    </message>
-    <message>
-        <source>se ha dado, con su banda %1, como banda roja y como banda del infrarrojo medio (SWIR); se espera una banda distinta para cada papel</source>
-        <translation>s&apos;ha donat, amb la seva banda %1, com a banda vermella i com a banda de l&apos;infraroig mitjà (SWIR); s&apos;espera una banda diferent per a cada paper</translation>
-    </message>
-    <message>
-        <source>se ha dado, con su banda %1, como banda del infrarrojo cercano (IRC) y como banda del infrarrojo medio (SWIR); se espera una banda distinta para cada papel</source>
-        <translation>s&apos;ha donat, amb la seva banda %1, com a banda de l&apos;infraroig proper (IRP) i com a banda de l&apos;infraroig mitjà (SWIR); s&apos;espera una banda diferent per a cada paper</translation>
+        <translation>s&apos;ha donat, amb la seva banda %1, com a banda vermella i com a banda de l&apos;infraroig proper (NIR); s&apos;espera una banda diferent per a cada paper</translation>
     </message>
     <message>
         <source>«%1»</source>
@@ -599,7 +611,7 @@ Proveu «vistral --help».
     </message>
     <message>
         <source>es de otra escena que %1 (%2 frente a %3); se esperan tres bandas de una misma escena</source>
-        <translation>és d&apos;una escena diferent de %1 (%2 enfront de %3); s&apos;esperen tres bandes d&apos;una mateixa escena</translation>
+        <translation>és d&apos;una escena diferent de %1 (%2 contra %3); s&apos;esperen tres bandes d&apos;una mateixa escena</translation>
     </message>
     <message>
         <source>no cubre el mismo terreno que %1 (sus extensiones difieren en más de un píxel); se esperan tres bandas de una misma escena</source>
@@ -607,7 +619,7 @@ Proveu «vistral --help».
     </message>
     <message>
         <source>tiene otra proporción que %1 (%2 × %3 frente a %4 × %5), así que no cubre el mismo terreno; se esperan tres bandas de una misma escena</source>
-        <translation>té una proporció diferent de %1 (%2 × %3 enfront de %4 × %5), així que no cobreix el mateix terreny; s&apos;esperen tres bandes d&apos;una mateixa escena</translation>
+        <translation>té una proporció diferent de %1 (%2 × %3 contra %4 × %5), així que no cobreix el mateix terreny; s&apos;esperen tres bandes d&apos;una mateixa escena</translation>
     </message>
     <message>
         <source>banda %1 inexistente; se espera una banda desde la 1</source>
@@ -619,7 +631,7 @@ Proveu «vistral --help».
     </message>
     <message>
         <source>tiene %1 banda(s) y se ha pedido la %2; se espera una banda entre la 1 y la %1</source>
-        <translation>té %1 banda/es i s&apos;ha demanat la %2; s&apos;espera una banda de l&apos;1 a la %1</translation>
+        <translation>té %1 banda/es i s&apos;ha demanat la banda %2; s&apos;espera un número de banda entre 1 i %1</translation>
     </message>
     <message>
         <source>todos sus píxeles son «sin datos»; se espera una banda con algún valor válido</source>
@@ -688,6 +700,18 @@ Proveu «vistral --help».
     <message>
         <source>Hay bandas de más de un producto (%1); se espera un solo producto: elija las tres bandas</source>
         <translation>Hi ha bandes de més d&apos;un producte (%1); s&apos;espera un sol producte: trieu les tres bandes</translation>
+    </message>
+    <message>
+        <source>Falta la banda del infrarrojo de onda corta (SWIR); se esperan las tres bandas</source>
+        <translation>Falta la banda de l&apos;infraroig d&apos;ona curta (SWIR); s&apos;esperen les tres bandes</translation>
+    </message>
+    <message>
+        <source>se ha dado, con su banda %1, como banda roja y como banda del infrarrojo de onda corta (SWIR); se espera una banda distinta para cada papel</source>
+        <translation>s&apos;ha donat, amb la seva banda %1, com a banda vermella i com a banda de l&apos;infraroig d&apos;ona curta (SWIR); s&apos;espera una banda diferent per a cada paper</translation>
+    </message>
+    <message>
+        <source>se ha dado, con su banda %1, como banda del infrarrojo cercano (IRC) y como banda del infrarrojo de onda corta (SWIR); se espera una banda distinta para cada papel</source>
+        <translation>s&apos;ha donat, amb la seva banda %1, com a banda de l&apos;infraroig proper (NIR) i com a banda de l&apos;infraroig d&apos;ona curta (SWIR); s&apos;espera una banda diferent per a cada paper</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>BasicArea</name>
     <message>
         <source>Seleccionar un Color</source>
-        <translation>Select a Colour</translation>
+        <translation>Select a colour</translation>
     </message>
 </context>
 <context>
@@ -64,11 +64,11 @@
     <name>Colores_RGB</name>
     <message>
         <source>Vistral - Introducción a las composiciones en color en Teledetección</source>
-        <translation>Vistral - Introduction to Colour Composites in Remote Sensing</translation>
+        <translation>Vistral - Introduction to colour composites in remote sensing</translation>
     </message>
     <message>
         <source>Colores Básicos</source>
-        <translation>Basic Colours</translation>
+        <translation>Basic colours</translation>
     </message>
     <message>
         <source>COLORES BÁSICOS</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Color Primario:</source>
-        <translation>Primary Colour:</translation>
+        <translation>Primary colour:</translation>
     </message>
     <message>
         <source>Color primario</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Color Complementario:</source>
-        <translation>Complementary Colour:</translation>
+        <translation>Complementary colour:</translation>
     </message>
     <message>
         <source>Color complementario</source>
@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>Borrar Colores</source>
-        <translation>Clear Colours</translation>
+        <translation>Clear colours</translation>
     </message>
     <message>
         <source>Selección de área</source>
@@ -128,15 +128,15 @@
     </message>
     <message>
         <source>Área de Juego</source>
-        <translation>Game Area</translation>
+        <translation>Game area</translation>
     </message>
     <message>
         <source>Área de Mezcla</source>
-        <translation>Mixing Area</translation>
+        <translation>Mixing area</translation>
     </message>
     <message>
         <source>Área de Composición</source>
-        <translation>Composition Area</translation>
+        <translation>Composition area</translation>
     </message>
     <message>
         <source>Salida</source>
@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>Obtener un Color</source>
-        <translation>Get a Colour</translation>
+        <translation>Get a colour</translation>
     </message>
     <message>
         <source>Ninguno</source>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>Volver a Jugar</source>
-        <translation>Play Again</translation>
+        <translation>Play again</translation>
     </message>
     <message>
         <source>ÁREA DE COMPOSICIÓN</source>
@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>Imagen de la banda 3 en gris</source>
-        <translation>Band 3 picture in grey</translation>
+        <translation>Band 3 in greyscale</translation>
     </message>
     <message>
         <source>Composición 345</source>
@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>Imagen de la banda 4 en gris</source>
-        <translation>Band 4 picture in grey</translation>
+        <translation>Band 4 in greyscale</translation>
     </message>
     <message>
         <source>Banda 5 (SWIR)</source>
@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>Imagen de la banda 5 en gris</source>
-        <translation>Band 5 picture in grey</translation>
+        <translation>Band 5 in greyscale</translation>
     </message>
     <message>
         <source>Banda 3 (roja) al cañón rojo</source>
@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>Composición RGB</source>
-        <translation>RGB Composite</translation>
+        <translation>RGB composite</translation>
     </message>
     <message>
         <source>Nueva</source>
@@ -330,34 +330,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Uso: vistral [ARCHIVO|CARPETA]…
-Introducción a las composiciones en color en Teledetección.
-
-Sin argumentos abre el programa con la escena de Olinda. Con las bandas roja,
-del infrarrojo cercano y del infrarrojo medio de una escena Landsat o
-Sentinel-2 (archivos TIFF, JPEG 2000, PNG o JPEG), o con la carpeta que las
-contiene, abre esa escena en el área de composición; si los nombres no
-dicen qué banda es cada archivo, pregunta.
-
-Opciones:
-  -h, --help     muestra esta ayuda y termina
-  -v, --version  muestra la versión del programa y termina
-</source>
-        <translation>Usage: vistral [FILE|FOLDER]…
-Introduction to colour composites in Remote Sensing.
-
-With no arguments, opens the program with the Olinda scene. With the red,
-near infrared and short-wave infrared bands of a Landsat or
-Sentinel-2 scene (TIFF, JPEG 2000, PNG or JPEG files), or with the folder
-that holds them, opens that scene in the composition area; if the names do
-not tell which band each file is, it asks.
-
-Options:
-  -h, --help     shows this help and exits
-  -v, --version  shows the program&apos;s version and exits
-</translation>
-    </message>
-    <message>
         <source>vistral %1
 </source>
         <translation>vistral %1
@@ -372,7 +344,35 @@ Options:
 Pruebe «vistral --help».
 </source>
         <translation>vistral: %1
-Try &apos;vistral --help&apos;.
+Try ‘vistral --help’.
+</translation>
+    </message>
+    <message>
+        <source>Uso: vistral [ARCHIVO|CARPETA]…
+Introducción a las composiciones en color en Teledetección.
+
+Sin argumentos abre el programa con la escena de Olinda. Con las bandas roja,
+del infrarrojo cercano y del infrarrojo de onda corta de una escena Landsat o
+Sentinel-2 (archivos TIFF, JPEG 2000, PNG o JPEG), o con la carpeta que las
+contiene, abre esa escena en el área de composición; si los nombres no
+dicen qué banda es cada archivo, pregunta.
+
+Opciones:
+  -h, --help     muestra esta ayuda y termina
+  -v, --version  muestra la versión del programa y termina
+</source>
+        <translation>Usage: vistral [FILE|FOLDER]…
+Introduction to colour composites in remote sensing.
+
+With no arguments, opens the program with the Olinda scene. With the red,
+near-infrared and short-wave infrared bands of a Landsat or
+Sentinel-2 scene (TIFF, JPEG 2000, PNG or JPEG files), or with the folder
+that holds them, opens that scene in the composition area; if the names do
+not tell which band each file is, it asks.
+
+Options:
+  -h, --help     shows this help and exits
+  -v, --version  shows the program&apos;s version and exits
 </translation>
     </message>
 </context>
@@ -399,15 +399,11 @@ Try &apos;vistral --help&apos;.
     </message>
     <message>
         <source>Banda del infrarrojo cercano (IRC)</source>
-        <translation>Near infrared band (NIR)</translation>
-    </message>
-    <message>
-        <source>Banda del infrarrojo medio (SWIR)</source>
-        <translation>Short-wave infrared band (SWIR)</translation>
+        <translation>Near-infrared band (NIR)</translation>
     </message>
     <message>
         <source>Banda del archivo</source>
-        <translation>Band of the file</translation>
+        <translation>Band in the file</translation>
     </message>
     <message>
         <source>Número en el rótulo</source>
@@ -416,18 +412,6 @@ Try &apos;vistral --help&apos;.
     <message>
         <source>Elegir…</source>
         <translation>Choose…</translation>
-    </message>
-    <message>
-        <source>Elegir el archivo de la %1</source>
-        <translation>Choose the file of the %1</translation>
-    </message>
-    <message>
-        <source>Banda del archivo para la %1</source>
-        <translation>Band of the file for the %1</translation>
-    </message>
-    <message>
-        <source>Número de la %1 en el rótulo</source>
-        <translation>Number of the %1 in the caption</translation>
     </message>
     <message>
         <source>Carpeta…</source>
@@ -453,6 +437,46 @@ Try &apos;vistral --help&apos;.
         <source>Elegir la carpeta de la escena</source>
         <translation>Choose the folder of the scene</translation>
     </message>
+    <message>
+        <source>Elegir el archivo de la banda roja</source>
+        <translation>Choose the file for the red band</translation>
+    </message>
+    <message>
+        <source>Banda del archivo para la banda roja</source>
+        <translation>Band in the file for the red band</translation>
+    </message>
+    <message>
+        <source>Número de la banda roja en el rótulo</source>
+        <translation>Number of the red band in the caption</translation>
+    </message>
+    <message>
+        <source>Elegir el archivo de la banda del infrarrojo cercano (IRC)</source>
+        <translation>Choose the file for the near-infrared band (NIR)</translation>
+    </message>
+    <message>
+        <source>Banda del archivo para la banda del infrarrojo cercano (IRC)</source>
+        <translation>Band in the file for the near-infrared band (NIR)</translation>
+    </message>
+    <message>
+        <source>Número de la banda del infrarrojo cercano (IRC) en el rótulo</source>
+        <translation>Number of the near-infrared band (NIR) in the caption</translation>
+    </message>
+    <message>
+        <source>Banda del infrarrojo de onda corta (SWIR)</source>
+        <translation>Short-wave infrared band (SWIR)</translation>
+    </message>
+    <message>
+        <source>Elegir el archivo de la banda del infrarrojo de onda corta (SWIR)</source>
+        <translation>Choose the file for the short-wave infrared band (SWIR)</translation>
+    </message>
+    <message>
+        <source>Banda del archivo para la banda del infrarrojo de onda corta (SWIR)</source>
+        <translation>Band in the file for the short-wave infrared band (SWIR)</translation>
+    </message>
+    <message>
+        <source>Número de la banda del infrarrojo de onda corta (SWIR) en el rótulo</source>
+        <translation>Number of the short-wave infrared band (SWIR) in the caption</translation>
+    </message>
 </context>
 <context>
     <name>OpenedScene</name>
@@ -474,7 +498,7 @@ Try &apos;vistral --help&apos;.
     </message>
     <message>
         <source>Imagen de la banda %1 en gris. Escena: %2</source>
-        <translation>Band %1 picture in grey. Scene: %2</translation>
+        <translation>Band %1 in greyscale. Scene: %2</translation>
     </message>
     <message>
         <source>Banda %1 en rojo, banda %2 en verde, banda %3 en azul. %4 Escena: %5</source>
@@ -571,27 +595,15 @@ Try &apos;vistral --help&apos;.
     </message>
     <message>
         <source>Falta la banda del infrarrojo cercano (IRC); se esperan las tres bandas</source>
-        <translation>The near infrared band (NIR) is missing; the three bands are expected</translation>
-    </message>
-    <message>
-        <source>Falta la banda del infrarrojo medio (SWIR); se esperan las tres bandas</source>
-        <translation>The short-wave infrared band (SWIR) is missing; the three bands are expected</translation>
+        <translation>The near-infrared band (NIR) is missing; the three bands are expected</translation>
     </message>
     <message>
         <source>se ha dado, con su banda %1, como banda roja y como banda del infrarrojo cercano (IRC); se espera una banda distinta para cada papel</source>
-        <translation>it is given, with its band %1, as the red band and as the near infrared band (NIR); a different band is expected for each role</translation>
-    </message>
-    <message>
-        <source>se ha dado, con su banda %1, como banda roja y como banda del infrarrojo medio (SWIR); se espera una banda distinta para cada papel</source>
-        <translation>it is given, with its band %1, as the red band and as the short-wave infrared band (SWIR); a different band is expected for each role</translation>
-    </message>
-    <message>
-        <source>se ha dado, con su banda %1, como banda del infrarrojo cercano (IRC) y como banda del infrarrojo medio (SWIR); se espera una banda distinta para cada papel</source>
-        <translation>it is given, with its band %1, as the near infrared band (NIR) and as the short-wave infrared band (SWIR); a different band is expected for each role</translation>
+        <translation>its band %1 is given as both the red band and the near-infrared band (NIR); each role needs a different band</translation>
     </message>
     <message>
         <source>«%1»</source>
-        <translation>“%1”</translation>
+        <translation>‘%1’</translation>
     </message>
     <message>
         <source>Carga cancelada</source>
@@ -623,7 +635,7 @@ Try &apos;vistral --help&apos;.
     </message>
     <message>
         <source>todos sus píxeles son «sin datos»; se espera una banda con algún valor válido</source>
-        <translation>all its pixels are “no data”; a band with some valid value is expected</translation>
+        <translation>all its pixels are ‘no data’; a band with some valid value is expected</translation>
     </message>
     <message>
         <source>el archivo está truncado o dañado; se espera una imagen completa</source>
@@ -643,7 +655,7 @@ Try &apos;vistral --help&apos;.
     </message>
     <message>
         <source>es una imagen en color; se espera una sola banda, en gris</source>
-        <translation>it is a colour image; a single band in grey is expected</translation>
+        <translation>it is a colour image; a single greyscale band is expected</translation>
     </message>
     <message>
         <source>usa una compresión que no se lee (%1); se espera sin compresión, LZW, Deflate o ZSTD</source>
@@ -667,7 +679,7 @@ Try &apos;vistral --help&apos;.
     </message>
     <message>
         <source>es una imagen en color (sus canales rojo, verde y azul difieren); se espera una sola banda, en gris</source>
-        <translation>it is a colour image (its red, green and blue channels differ); a single band in grey is expected</translation>
+        <translation>it is a colour image (its red, green and blue channels differ); a single greyscale band is expected</translation>
     </message>
     <message>
         <source>no existe o no se puede leer; se espera un archivo legible</source>
@@ -688,6 +700,18 @@ Try &apos;vistral --help&apos;.
     <message>
         <source>Hay bandas de más de un producto (%1); se espera un solo producto: elija las tres bandas</source>
         <translation>There are bands of more than one product (%1); a single product is expected: choose the three bands</translation>
+    </message>
+    <message>
+        <source>Falta la banda del infrarrojo de onda corta (SWIR); se esperan las tres bandas</source>
+        <translation>The short-wave infrared band (SWIR) is missing; the three bands are expected</translation>
+    </message>
+    <message>
+        <source>se ha dado, con su banda %1, como banda roja y como banda del infrarrojo de onda corta (SWIR); se espera una banda distinta para cada papel</source>
+        <translation>its band %1 is given as both the red band and the short-wave infrared band (SWIR); each role needs a different band</translation>
+    </message>
+    <message>
+        <source>se ha dado, con su banda %1, como banda del infrarrojo cercano (IRC) y como banda del infrarrojo de onda corta (SWIR); se espera una banda distinta para cada papel</source>
+        <translation>its band %1 is given as both the near-infrared band (NIR) and the short-wave infrared band (SWIR); each role needs a different band</translation>
     </message>
 </context>
 </TS>

@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>Ninguno</source>
-        <translation>Nenhum</translation>
+        <translation>Nenhuma</translation>
     </message>
     <message>
         <source>Volver a Jugar</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Banda 3 (roja)</source>
-        <translation>Banda 3 (V)</translation>
+        <translation>Banda 3 (verm.)</translation>
     </message>
     <message>
         <source>Imagen de la banda 3 en gris</source>
@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>Banda 5 (SWIR)</source>
-        <translation>Banda 5 (IVM)</translation>
+        <translation>Banda 5 (SWIR)</translation>
     </message>
     <message>
         <source>Imagen de la banda 5 en gris</source>
@@ -284,15 +284,15 @@
     </message>
     <message>
         <source>Banda 3 (roja) al cañón rojo</source>
-        <translation>Banda 3 (V) no canhão vermelho</translation>
+        <translation>Banda 3 (verm.) no canal vermelho</translation>
     </message>
     <message>
         <source>Banda 3 (roja) al cañón verde</source>
-        <translation>Banda 3 (V) no canhão verde</translation>
+        <translation>Banda 3 (verm.) no canal verde</translation>
     </message>
     <message>
         <source>Banda 3 (roja) al cañón azul</source>
-        <translation>Banda 3 (V) no canhão azul</translation>
+        <translation>Banda 3 (verm.) no canal azul</translation>
     </message>
     <message>
         <source>Composición RGB</source>
@@ -304,59 +304,31 @@
     </message>
     <message>
         <source>Banda 4 (IRC) al cañón rojo</source>
-        <translation>Banda 4 (IVP) no canhão vermelho</translation>
+        <translation>Banda 4 (IVP) no canal vermelho</translation>
     </message>
     <message>
         <source>Banda 4 (IRC) al cañón verde</source>
-        <translation>Banda 4 (IVP) no canhão verde</translation>
+        <translation>Banda 4 (IVP) no canal verde</translation>
     </message>
     <message>
         <source>Banda 4 (IRC) al cañón azul</source>
-        <translation>Banda 4 (IVP) no canhão azul</translation>
+        <translation>Banda 4 (IVP) no canal azul</translation>
     </message>
     <message>
         <source>Banda 5 (SWIR) al cañón rojo</source>
-        <translation>Banda 5 (IVM) no canhão vermelho</translation>
+        <translation>Banda 5 (SWIR) no canal vermelho</translation>
     </message>
     <message>
         <source>Banda 5 (SWIR) al cañón verde</source>
-        <translation>Banda 5 (IVM) no canhão verde</translation>
+        <translation>Banda 5 (SWIR) no canal verde</translation>
     </message>
     <message>
         <source>Banda 5 (SWIR) al cañón azul</source>
-        <translation>Banda 5 (IVM) no canhão azul</translation>
+        <translation>Banda 5 (SWIR) no canal azul</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
-    <message>
-        <source>Uso: vistral [ARCHIVO|CARPETA]…
-Introducción a las composiciones en color en Teledetección.
-
-Sin argumentos abre el programa con la escena de Olinda. Con las bandas roja,
-del infrarrojo cercano y del infrarrojo medio de una escena Landsat o
-Sentinel-2 (archivos TIFF, JPEG 2000, PNG o JPEG), o con la carpeta que las
-contiene, abre esa escena en el área de composición; si los nombres no
-dicen qué banda es cada archivo, pregunta.
-
-Opciones:
-  -h, --help     muestra esta ayuda y termina
-  -v, --version  muestra la versión del programa y termina
-</source>
-        <translation>Uso: vistral [ARQUIVO|PASTA]…
-Introdução às composições coloridas em Sensoriamento Remoto.
-
-Sem argumentos, abre o programa com a cena de Olinda. Com as bandas do vermelho,
-do infravermelho próximo e do infravermelho médio de uma cena Landsat ou
-Sentinel-2 (arquivos TIFF, JPEG 2000, PNG ou JPEG), ou com a pasta que as
-contém, abre essa cena na área de composição; se os nomes não
-dizem qual banda é cada arquivo, pergunta.
-
-Opções:
-  -h, --help     mostra esta ajuda e sai
-  -v, --version  mostra a versão do programa e sai
-</translation>
-    </message>
     <message>
         <source>vistral %1
 </source>
@@ -372,7 +344,35 @@ Opções:
 Pruebe «vistral --help».
 </source>
         <translation>vistral: %1
-Experimente «vistral --help».
+Experimente “vistral --help”.
+</translation>
+    </message>
+    <message>
+        <source>Uso: vistral [ARCHIVO|CARPETA]…
+Introducción a las composiciones en color en Teledetección.
+
+Sin argumentos abre el programa con la escena de Olinda. Con las bandas roja,
+del infrarrojo cercano y del infrarrojo de onda corta de una escena Landsat o
+Sentinel-2 (archivos TIFF, JPEG 2000, PNG o JPEG), o con la carpeta que las
+contiene, abre esa escena en el área de composición; si los nombres no
+dicen qué banda es cada archivo, pregunta.
+
+Opciones:
+  -h, --help     muestra esta ayuda y termina
+  -v, --version  muestra la versión del programa y termina
+</source>
+        <translation>Uso: vistral [ARQUIVO|PASTA]…
+Introdução às composições coloridas em sensoriamento remoto.
+
+Sem argumentos, abre o programa com a cena de Olinda. Com as bandas do
+vermelho, do infravermelho próximo e do infravermelho de onda curta de uma
+cena Landsat ou Sentinel-2 (arquivos TIFF, JPEG 2000, PNG ou JPEG), ou com a
+pasta que as contém, abre essa cena na área de composição; se os nomes não
+indicarem qual banda é cada arquivo, pergunta.
+
+Opções:
+  -h, --help     mostra esta ajuda e sai
+  -v, --version  mostra a versão do programa e sai
 </translation>
     </message>
 </context>
@@ -402,10 +402,6 @@ Experimente «vistral --help».
         <translation>Banda do infravermelho próximo (IVP)</translation>
     </message>
     <message>
-        <source>Banda del infrarrojo medio (SWIR)</source>
-        <translation>Banda do infravermelho médio (IVM)</translation>
-    </message>
-    <message>
         <source>Banda del archivo</source>
         <translation>Banda do arquivo</translation>
     </message>
@@ -416,18 +412,6 @@ Experimente «vistral --help».
     <message>
         <source>Elegir…</source>
         <translation>Escolher…</translation>
-    </message>
-    <message>
-        <source>Elegir el archivo de la %1</source>
-        <translation>Escolher o arquivo da %1</translation>
-    </message>
-    <message>
-        <source>Banda del archivo para la %1</source>
-        <translation>Banda do arquivo para a %1</translation>
-    </message>
-    <message>
-        <source>Número de la %1 en el rótulo</source>
-        <translation>Número da %1 no rótulo</translation>
     </message>
     <message>
         <source>Carpeta…</source>
@@ -453,12 +437,52 @@ Experimente «vistral --help».
         <source>Elegir la carpeta de la escena</source>
         <translation>Escolher a pasta da cena</translation>
     </message>
+    <message>
+        <source>Elegir el archivo de la banda roja</source>
+        <translation>Escolher o arquivo da banda vermelha</translation>
+    </message>
+    <message>
+        <source>Banda del archivo para la banda roja</source>
+        <translation>Banda do arquivo para a banda vermelha</translation>
+    </message>
+    <message>
+        <source>Número de la banda roja en el rótulo</source>
+        <translation>Número da banda vermelha no rótulo</translation>
+    </message>
+    <message>
+        <source>Elegir el archivo de la banda del infrarrojo cercano (IRC)</source>
+        <translation>Escolher o arquivo da banda do infravermelho próximo (IVP)</translation>
+    </message>
+    <message>
+        <source>Banda del archivo para la banda del infrarrojo cercano (IRC)</source>
+        <translation>Banda do arquivo para a banda do infravermelho próximo (IVP)</translation>
+    </message>
+    <message>
+        <source>Número de la banda del infrarrojo cercano (IRC) en el rótulo</source>
+        <translation>Número da banda do infravermelho próximo (IVP) no rótulo</translation>
+    </message>
+    <message>
+        <source>Banda del infrarrojo de onda corta (SWIR)</source>
+        <translation>Banda do infravermelho de onda curta (SWIR)</translation>
+    </message>
+    <message>
+        <source>Elegir el archivo de la banda del infrarrojo de onda corta (SWIR)</source>
+        <translation>Escolher o arquivo da banda do infravermelho de onda curta (SWIR)</translation>
+    </message>
+    <message>
+        <source>Banda del archivo para la banda del infrarrojo de onda corta (SWIR)</source>
+        <translation>Banda do arquivo para a banda do infravermelho de onda curta (SWIR)</translation>
+    </message>
+    <message>
+        <source>Número de la banda del infrarrojo de onda corta (SWIR) en el rótulo</source>
+        <translation>Número da banda do infravermelho de onda curta (SWIR) no rótulo</translation>
+    </message>
 </context>
 <context>
     <name>OpenedScene</name>
     <message>
         <source>Banda %1 (roja)</source>
-        <translation>Banda %1 (V)</translation>
+        <translation>Banda %1 (verm.)</translation>
     </message>
     <message>
         <source>Banda %1 (IRC)</source>
@@ -466,7 +490,7 @@ Experimente «vistral --help».
     </message>
     <message>
         <source>Banda %1 (SWIR)</source>
-        <translation>Banda %1 (IVM)</translation>
+        <translation>Banda %1 (SWIR)</translation>
     </message>
     <message>
         <source>sin datos</source>
@@ -574,24 +598,12 @@ Experimente «vistral --help».
         <translation>Falta a banda do infravermelho próximo (IVP); esperam-se as três bandas</translation>
     </message>
     <message>
-        <source>Falta la banda del infrarrojo medio (SWIR); se esperan las tres bandas</source>
-        <translation>Falta a banda do infravermelho médio (IVM); esperam-se as três bandas</translation>
-    </message>
-    <message>
         <source>se ha dado, con su banda %1, como banda roja y como banda del infrarrojo cercano (IRC); se espera una banda distinta para cada papel</source>
         <translation>foi dado, com sua banda %1, como banda vermelha e como banda do infravermelho próximo (IVP); espera-se uma banda diferente para cada papel</translation>
     </message>
     <message>
-        <source>se ha dado, con su banda %1, como banda roja y como banda del infrarrojo medio (SWIR); se espera una banda distinta para cada papel</source>
-        <translation>foi dado, com sua banda %1, como banda vermelha e como banda do infravermelho médio (IVM); espera-se uma banda diferente para cada papel</translation>
-    </message>
-    <message>
-        <source>se ha dado, con su banda %1, como banda del infrarrojo cercano (IRC) y como banda del infrarrojo medio (SWIR); se espera una banda distinta para cada papel</source>
-        <translation>foi dado, com sua banda %1, como banda do infravermelho próximo (IVP) e como banda do infravermelho médio (IVM); espera-se uma banda diferente para cada papel</translation>
-    </message>
-    <message>
         <source>«%1»</source>
-        <translation>«%1»</translation>
+        <translation>“%1”</translation>
     </message>
     <message>
         <source>Carga cancelada</source>
@@ -623,7 +635,7 @@ Experimente «vistral --help».
     </message>
     <message>
         <source>todos sus píxeles son «sin datos»; se espera una banda con algún valor válido</source>
-        <translation>todos os seus pixels são «sem dados»; espera-se uma banda com algum valor válido</translation>
+        <translation>todos os seus pixels são “sem dados”; espera-se uma banda com algum valor válido</translation>
     </message>
     <message>
         <source>el archivo está truncado o dañado; se espera una imagen completa</source>
@@ -639,7 +651,7 @@ Experimente «vistral --help».
     </message>
     <message>
         <source>tiene muestras de %1 bits que no se leen (formato %2); se esperan enteros de 8 o 16 bits o reales de 32 o 64 bits</source>
-        <translation>tem amostras de %1 bits que não são lidas (formato %2); esperam-se inteiros de 8 ou 16 bits ou reais de 32 ou 64 bits</translation>
+        <translation>tem amostras de %1 bits em formato não suportado (formato %2); esperam-se inteiros de 8 ou 16 bits ou reais de 32 ou 64 bits</translation>
     </message>
     <message>
         <source>es una imagen en color; se espera una sola banda, en gris</source>
@@ -647,7 +659,7 @@ Experimente «vistral --help».
     </message>
     <message>
         <source>usa una compresión que no se lee (%1); se espera sin compresión, LZW, Deflate o ZSTD</source>
-        <translation>usa uma compressão que não é lida (%1); espera-se sem compressão, LZW, Deflate ou ZSTD</translation>
+        <translation>usa compressão não suportada (%1); espera-se um arquivo sem compressão ou com LZW, Deflate ou ZSTD</translation>
     </message>
     <message>
         <source>tamaño imposible</source>
@@ -688,6 +700,18 @@ Experimente «vistral --help».
     <message>
         <source>Hay bandas de más de un producto (%1); se espera un solo producto: elija las tres bandas</source>
         <translation>Há bandas de mais de um produto (%1); espera-se um único produto: escolha as três bandas</translation>
+    </message>
+    <message>
+        <source>Falta la banda del infrarrojo de onda corta (SWIR); se esperan las tres bandas</source>
+        <translation>Falta a banda do infravermelho de onda curta (SWIR); esperam-se as três bandas</translation>
+    </message>
+    <message>
+        <source>se ha dado, con su banda %1, como banda roja y como banda del infrarrojo de onda corta (SWIR); se espera una banda distinta para cada papel</source>
+        <translation>foi dado, com sua banda %1, como banda vermelha e como banda do infravermelho de onda curta (SWIR); espera-se uma banda diferente para cada papel</translation>
+    </message>
+    <message>
+        <source>se ha dado, con su banda %1, como banda del infrarrojo cercano (IRC) y como banda del infrarrojo de onda corta (SWIR); se espera una banda distinta para cada papel</source>
+        <translation>foi dado, com sua banda %1, como banda do infravermelho próximo (IVP) e como banda do infravermelho de onda curta (SWIR); espera-se uma banda diferente para cada papel</translation>
     </message>
 </context>
 </TS>

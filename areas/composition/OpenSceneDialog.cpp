@@ -13,6 +13,39 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+namespace
+{
+
+// A role's texts. The accessible names are whole sentences, not the role's
+// name set into a frame, so that each language keeps its abbreviations in
+// capitals and its own elision and agreement.
+struct RoleTexts {
+    const char *name, *choose, *sample, *number;
+};
+
+constexpr std::array<RoleTexts, 3> kRoleTexts{{
+    {QT_TRANSLATE_NOOP("OpenSceneDialog", "Banda roja"),
+     QT_TRANSLATE_NOOP("OpenSceneDialog", "Elegir el archivo de la banda roja"),
+     QT_TRANSLATE_NOOP("OpenSceneDialog", "Banda del archivo para la banda roja"),
+     QT_TRANSLATE_NOOP("OpenSceneDialog", "Número de la banda roja en el rótulo")},
+    {QT_TRANSLATE_NOOP("OpenSceneDialog", "Banda del infrarrojo cercano (IRC)"),
+     QT_TRANSLATE_NOOP("OpenSceneDialog",
+                       "Elegir el archivo de la banda del infrarrojo cercano (IRC)"),
+     QT_TRANSLATE_NOOP("OpenSceneDialog",
+                       "Banda del archivo para la banda del infrarrojo cercano (IRC)"),
+     QT_TRANSLATE_NOOP("OpenSceneDialog",
+                       "Número de la banda del infrarrojo cercano (IRC) en el rótulo")},
+    {QT_TRANSLATE_NOOP("OpenSceneDialog", "Banda del infrarrojo de onda corta (SWIR)"),
+     QT_TRANSLATE_NOOP("OpenSceneDialog",
+                       "Elegir el archivo de la banda del infrarrojo de onda corta (SWIR)"),
+     QT_TRANSLATE_NOOP("OpenSceneDialog",
+                       "Banda del archivo para la banda del infrarrojo de onda corta (SWIR)"),
+     QT_TRANSLATE_NOOP("OpenSceneDialog",
+                       "Número de la banda del infrarrojo de onda corta (SWIR) en el rótulo")},
+}};
+
+} // namespace
+
 OpenSceneDialog::OpenSceneDialog(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(tr("Abrir escena"));
@@ -22,40 +55,39 @@ OpenSceneDialog::OpenSceneDialog(QWidget *parent) : QDialog(parent)
     m_note->hide();
     layout->addWidget(m_note);
 
-    const std::array<QString, 3> roleNames{tr("Banda roja"),
-                                           tr("Banda del infrarrojo cercano (IRC)"),
-                                           tr("Banda del infrarrojo medio (SWIR)")};
+    // Two lines to a role, the name above its fields, so that the dialog is
+    // no wider than the window in any language.
     auto *grid = new QGridLayout;
-    grid->addWidget(new QLabel(tr("Banda del archivo"), this), 0, 3);
-    grid->addWidget(new QLabel(tr("Número en el rótulo"), this), 0, 4);
+    auto *sampleHeader = new QLabel(tr("Banda del archivo"), this);
+    auto *numberHeader = new QLabel(tr("Número en el rótulo"), this);
+    grid->addWidget(sampleHeader, 0, 2, Qt::AlignLeft | Qt::AlignBottom);
+    grid->addWidget(numberHeader, 0, 3, Qt::AlignLeft | Qt::AlignBottom);
     for (int role = 0; role < 3; ++role) {
+        const RoleTexts &texts = kRoleTexts[role];
         Row &row = m_rows[role];
-        const int line = role + 1;
-        auto *label = new QLabel(roleNames[role], this);
+        const int line = 2 * role;
+        auto *label = new QLabel(tr(texts.name), this);
         row.path = new QLineEdit(this);
         row.path->setObjectName(QStringLiteral("path%1").arg(role));
         row.path->setMinimumWidth(320);
         label->setBuddy(row.path);
         row.choose = new QPushButton(tr("Elegir…"), this);
         row.choose->setObjectName(QStringLiteral("choose%1").arg(role));
-        row.choose->setAccessibleName(
-            tr("Elegir el archivo de la %1").arg(roleNames[role].toLower()));
+        row.choose->setAccessibleName(tr(texts.choose));
         row.sample = new QSpinBox(this);
         row.sample->setObjectName(QStringLiteral("sample%1").arg(role));
         row.sample->setRange(1, 1);
         row.sample->setEnabled(false);
-        row.sample->setAccessibleName(
-            tr("Banda del archivo para la %1").arg(roleNames[role].toLower()));
+        row.sample->setAccessibleName(tr(texts.sample));
         row.number = new QLineEdit(this);
         row.number->setObjectName(QStringLiteral("number%1").arg(role));
         row.number->setMaximumWidth(60);
-        row.number->setAccessibleName(
-            tr("Número de la %1 en el rótulo").arg(roleNames[role].toLower()));
-        grid->addWidget(label, line, 0);
-        grid->addWidget(row.path, line, 1);
-        grid->addWidget(row.choose, line, 2);
-        grid->addWidget(row.sample, line, 3);
-        grid->addWidget(row.number, line, 4);
+        row.number->setAccessibleName(tr(texts.number));
+        grid->addWidget(label, line, 0, 1, 2, Qt::AlignLeft | Qt::AlignBottom);
+        grid->addWidget(row.path, line + 1, 0);
+        grid->addWidget(row.choose, line + 1, 1);
+        grid->addWidget(row.sample, line + 1, 2);
+        grid->addWidget(row.number, line + 1, 3);
         connect(row.choose, &QPushButton::clicked, this, [this, role] { chooseFile(role); });
         connect(row.path, &QLineEdit::editingFinished, this, [this, role] { pathChanged(role); });
         connect(row.path, &QLineEdit::textChanged, this, &OpenSceneDialog::updateAccept);

@@ -44,6 +44,10 @@ QString probeValueText(std::optional<double> value, bool integer)
         return OpenedScene::tr("sin datos");
     if (integer)
         return QString::number(qlonglong(std::llround(*value)));
+    // Four significant digits in the window's language ("0,1118"); a value
+    // of five whole digits or more is written whole, not as "1,305E+04".
+    if (std::abs(*value) >= 1e4)
+        return QLocale().toString(*value, 'f', 0);
     return QLocale().toString(*value, 'g', 4);
 }
 

@@ -22,8 +22,8 @@ std::array<QString, 3> captionNumbers(const std::array<QString, 3> &numbers);
 BandCaptions sceneCaptions(const std::array<QString, 3> &numbers);
 
 // A value read from a band file as the probe shows it: whole numbers as they
-// are, others to four significant figures with the locale's decimal
-// separator, "sin datos" for no-data.
+// are, others to four significant figures (whole from five digits on) with
+// the decimal separator of the program's language, "sin datos" for no-data.
 QString probeValueText(std::optional<double> value, bool integer);
 
 // The composite of an assignment: each gun carries the band it is given,

@@ -27,7 +27,8 @@ constexpr const char *kMissingBand[3] = {
     QT_TRANSLATE_NOOP("SceneReaders",
                       "Falta la banda del infrarrojo cercano (IRC); se esperan las tres bandas"),
     QT_TRANSLATE_NOOP("SceneReaders",
-                      "Falta la banda del infrarrojo medio (SWIR); se esperan las tres bandas"),
+                      "Falta la banda del infrarrojo de onda corta (SWIR); se esperan las tres "
+                      "bandas"),
 };
 
 // By the pair of roles given the same band: (red, NIR), (red, SWIR), (NIR, SWIR).
@@ -37,11 +38,11 @@ constexpr const char *kSameBandTwice[3] = {
                       "cercano (IRC); se espera una banda distinta para cada papel"),
     QT_TRANSLATE_NOOP("SceneReaders",
                       "se ha dado, con su banda %1, como banda roja y como banda del infrarrojo "
-                      "medio (SWIR); se espera una banda distinta para cada papel"),
+                      "de onda corta (SWIR); se espera una banda distinta para cada papel"),
     QT_TRANSLATE_NOOP("SceneReaders",
                       "se ha dado, con su banda %1, como banda del infrarrojo cercano (IRC) y "
-                      "como banda del infrarrojo medio (SWIR); se espera una banda distinta para "
-                      "cada papel"),
+                      "como banda del infrarrojo de onda corta (SWIR); se espera una banda "
+                      "distinta para cada papel"),
 };
 
 QString fileLabel(const QString &path)

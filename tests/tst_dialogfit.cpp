@@ -1,0 +1,103 @@
+// The dialog "Abrir escena" in every language the program speaks, at the
+// scale factor in QT_SCALE_FACTOR (the suite runs it at 1, 1.5 and 2): no
+// wider than the window it opens over, and every text whole.
+#include "testsupport.h"
+
+#include "areas/composition/OpenSceneDialog.h"
+#include "areas/composition/SceneOpening.h"
+
+#include <QLabel>
+#include <QTemporaryDir>
+
+namespace
+{
+
+void setEnvironment(const QString &lang)
+{
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"})
+        qunsetenv(name);
+    qputenv("LANG", lang.toUtf8());
+}
+
+// Labels whose text is wider (or, wrapped, taller) than their room, and
+// buttons as the window's own check measures them.
+QStringList clippedTexts(QWidget &dialog)
+{
+    QStringList clipped = clippedCaptions(dialog);
+    for (auto *label : dialog.findChildren<QLabel *>()) {
+        if (!label->isVisible())
+            continue;
+        const QRect room = label->contentsRect();
+        const bool cut = label->wordWrap()
+                             ? label->heightForWidth(room.width()) > room.height()
+                             : label->fontMetrics().horizontalAdvance(label->text()) > room.width();
+        if (cut)
+            clipped << label->text();
+    }
+    return clipped;
+}
+
+} // namespace
+
+class TestDialogFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fitsUnderTheWindow_data();
+    void fitsUnderTheWindow();
+};
+
+void TestDialogFit::fitsUnderTheWindow_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>(
+        "note"); // filled from a folder with no bands: a long note above the rows
+
+    const QList<std::pair<const char *, const char *>> languages{
+        {"es_ES.UTF-8", ""},
+        {"ca_ES.UTF-8@valencia", "ca@valencia"},
+        {"ca_ES.UTF-8", "ca"},
+        {"pt_BR.UTF-8", "pt_BR"},
+        {"en_US.UTF-8", "en"}};
+    for (const auto &[lang, language] : languages) {
+        const QString name = *language ? QString::fromLatin1(language) : QStringLiteral("es");
+        QTest::newRow(qPrintable(name)) << lang << language << false;
+        QTest::newRow(qPrintable(name + QStringLiteral(", with a note")))
+            << lang << language << true;
+    }
+}
+
+void TestDialogFit::fitsUnderTheWindow()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, language);
+    QFETCH(bool, note);
+    setEnvironment(lang);
+    QCOMPARE(installProgramLanguage(*qApp), language);
+
+    std::deque<float> draws;
+    ColoresRgb window(std::make_unique<FixedRandom>(&draws));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    OpenSceneDialog *dialog = window.sceneOpening().openDialog();
+    if (note)
+        dialog->fillFromFolder(empty.path());
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QApplication::processEvents();
+
+    QCOMPARE(window.width(), 714);
+    QVERIFY2(dialog->width() <= window.width(),
+             qPrintable(QStringLiteral("%1 px wide").arg(dialog->width())));
+    QVERIFY2(dialog->minimumSizeHint().width() <= window.width(),
+             qPrintable(QStringLiteral("at least %1 px").arg(dialog->minimumSizeHint().width())));
+    const QStringList clipped = clippedTexts(*dialog);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+    dialog->close();
+}
+
+QTEST_MAIN(TestDialogFit)
+#include "tst_dialogfit.moc"
