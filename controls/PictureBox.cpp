@@ -202,6 +202,10 @@ bool PictureBox::event(QEvent *event)
     case QEvent::Leave:
         pointerGone();
         break;
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            emit doubleClicked();
+        break;
     case QEvent::Hide:
         pointerGone();
         setMark(std::nullopt);

@@ -57,6 +57,8 @@ signals:
     void pointerAt(QPoint picturePixel, QPoint globalPos);
     // The pointer left the box, or the box was hidden under it.
     void pointerLeft();
+    // A double click with the left button on the box, enabled or not.
+    void doubleClicked();
 
 protected:
     bool event(QEvent *event) override;

@@ -668,7 +668,8 @@ void TestSceneView::menuFromTheMouseAndTheKeyboard()
         }
         return texts;
     };
-    const QStringList expected{"Abrir escena… Ctrl+O", "Guardar la composición como imagen… Ctrl+S",
+    const QStringList expected{"Ver en grande ", "Abrir escena… Ctrl+O",
+                               "Guardar la composición como imagen… Ctrl+S",
                                "Copiar la composición Ctrl+C", "Volver a la escena de Olinda "};
 
     // A right click on a band picture (disabled, so the frame answers) and on the frame.

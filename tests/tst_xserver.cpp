@@ -681,8 +681,9 @@ void TestXServer::compositionMenuThroughTheServer()
     for (QAction *action : menu->actions())
         if (!action->isSeparator())
             items << action->text();
-    QCOMPARE(items, (QStringList{"Abrir escena…", "Guardar la composición como imagen…",
-                                 "Copiar la composición", "Volver a la escena de Olinda"}));
+    QCOMPARE(items,
+             (QStringList{"Ver en grande", "Abrir escena…", "Guardar la composición como imagen…",
+                          "Copiar la composición", "Volver a la escena de Olinda"}));
 
     f.keys({"Escape"});
     QTRY_VERIFY(!QApplication::activePopupWidget());

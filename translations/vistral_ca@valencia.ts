@@ -388,6 +388,53 @@ Opcions:
     </message>
 </context>
 <context>
+    <name>LargeView</name>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>Ajustar</source>
+        <translation>Ajusta</translation>
+    </message>
+    <message>
+        <source>Fijar</source>
+        <translation>Fixa</translation>
+    </message>
+    <message>
+        <source>Pantalla completa</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Tanca</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Olinda</source>
+        <translation>Olinda</translation>
+    </message>
+    <message>
+        <source>Composición %1</source>
+        <translation>Composició %1</translation>
+    </message>
+    <message>
+        <source>Composición</source>
+        <translation>Composició</translation>
+    </message>
+    <message>
+        <source>Sin imagen: la composición se muestra al pulsar «Composición RGB».</source>
+        <translation>Sense imatge: la composició es mostra en prémer «Composició RGB».</translation>
+    </message>
+    <message>
+        <source>%1, ampliada. La rueda o + y − acercan y alejan; las flechas desplazan; F11, pantalla completa.</source>
+        <translation>%1, ampliada. La roda o + i − apropen i allunyen; les fletxes desplacen; F11, pantalla completa.</translation>
+    </message>
+</context>
+<context>
     <name>OpenSceneDialog</name>
     <message>
         <source>Abrir escena</source>
@@ -581,6 +628,10 @@ Opcions:
     <message>
         <source>No se pudo guardar la composición en %1: compruebe que la carpeta existe y que se puede escribir en ella.</source>
         <translation>No s&apos;ha pogut guardar la composició en %1: comproveu que la carpeta existix i que s&apos;hi pot escriure.</translation>
+    </message>
+    <message>
+        <source>Ver en grande</source>
+        <translation>Mostra en gran</translation>
     </message>
 </context>
 <context>

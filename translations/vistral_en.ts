@@ -388,6 +388,53 @@ Options:
     </message>
 </context>
 <context>
+    <name>LargeView</name>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>Ajustar</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>Fijar</source>
+        <translation>Hold</translation>
+    </message>
+    <message>
+        <source>Pantalla completa</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Olinda</source>
+        <translation>Olinda</translation>
+    </message>
+    <message>
+        <source>Composición %1</source>
+        <translation>Composite %1</translation>
+    </message>
+    <message>
+        <source>Composición</source>
+        <translation>Composite</translation>
+    </message>
+    <message>
+        <source>Sin imagen: la composición se muestra al pulsar «Composición RGB».</source>
+        <translation>No picture: the composite shows when ‘RGB composite’ is pressed.</translation>
+    </message>
+    <message>
+        <source>%1, ampliada. La rueda o + y − acercan y alejan; las flechas desplazan; F11, pantalla completa.</source>
+        <translation>%1, enlarged. The wheel or + and − zoom in and out; the arrow keys pan; F11, full screen.</translation>
+    </message>
+</context>
+<context>
     <name>OpenSceneDialog</name>
     <message>
         <source>Abrir escena</source>
@@ -581,6 +628,10 @@ Options:
     <message>
         <source>No se pudo guardar la composición en %1: compruebe que la carpeta existe y que se puede escribir en ella.</source>
         <translation>Could not save the composite to %1: check that the folder exists and can be written to.</translation>
+    </message>
+    <message>
+        <source>Ver en grande</source>
+        <translation>View large</translation>
     </message>
 </context>
 <context>

@@ -388,6 +388,53 @@ Opções:
     </message>
 </context>
 <context>
+    <name>LargeView</name>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>Ajustar</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Fijar</source>
+        <translation>Fixar</translation>
+    </message>
+    <message>
+        <source>Pantalla completa</source>
+        <translation>Tela cheia</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Olinda</source>
+        <translation>Olinda</translation>
+    </message>
+    <message>
+        <source>Composición %1</source>
+        <translation>Composição %1</translation>
+    </message>
+    <message>
+        <source>Composición</source>
+        <translation>Composição</translation>
+    </message>
+    <message>
+        <source>Sin imagen: la composición se muestra al pulsar «Composición RGB».</source>
+        <translation>Sem imagem: a composição aparece ao pressionar “Composição RGB”.</translation>
+    </message>
+    <message>
+        <source>%1, ampliada. La rueda o + y − acercan y alejan; las flechas desplazan; F11, pantalla completa.</source>
+        <translation>%1, ampliada. A roda ou + e − aproximam e afastam; as setas deslocam; F11, tela cheia.</translation>
+    </message>
+</context>
+<context>
     <name>OpenSceneDialog</name>
     <message>
         <source>Abrir escena</source>
@@ -581,6 +628,10 @@ Opções:
     <message>
         <source>No se pudo guardar la composición en %1: compruebe que la carpeta existe y que se puede escribir en ella.</source>
         <translation>Não foi possível salvar a composição em %1: verifique se a pasta existe e se é possível gravar nela.</translation>
+    </message>
+    <message>
+        <source>Ver en grande</source>
+        <translation>Ver ampliada</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "CompositionArea.h"
 
+#include "LargeView.h"
 #include "OpenedScene.h"
 #include "PixelProbe.h"
 #include "ProbeText.h"
@@ -82,6 +83,12 @@ CompositionArea::CompositionArea(const CompositionWidgets &widgets, HandlerHost 
     }
     m_compositeWatch = std::make_unique<CompositeWatch>(
         m_composites, [this](std::size_t i, bool shown) { compositeShownOrHidden(i, shown); });
+    for (int i = 0; i < 3; ++i)
+        QObject::connect(m_bands[i], &PictureBox::doubleClicked, m_bands[i],
+                         [this, i] { openLargeView(i); });
+    for (PictureBox *composite : m_composites)
+        QObject::connect(composite, &PictureBox::doubleClicked, composite,
+                         [this] { openLargeView(kLargeComposite); });
 }
 
 CompositionArea::~CompositionArea() = default;
@@ -214,6 +221,7 @@ void CompositionArea::compositeShownOrHidden(std::size_t index, bool shown)
     }
     if (m_compositeShownListener)
         m_compositeShownListener(shown);
+    followInLargeViews();
 }
 
 DrawingTargets CompositionArea::drawingTargets() const
@@ -271,6 +279,7 @@ void CompositionArea::showScene(std::shared_ptr<const Scene> scene, SceneDrawing
         };
     }
     m_probe->setScene(probe);
+    followInLargeViews();
 }
 
 void CompositionArea::showEmbeddedScene()
@@ -289,4 +298,48 @@ void CompositionArea::showEmbeddedScene()
                                  .nearInfraredNumber = QStringLiteral("4"),
                                  .value = {},
                                  .widestValue = {}});
+    followInLargeViews();
+}
+
+LargePicture CompositionArea::largePicture(int picture)
+{
+    const QString scene = m_scene ? m_scene->name : QString();
+    if (picture == kLargeComposite) {
+        const QImage composite = shownComposite();
+        return {composite,
+                LargeView::title(scene, LargeView::compositeName(composite.isNull() ? 0 : Comp))};
+    }
+    const std::array<CaptionLabel *, 3> labels{ui.LblGC_3, ui.LblGC_4, ui.LblGC_5};
+    return {m_bands[picture]->picture(), LargeView::title(scene, labels[picture]->caption())};
+}
+
+int CompositionArea::largeViewTargetAt(QPoint globalPos) const
+{
+    for (int i = 0; i < 3; ++i)
+        if (m_bands[i]->isVisible() &&
+            m_bands[i]->rect().contains(m_bands[i]->mapFromGlobal(globalPos)))
+            return i;
+    return shownComposite().isNull() ? 0 : kLargeComposite;
+}
+
+LargeView *CompositionArea::openLargeView(int picture)
+{
+    if (picture < 0 || picture > kLargeComposite)
+        return nullptr;
+    auto *view =
+        new LargeView([this, picture] { return largePicture(picture); }, ui.LblSim->window());
+    std::erase_if(m_largeViews, [](const QPointer<LargeView> &v) { return v.isNull(); });
+    m_largeViews.emplace_back(view);
+    view->show();
+    view->activateWindow();
+    return view;
+}
+
+// A view that follows the composite shows the next one made (nothing while
+// none is shown); a view of a band shows that band of a newly opened scene.
+void CompositionArea::followInLargeViews()
+{
+    for (const QPointer<LargeView> &view : m_largeViews)
+        if (view)
+            view->follow();
 }

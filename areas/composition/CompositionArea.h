@@ -1,15 +1,18 @@
 #pragma once
 
 #include "CompositeCode.h"
+#include "LargeView.h"
 #include "OpenedScene.h"
 #include "areas/Area.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QString>
 #include <QtGlobal>
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CaptionLabel;
 class HandlerHost;
@@ -62,6 +65,14 @@ public:
     // The composite on screen at its working size, with nothing drawn over
     // it; null when no composite is shown.
     QImage shownComposite() const;
+    // Opens a view of a picture in large: band 0 to 2, or 3 for the composite,
+    // which the view then follows.
+    LargeView *openLargeView(int picture);
+    static constexpr int kLargeComposite = 3;
+    // The picture under a point of the screen, for openLargeView(); elsewhere
+    // the composite if one is shown, else the first band.
+    int largeViewTargetAt(QPoint globalPos) const;
+
     // Called each time a composite is shown or hidden.
     void setCompositeShownListener(std::function<void(bool shown)> listener);
 
@@ -73,6 +84,8 @@ private:
     void hideComposites();
     void compositeShownOrHidden(std::size_t index, bool shown);
     void showEmbeddedScene();
+    LargePicture largePicture(int picture);
+    void followInLargeViews();
 
     CompositionWidgets ui;
     std::array<std::array<OptionButton *, 3>, 3> m_guns; // by gun, then band
@@ -92,4 +105,5 @@ private:
     QImage m_compositeMemory; // a hidden composite's, written over by the next one made
     std::unique_ptr<QObject> m_compositeWatch;
     std::function<void(bool)> m_compositeShownListener;
+    std::vector<QPointer<LargeView>> m_largeViews;
 };

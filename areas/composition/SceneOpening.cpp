@@ -46,6 +46,8 @@ SceneOpening::SceneOpening(CompositionArea &area, QWidget *window, QWidget *area
     m_copy = new QAction(tr("Copiar la composición"), this);
     m_copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     m_olinda = new QAction(tr("Volver a la escena de Olinda"), this);
+    m_large = new QAction(tr("Ver en grande"), this);
+    connect(m_large, &QAction::triggered, this, [this] { m_area.openLargeView(m_largeTarget); });
     for (QAction *action : {m_open, m_save, m_copy, m_olinda})
         action->setShortcutContext(Qt::WindowShortcut);
     m_window->addActions({m_open, m_save, m_copy, m_olinda});
@@ -257,6 +259,9 @@ QMenu *SceneOpening::popUpMenu(const QPoint &globalPos)
     updateActions();
     m_menu = new QMenu(m_window);
     m_menu->setAttribute(Qt::WA_DeleteOnClose);
+    m_largeTarget = m_area.largeViewTargetAt(globalPos);
+    m_menu->addAction(m_large);
+    m_menu->addSeparator();
     m_menu->addAction(m_open);
     m_menu->addAction(m_save);
     m_menu->addAction(m_copy);

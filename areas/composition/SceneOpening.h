@@ -36,6 +36,9 @@ public:
     QAction *saveAction() const { return m_save; }
     QAction *copyAction() const { return m_copy; }
     QAction *olindaAction() const { return m_olinda; }
+    // "Ver en grande": the picture the menu was opened on, else the composite
+    // if one is shown, else the first band.
+    QAction *largeViewAction() const { return m_large; }
 
     // Files and folders (a drop, the command line): opened at once where the
     // names tell the three bands, else the dialog, pre-filled.
@@ -75,7 +78,8 @@ private:
     CompositionArea &m_area;
     QWidget *m_window;
     QWidget *m_areaFrame;
-    QAction *m_open, *m_save, *m_copy, *m_olinda;
+    QAction *m_open, *m_save, *m_copy, *m_olinda, *m_large;
+    int m_largeTarget = 0;      // what "Ver en grande" opens, chosen when the menu pops up
     std::shared_ptr<Job> m_job; // the load under way, if any
     QPointer<QProgressDialog> m_progress;
     QPointer<QMenu> m_menu;

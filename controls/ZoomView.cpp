@@ -1,0 +1,339 @@
+#include "ZoomView.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+// One wheel notch or one + or − zooms by this much.
+constexpr double kZoomStep = 1.25;
+// An arrow key moves the picture by this part of the view.
+constexpr double kPanStep = 0.1;
+// How long after the last move the view counts as at rest.
+constexpr int kRestMs = 150;
+
+} // namespace
+
+ZoomView::ZoomView(QWidget *parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setCursor(Qt::OpenHandCursor);
+}
+
+void ZoomView::setImage(const QImage &image)
+{
+    m_image = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
+    m_levels.clear();
+    m_restFrame = QPixmap();
+    if (!m_image.isNull()) {
+        // A picture of another size starts fitted; one of the last one's size
+        // keeps the zoom, so a class comparing composites sees the same spot.
+        if (m_fitted || m_image.size() != m_lastSize)
+            fit();
+        m_lastSize = m_image.size();
+    }
+    update();
+}
+
+double ZoomView::fitScale() const
+{
+    if (m_image.isNull() || width() <= 0 || height() <= 0)
+        return 1.0;
+    const double ratio = devicePixelRatioF();
+    return std::min(width() * ratio / m_image.width(), height() * ratio / m_image.height());
+}
+
+double ZoomView::clampedScale(double scale) const
+{
+    // Never smaller than fitting (nor than one to one, for a picture that
+    // fits at a larger size already), never past the largest zoom.
+    const double least = std::min(fitScale(), 1.0);
+    return std::clamp(scale, least, std::max(least, kMostDevicePixelsPerPixel));
+}
+
+void ZoomView::fit()
+{
+    m_fitted = true;
+    m_scale = fitScale();
+    m_centre = QPointF(m_image.width() / 2.0, m_image.height() / 2.0);
+    moved();
+}
+
+void ZoomView::actualSize()
+{
+    m_fitted = false;
+    m_scale = clampedScale(1.0);
+    keepInView();
+    moved();
+}
+
+void ZoomView::zoomBy(double factor, QPointF viewPoint)
+{
+    if (m_image.isNull())
+        return;
+    const double ratio = devicePixelRatioF();
+    const QPointF fromCentre = (viewPoint - QPointF(width() / 2.0, height() / 2.0)) * ratio;
+    const QPointF under = m_centre + fromCentre / m_scale;
+    const double scale = clampedScale(m_scale * factor);
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    m_centre = under - fromCentre / m_scale;
+    m_fitted = false;
+    keepInView();
+    moved();
+}
+
+void ZoomView::zoomIn()
+{
+    zoomBy(kZoomStep, QPointF(width() / 2.0, height() / 2.0));
+}
+
+void ZoomView::zoomOut()
+{
+    zoomBy(1.0 / kZoomStep, QPointF(width() / 2.0, height() / 2.0));
+}
+
+void ZoomView::panBy(QPointF viewPixels)
+{
+    if (m_image.isNull())
+        return;
+    m_centre += viewPixels * devicePixelRatioF() / m_scale;
+    m_fitted = false;
+    keepInView();
+    moved();
+}
+
+// The picture never leaves the view: where it is smaller than the view it is
+// centred, else its edges stay at or beyond the view's.
+void ZoomView::keepInView()
+{
+    const double ratio = devicePixelRatioF();
+    const QSizeF half(width() * ratio / m_scale / 2.0, height() * ratio / m_scale / 2.0);
+    auto within = [](double centre, double half, double extent) {
+        if (2 * half >= extent)
+            return extent / 2.0;
+        return std::clamp(centre, half, extent - half);
+    };
+    m_centre = QPointF(within(m_centre.x(), half.width(), m_image.width()),
+                       within(m_centre.y(), half.height(), m_image.height()));
+}
+
+void ZoomView::moved()
+{
+    m_moving = true;
+    m_rest.start(kRestMs, this);
+    update();
+    emit zoomChanged();
+}
+
+void ZoomView::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_rest.timerId()) {
+        QWidget::timerEvent(event);
+        return;
+    }
+    m_rest.stop();
+    m_moving = false;
+    m_restFrame = QPixmap();
+    update();
+}
+
+QRectF ZoomView::visiblePictureRect() const
+{
+    const double ratio = devicePixelRatioF();
+    const QSizeF size(width() * ratio / m_scale, height() * ratio / m_scale);
+    return QRectF(m_centre - QPointF(size.width() / 2, size.height() / 2), size);
+}
+
+QRectF ZoomView::targetRect(const QRectF &pictureRect) const
+{
+    const QRectF visible = visiblePictureRect();
+    const double toView = m_scale / devicePixelRatioF();
+    return QRectF((pictureRect.topLeft() - visible.topLeft()) * toView,
+                  pictureRect.size() * toView);
+}
+
+std::optional<QPoint> ZoomView::pixelAt(QPointF viewPoint) const
+{
+    if (m_image.isNull())
+        return std::nullopt;
+    const QPointF picture =
+        visiblePictureRect().topLeft() + viewPoint * devicePixelRatioF() / m_scale;
+    const QPoint pixel(int(std::floor(picture.x())), int(std::floor(picture.y())));
+    if (!m_image.rect().contains(pixel))
+        return std::nullopt;
+    return pixel;
+}
+
+// The picture halved k times, made on first need from the level above.
+const QImage &ZoomView::level(int k)
+{
+    if (m_levels.empty())
+        m_levels.push_back(m_image);
+    while (int(m_levels.size()) <= k) {
+        const QImage &above = m_levels.back();
+        m_levels.push_back(above.scaled(std::max(1, above.width() / 2),
+                                        std::max(1, above.height() / 2), Qt::IgnoreAspectRatio,
+                                        Qt::SmoothTransformation));
+    }
+    return m_levels[k];
+}
+
+void ZoomView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QColor background = palette().color(QPalette::Window);
+    if (m_image.isNull()) {
+        painter.fillRect(rect(), background);
+        return;
+    }
+    if (!m_moving && !m_restFrame.isNull() && m_restFrame.size() == size() * devicePixelRatioF()) {
+        painter.drawPixmap(0, 0, m_restFrame);
+        m_drewSmoothly = true;
+        return;
+    }
+    const QRectF shown = visiblePictureRect().intersected(QRectF(m_image.rect()));
+    const QRectF target = targetRect(shown);
+    // The level whose pixels are still at least as many as the screen's.
+    int k = 0;
+    while (m_scale * double(1 << (k + 1)) <= 1.0 &&
+           std::min(m_image.width(), m_image.height()) >> (k + 1) >= 2)
+        ++k;
+    const QImage &source = level(k);
+    const double down = double(source.width()) / m_image.width();
+    const QRectF sourceRect(shown.topLeft() * down, shown.size() * down);
+
+    if (m_moving) {
+        painter.fillRect(rect(), background);
+        painter.drawImage(target, source, sourceRect);
+        m_drewSmoothly = false;
+        return;
+    }
+    // At rest: one smooth frame, kept until the next move or resize.
+    const double ratio = devicePixelRatioF();
+    QPixmap frame(size() * ratio);
+    frame.setDevicePixelRatio(ratio);
+    frame.fill(background);
+    {
+        QPainter framePainter(&frame);
+        const QRect deviceTarget(QPointF(target.topLeft() * ratio).toPoint(),
+                                 QSizeF(target.size() * ratio).toSize());
+        if (!deviceTarget.isEmpty()) {
+            const QRect sourcePixels = sourceRect.toAlignedRect().intersected(source.rect());
+            const QImage crop = source.copy(sourcePixels);
+            // Where the crop rounded outwards, its extra part is drawn beyond the target.
+            const double sx = deviceTarget.width() / sourceRect.width();
+            const double sy = deviceTarget.height() / sourceRect.height();
+            const QRectF cropTarget(deviceTarget.x() + (sourcePixels.x() - sourceRect.x()) * sx,
+                                    deviceTarget.y() + (sourcePixels.y() - sourceRect.y()) * sy,
+                                    sourcePixels.width() * sx, sourcePixels.height() * sy);
+            const bool enlarged = sx > 1.0;
+            const QImage scaled = crop.scaled(
+                QSizeF(cropTarget.size()).toSize().expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio,
+                enlarged && sx >= 4.0 ? Qt::FastTransformation : Qt::SmoothTransformation);
+            framePainter.setClipRect(deviceTarget);
+            framePainter.scale(1.0 / ratio, 1.0 / ratio);
+            framePainter.drawImage(cropTarget.topLeft(), scaled);
+        }
+    }
+    m_restFrame = frame;
+    painter.drawPixmap(0, 0, m_restFrame);
+    m_drewSmoothly = true;
+}
+
+void ZoomView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_restFrame = QPixmap();
+    if (m_fitted)
+        m_scale = fitScale();
+    m_scale = clampedScale(m_scale);
+    if (m_fitted)
+        m_centre = QPointF(m_image.width() / 2.0, m_image.height() / 2.0);
+    keepInView();
+    moved();
+}
+
+void ZoomView::wheelEvent(QWheelEvent *event)
+{
+    const double notches = event->angleDelta().y() / 120.0;
+    if (notches != 0.0)
+        zoomBy(std::pow(kZoomStep, notches), event->position());
+    event->accept();
+}
+
+void ZoomView::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        zoomIn();
+        break;
+    case Qt::Key_Minus:
+        zoomOut();
+        break;
+    case Qt::Key_Left:
+        panBy(QPointF(-kPanStep * width(), 0));
+        break;
+    case Qt::Key_Right:
+        panBy(QPointF(kPanStep * width(), 0));
+        break;
+    case Qt::Key_Up:
+        panBy(QPointF(0, -kPanStep * height()));
+        break;
+    case Qt::Key_Down:
+        panBy(QPointF(0, kPanStep * height()));
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void ZoomView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    m_dragFrom = event->position();
+    setCursor(Qt::ClosedHandCursor);
+    event->accept();
+}
+
+void ZoomView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_dragFrom && (event->buttons() & Qt::LeftButton)) {
+        panBy(*m_dragFrom - event->position());
+        m_dragFrom = event->position();
+    }
+    if (const auto pixel = pixelAt(event->position()))
+        emit pointerAt(*pixel, event->globalPosition().toPoint());
+    else
+        emit pointerLeft();
+    event->accept();
+}
+
+void ZoomView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_dragFrom.reset();
+        setCursor(Qt::OpenHandCursor);
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void ZoomView::leaveEvent(QEvent *event)
+{
+    emit pointerLeft();
+    QWidget::leaveEvent(event);
+}

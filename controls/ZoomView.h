@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QBasicTimer>
+#include <QImage>
+#include <QPixmap>
+#include <QPointF>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+// A picture shown large: at first the largest size that fits, then zoomed
+// with the wheel (around the pointer) or + and − (around the view's centre),
+// panned by dragging or with the arrow keys, back to fit or to one picture
+// pixel per screen pixel. While it moves it draws with the nearest pixel from
+// a pyramid of halved copies, so a frame costs the same at any zoom; at rest
+// it draws smoothly once and keeps that frame.
+class ZoomView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The largest zoom: screen (device) pixels per picture pixel.
+    static constexpr double kMostDevicePixelsPerPixel = 16.0;
+
+    explicit ZoomView(QWidget *parent = nullptr);
+
+    // A new picture keeps the zoom and the centre when it has the size of the
+    // one before (the next composite of the same scene); a null one shows
+    // nothing and keeps them too.
+    void setImage(const QImage &image);
+    const QImage &image() const { return m_image; }
+
+    // Screen (device) pixels per picture pixel.
+    double devicePixelsPerPixel() const { return m_scale; }
+    // The picture point at the view's centre.
+    QPointF centre() const { return m_centre; }
+    bool isFitted() const { return m_fitted; }
+    // The picture pixel drawn under a point of the view, if the picture is there.
+    std::optional<QPoint> pixelAt(QPointF viewPoint) const;
+
+    void fit();
+    void actualSize();
+    // Zooms by `factor`, keeping the picture point under `viewPoint` where it is.
+    void zoomBy(double factor, QPointF viewPoint);
+    void zoomIn();
+    void zoomOut();
+    // Moves the picture by a fraction of the view's size (positive: towards
+    // the picture's right and bottom edges come into view).
+    void panBy(QPointF viewPixels);
+
+    // Whether the last frame was drawn smoothly (at rest) or with the nearest
+    // pixel (while moving).
+    bool drewSmoothly() const { return m_drewSmoothly; }
+
+signals:
+    void zoomChanged();
+    // The pointer moved over the picture, onto this picture pixel.
+    void pointerAt(QPoint picturePixel, QPoint globalPos);
+    void pointerLeft();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    double fitScale() const;
+    double clampedScale(double scale) const;
+    void keepInView();
+    void moved();
+    const QImage &level(int k);
+    QRectF visiblePictureRect() const;                  // in picture pixels
+    QRectF targetRect(const QRectF &pictureRect) const; // in view (logical) pixels
+
+    QImage m_image;
+    QSize m_lastSize;             // of the last picture shown, to keep the zoom for one of its size
+    std::vector<QImage> m_levels; // m_levels[k]: the picture halved k times
+    double m_scale = 1.0;         // device pixels per picture pixel
+    QPointF m_centre;             // picture point at the view's centre
+    bool m_fitted = true;
+    bool m_moving = false;
+    bool m_drewSmoothly = false;
+    QBasicTimer m_rest;  // runs while the view moves; at its end the frame is drawn smoothly
+    QPixmap m_restFrame; // the last smooth frame, reused while nothing moves
+    std::optional<QPointF> m_dragFrom;
+};

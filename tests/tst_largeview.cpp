@@ -1,0 +1,308 @@
+// The picture in large: the zoomable view (fit, wheel and keys around the right point, pan,
+// one to one, the largest zoom, smooth only at rest), and the window that opens from a
+// double click or the area's menu, follows the next composite or holds its own, and closes
+// from the keyboard without changing anything in the main window.
+#include "compositionsupport.h"
+
+#include "areas/composition/CompositionArea.h"
+#include "areas/composition/LargeView.h"
+#include "areas/composition/SceneOpening.h"
+#include "controls/ZoomView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QWheelEvent>
+
+using namespace composing;
+
+namespace
+{
+
+// A picture whose every pixel tells where it is.
+QImage coordinates(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(x % 256, y % 256, (x / 256) * 16 + y / 256));
+    return image;
+}
+
+void wheel(QWidget *widget, QPointF at, int notches)
+{
+    QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &event);
+}
+
+QList<LargeView *> openViews()
+{
+    QList<LargeView *> views;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *view = qobject_cast<LargeView *>(widget); view && view->isVisible())
+            views << view;
+    return views;
+}
+
+// Opens a view of `picture` with a double click on it, as the student does.
+LargeView *doubleClickOpen(QWidget *picture)
+{
+    const int before = int(openViews().size());
+    QTest::mouseDClick(picture, Qt::LeftButton, {}, picture->rect().center());
+    const QList<LargeView *> views = openViews();
+    return views.size() == before + 1 ? views.last() : nullptr;
+}
+
+} // namespace
+
+class TestLargeView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void zoomKeepsTheRightPointStill_data();
+    void zoomKeepsTheRightPointStill();
+    void panFitAndOneToOne();
+    void smoothOnlyAtRest();
+    void opensOnTheDoubleClickedPicture_data();
+    void opensOnTheDoubleClickedPicture();
+    void followsOrHolds();
+    void menuOpensTheComposite();
+    void keyboardFullScreenAndClose();
+    void mainWindowUntouched();
+};
+
+void TestLargeView::zoomKeepsTheRightPointStill_data()
+{
+    QTest::addColumn<bool>("withWheel"); // else + and −
+    QTest::addColumn<QPointF>("at");     // the pointer, for the wheel
+    QTest::newRow("wheel at the centre") << true << QPointF(200, 200);
+    QTest::newRow("wheel off the centre") << true << QPointF(120, 310);
+    QTest::newRow("keys") << false << QPointF(200, 200);
+}
+
+// The wheel zooms around the pointer, + and − around the view's centre: the picture pixel there
+// stays there. Zooming in stops at the largest zoom, which is at least 8 screen pixels a pixel.
+void TestLargeView::zoomKeepsTheRightPointStill()
+{
+    QFETCH(bool, withWheel);
+    QFETCH(QPointF, at);
+    // A square picture fills a square view: it is never centred again while it grows.
+    ZoomView view;
+    view.resize(400, 400);
+    view.setImage(coordinates(2048, 2048));
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(view.isFitted());
+    const QPointF still = withWheel ? at : QPointF(view.width() / 2.0, view.height() / 2.0);
+    const auto before = view.pixelAt(still);
+    QVERIFY(before);
+    const double fitted = view.devicePixelsPerPixel();
+    for (int i = 0; i < 3; ++i) {
+        if (withWheel)
+            wheel(&view, at, 1);
+        else
+            QTest::keyClick(&view, Qt::Key_Plus);
+    }
+    QVERIFY(view.devicePixelsPerPixel() > fitted * 1.9);
+    const auto after = view.pixelAt(still);
+    QVERIFY(after);
+    QVERIFY2(std::abs(after->x() - before->x()) <= 1 && std::abs(after->y() - before->y()) <= 1,
+             qPrintable(QStringLiteral("%1,%2 became %3,%4")
+                            .arg(before->x())
+                            .arg(before->y())
+                            .arg(after->x())
+                            .arg(after->y())));
+    for (int i = 0; i < 40; ++i)
+        QTest::keyClick(&view, Qt::Key_Plus);
+    QVERIFY(view.devicePixelsPerPixel() >= 8.0);
+    QCOMPARE(view.devicePixelsPerPixel(), ZoomView::kMostDevicePixelsPerPixel);
+    for (int i = 0; i < 60; ++i) {
+        if (withWheel)
+            wheel(&view, at, -1);
+        else
+            QTest::keyClick(&view, Qt::Key_Minus);
+    }
+    QCOMPARE(view.devicePixelsPerPixel(), fitted); // never smaller than the whole picture
+}
+
+// The arrows move the picture within its edges; "1:1" draws one picture pixel per screen
+// pixel; fit brings the whole picture back, centred.
+void TestLargeView::panFitAndOneToOne()
+{
+    ZoomView view;
+    view.resize(400, 300);
+    view.setImage(coordinates(1000, 800));
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.actualSize();
+    QCOMPARE(view.devicePixelsPerPixel(), 1.0);
+    const QPointF centre = view.centre();
+    QTest::keyClick(&view, Qt::Key_Right);
+    QVERIFY(view.centre().x() > centre.x());
+    QCOMPARE(view.centre().y(), centre.y());
+    QTest::keyClick(&view, Qt::Key_Down);
+    QVERIFY(view.centre().y() > centre.y());
+    for (int i = 0; i < 100; ++i)
+        QTest::keyClick(&view, Qt::Key_Right);
+    // The right edge reached, not passed.
+    const double ratio = view.devicePixelRatioF();
+    QCOMPARE(view.centre().x(), 1000 - view.width() * ratio / 2.0);
+    QCOMPARE(view.pixelAt(QPointF(view.width() - 0.5, 10))->x(), 999);
+
+    // Dragging moves the picture with the pointer.
+    const QPointF before = view.centre();
+    QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(200, 150));
+    QTest::mouseMove(&view, QPoint(240, 130));
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(240, 130));
+    QCOMPARE(view.centre().x(), before.x() - 40 * ratio);
+    QCOMPARE(view.centre().y(), before.y() + 20 * ratio);
+
+    view.fit();
+    QVERIFY(view.isFitted());
+    QCOMPARE(view.centre(), QPointF(500, 400));
+    QCOMPARE(view.devicePixelsPerPixel(), std::min(400 * ratio / 1000, 300 * ratio / 800));
+}
+
+// While it moves the view draws with the nearest pixel; once at rest, smoothly.
+void TestLargeView::smoothOnlyAtRest()
+{
+    ZoomView view;
+    view.resize(400, 300);
+    view.setImage(coordinates(2048, 2048));
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTest::keyClick(&view, Qt::Key_Plus);
+    view.repaint();
+    QVERIFY(!view.drewSmoothly());
+    QTRY_VERIFY(view.drewSmoothly());
+}
+
+void TestLargeView::opensOnTheDoubleClickedPicture_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("composite") << "Img543"
+                               << "Olinda — Composición 543";
+    QTest::newRow("band 4") << "Image4"
+                            << "Olinda — Banda 4 (IRC)";
+}
+
+// A double click on a picture opens it in a window of its own, larger than the box, named
+// by the scene and the picture, showing the picture at its working size.
+void TestLargeView::opensOnTheDoubleClickedPicture()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, title);
+    WindowFixture f;
+    showComposite(f, 543);
+    auto *box = f.get<PictureBox>(picture);
+    LargeView *view = doubleClickOpen(box);
+    QVERIFY(view);
+    QCOMPARE(view->windowTitle(), title);
+    QCOMPARE(view->accessibleName(), title);
+    QVERIFY(view->accessibleDescription().contains(title));
+    QVERIFY(view->width() > box->width() && view->height() > box->height());
+    QCOMPARE(view->zoomView()->image(), box->picture().convertToFormat(QImage::Format_RGB32));
+}
+
+// A view of the composite follows the student's next composite, shows nothing after "Nueva"
+// and keeps its zoom; "Fijar" holds what it shows, so two views show two composites.
+void TestLargeView::followsOrHolds()
+{
+    WindowFixture f;
+    PictureBox *first = showComposite(f, 543);
+    LargeView *held = doubleClickOpen(first);
+    QVERIFY(held);
+    held->holdAction()->trigger();
+    LargeView *following = doubleClickOpen(first);
+    QVERIFY(following);
+    ZoomView *zoom = following->zoomView();
+    zoom->zoomBy(2.0, QPointF(10, 10));
+    const double scale = zoom->devicePixelsPerPixel();
+    const QPointF centre = zoom->centre();
+
+    f.click("BotNewSim");
+    QVERIFY(zoom->image().isNull());
+    QCOMPARE(following->windowTitle(), QStringLiteral("Olinda — Composición"));
+    QCOMPARE(zoom->devicePixelsPerPixel(), scale);
+
+    PictureBox *second = showComposite(f, 453);
+    QCOMPARE(zoom->image(), second->picture().convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(following->windowTitle(), QStringLiteral("Olinda — Composición 453"));
+    QCOMPARE(zoom->devicePixelsPerPixel(), scale);
+    QCOMPARE(zoom->centre(), centre);
+
+    QCOMPARE(held->windowTitle(), QStringLiteral("Olinda — Composición 543"));
+    QCOMPARE(held->zoomView()->image(), first->picture().convertToFormat(QImage::Format_RGB32));
+    // Let go, it takes the composite on screen.
+    held->holdAction()->trigger();
+    QCOMPARE(held->windowTitle(), QStringLiteral("Olinda — Composición 453"));
+}
+
+// "Ver en grande" in the area's menu, from the keyboard, opens the composite on screen.
+void TestLargeView::menuOpensTheComposite()
+{
+    WindowFixture f;
+    showComposite(f, 345);
+    QWidget *focus = f.get("BotNewSim");
+    focus->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(focus, Qt::Key_Menu);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QAction *large = f.window.sceneOpening().largeViewAction();
+    QVERIFY(menu->actions().contains(large));
+    QCOMPARE(large->text(), QStringLiteral("Ver en grande"));
+    menu->setActiveAction(large);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_COMPARE(openViews().size(), 1);
+    QCOMPARE(openViews().first()->windowTitle(), QStringLiteral("Olinda — Composición 345"));
+}
+
+// F11 sets full screen and Escape leaves it; Escape in a window, and Ctrl+W, close the view.
+void TestLargeView::keyboardFullScreenAndClose()
+{
+    WindowFixture f;
+    LargeView *view = doubleClickOpen(showComposite(f, 543));
+    QVERIFY(view);
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    QTest::keyClick(view->zoomView(), Qt::Key_F11);
+    QTRY_VERIFY(view->windowState() & Qt::WindowFullScreen);
+    QTest::keyClick(view->zoomView(), Qt::Key_Escape);
+    QTRY_VERIFY(!(view->windowState() & Qt::WindowFullScreen));
+    QVERIFY(view->isVisible());
+    QPointer<LargeView> gone = view;
+    QTest::keyClick(view->zoomView(), Qt::Key_Escape);
+    QTRY_VERIFY(gone.isNull());
+
+    gone = doubleClickOpen(f.get("Img543"));
+    QVERIFY(gone);
+    QVERIFY(QTest::qWaitForWindowExposed(gone.data()));
+    QTest::keyClick(gone->zoomView(), Qt::Key_W, Qt::ControlModifier);
+    QTRY_VERIFY(gone.isNull());
+}
+
+// Opening, zooming, panning and holding views leave the main window as it was, pixel for
+// pixel, and its controls' states untouched.
+void TestLargeView::mainWindowUntouched()
+{
+    WindowFixture f;
+    showComposite(f, 534);
+    const QImage before = f.window.grab().toImage();
+    const bool compEnabled = f.get("BotCompSim")->isEnabled();
+    const bool newEnabled = f.get("BotNewSim")->isEnabled();
+    LargeView *view = doubleClickOpen(f.get("Img534"));
+    QVERIFY(view);
+    QTest::keyClick(view->zoomView(), Qt::Key_Plus);
+    QTest::keyClick(view->zoomView(), Qt::Key_Left);
+    view->holdAction()->trigger();
+    view->fitAction()->trigger();
+    QCOMPARE(f.get("BotCompSim")->isEnabled(), compEnabled);
+    QCOMPARE(f.get("BotNewSim")->isEnabled(), newEnabled);
+    QCOMPARE(f.window.composition().comp(), qint16(534));
+    QCOMPARE(f.window.grab().toImage(), before);
+}
+
+QTEST_MAIN(TestLargeView)
+#include "tst_largeview.moc"
