@@ -48,10 +48,13 @@ QList<LargeView *> openViews()
 // Opens a view of `picture` with a double click on it, as the student does.
 LargeView *doubleClickOpen(QWidget *picture)
 {
-    const int before = int(openViews().size());
+    // The application lists its windows in no set order: the new one is the
+    // one that was not there before.
+    const QList<LargeView *> before = openViews();
     QTest::mouseDClick(picture, Qt::LeftButton, {}, picture->rect().center());
-    const QList<LargeView *> views = openViews();
-    return views.size() == before + 1 ? views.last() : nullptr;
+    QList<LargeView *> added = openViews();
+    added.removeIf([&before](LargeView *view) { return before.contains(view); });
+    return added.size() == 1 ? added.first() : nullptr;
 }
 
 } // namespace

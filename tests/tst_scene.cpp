@@ -2,7 +2,7 @@
 // fixture's own pixels, the stretch, reduced images and the grid of bands of
 // different pixel sizes, and each bad input with its message.
 #include "SceneFixtures.h"
-#include "areas/composition/scene/Scene.h"
+#include "scene/Scene.h"
 
 #include <QColor>
 #include <QDir>

@@ -11,7 +11,7 @@
 #include "areas/composition/CompositionArea.h"
 #include "areas/composition/OpenSceneDialog.h"
 #include "areas/composition/SceneOpening.h"
-#include "areas/composition/scene/Scene.h"
+#include "scene/Scene.h"
 #include "controls/CaptionLabel.h"
 #include "controls/PictureBox.h"
 
