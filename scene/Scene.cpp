@@ -277,7 +277,7 @@ SceneLoad loadScene(const SceneRequest &request, const std::atomic<bool> &cancel
             return cancelled();
         const BandSource &band = request.bands[i];
         QString clause;
-        readers[i] = open(band.path, &clause);
+        readers[i] = open(band.path, &clause, Opening::Whole);
         if (!readers[i])
             return failure(band.path, clause);
         const RasterHeader &header = readers[i]->header();
@@ -373,7 +373,7 @@ BandFileInfo inspectBandFile(const QString &path)
     if (!readers)
         return info;
     QString clause;
-    const auto reader = readers->openBandReader(path, &clause);
+    const auto reader = readers->openBandReader(path, &clause, Opening::HeaderOnly);
     if (!reader) {
         info.error = QStringLiteral("%1: %2").arg(quotedFileName(path), clause);
         return info;

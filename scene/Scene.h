@@ -69,13 +69,14 @@ using SceneProgress = std::function<void(int percent)>;
 // opener itself, for programs that link the readers (the fuzzer).
 SceneLoad loadScene(const SceneRequest &request, const std::atomic<bool> &cancel,
                     const SceneProgress &progress = {});
-using BandOpener = std::unique_ptr<BandReader> (*)(const QString &path, QString *error);
+using BandOpener = std::unique_ptr<BandReader> (*)(const QString &path, QString *error,
+                                                   Opening opening);
 SceneLoad loadScene(const SceneRequest &request, const std::atomic<bool> &cancel,
                     const SceneProgress &progress, BandOpener open);
 
 // What the dialog needs to know of a file before the load: how many bands
 // it holds and its size, or the message why it cannot be a band. Reads the
-// header only.
+// header only, so the window's thread may call it.
 struct BandFileInfo {
     int bands = 0;
     QSize size;

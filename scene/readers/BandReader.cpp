@@ -46,7 +46,7 @@ std::vector<int> nearestIndices(int gridSize, int sourceSize)
     return indices;
 }
 
-std::unique_ptr<BandReader> openBandReader(const QString &path, QString *error)
+std::unique_ptr<BandReader> openBandReader(const QString &path, QString *error, Opening opening)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -68,7 +68,7 @@ std::unique_ptr<BandReader> openBandReader(const QString &path, QString *error)
     }
     const bool png = startsWith("\x89PNG\r\n\x1A\n", 8);
     if (png || startsWith("\xFF\xD8\xFF", 3)) {
-        return openGreyImage(path, !png, error);
+        return openGreyImage(path, !png, opening, error);
     }
     *error =
         ReaderTexts::tr("no es una imagen; se espera una banda en TIFF, JPEG 2000, PNG o JPEG");

@@ -16,7 +16,7 @@ class QtImageReader : public BandReader
 public:
     QtImageReader(const QString &path, bool jpeg) : m_path(path), m_jpeg(jpeg) {}
 
-    bool open(QString *error)
+    bool open(Opening opening, QString *error)
     {
         QImageReader reader(m_path);
         const QSize size = reader.size();
@@ -37,29 +37,16 @@ public:
             *error = corruptClause(ReaderTexts::tr("falta el final del JPEG"));
             return false;
         }
-        // Whole decodes are the only way these formats read; the image is
-        // small enough (checked above), and its type decides the band's.
-        reader.setAutoTransform(false);
-        if (!reader.read(&m_image)) {
-            *error = corruptClause(reader.errorString());
+        m_header.type = reader.imageFormat() == QImage::Format_Grayscale16
+                            ? BandValues::Type::UInt16
+                            : BandValues::Type::UInt8;
+        // A whole decode is the only way these formats read. A load decodes
+        // now, so that a colour picture is told before any other band is
+        // compared with it; a look at the file (the dialog's, on the
+        // window's thread) stops at the header.
+        if (opening == Opening::Whole && !decode()) {
+            *error = this->error;
             return false;
-        }
-        if (m_image.size() != size) {
-            *error = corruptClause(QString());
-            return false;
-        }
-        if (m_image.format() == QImage::Format_Grayscale16) {
-            m_header.type = BandValues::Type::UInt16;
-            return true;
-        }
-        m_header.type = BandValues::Type::UInt8;
-        if (m_image.format() != QImage::Format_Grayscale8) {
-            if (!isGrey(m_image.convertToFormat(QImage::Format_RGB32))) {
-                *error = ReaderTexts::tr("es una imagen en color (sus canales rojo, verde y azul "
-                                         "difieren); se espera una sola banda, en gris");
-                return false;
-            }
-            m_image = m_image.convertToFormat(QImage::Format_RGB32);
         }
         return true;
     }
@@ -67,6 +54,8 @@ public:
     bool read(int, BandValues &out, const std::atomic<bool> &,
               const std::function<void(double)> &) override
     {
+        if (m_image.isNull() && !decode())
+            return false;
         readSize = m_image.size();
         const std::vector<int> columns = nearestIndices(out.width(), readSize.width());
         const std::vector<int> rows = nearestIndices(out.height(), readSize.height());
@@ -92,6 +81,35 @@ public:
     }
 
 private:
+    // The image is small enough (checked on opening); its pixels come in the
+    // band's type, colour pictures only where their channels are equal.
+    bool decode()
+    {
+        QImageReader reader(m_path);
+        reader.setAutoTransform(false);
+        if (!reader.read(&m_image)) {
+            error = corruptClause(reader.errorString());
+            return false;
+        }
+        if (m_image.size() != m_header.size) {
+            error = corruptClause(QString());
+            return false;
+        }
+        if (m_header.type == BandValues::Type::UInt16) {
+            m_image = m_image.convertToFormat(QImage::Format_Grayscale16);
+            return true;
+        }
+        if (m_image.format() == QImage::Format_Grayscale8)
+            return true;
+        m_image = m_image.convertToFormat(QImage::Format_RGB32);
+        if (!isGrey(m_image)) {
+            error = ReaderTexts::tr("es una imagen en color (sus canales rojo, verde y azul "
+                                    "difieren); se espera una sola banda, en gris");
+            return false;
+        }
+        return true;
+    }
+
     bool endsWithJpegMarker() const
     {
         QFile file(m_path);
@@ -128,10 +146,11 @@ private:
 
 } // namespace
 
-std::unique_ptr<BandReader> openGreyImage(const QString &path, bool jpeg, QString *error)
+std::unique_ptr<BandReader> openGreyImage(const QString &path, bool jpeg, Opening opening,
+                                          QString *error)
 {
     auto reader = std::make_unique<QtImageReader>(path, jpeg);
-    if (!reader->open(error))
+    if (!reader->open(opening, error))
         return nullptr;
     return reader;
 }

@@ -13,7 +13,8 @@
 
 // The table's members, written once: the layout check below hashes this text.
 #define VISTRAL_READER_TABLE_MEMBERS                                                               \
-    std::unique_ptr<BandReader> (*openBandReader)(const QString &path, QString *error);
+    std::unique_ptr<BandReader> (*openBandReader)(const QString &path, QString *error,             \
+                                                  Opening opening);
 
 struct SceneReaderFunctions {
     int version;

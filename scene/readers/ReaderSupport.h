@@ -18,4 +18,5 @@ int pickLevel(const std::vector<QSize> &levels, QSize grid);
 
 std::unique_ptr<BandReader> openTiff(const QString &path, QString *error);
 std::unique_ptr<BandReader> openJpeg2000(const QString &path, bool jp2, QString *error);
-std::unique_ptr<BandReader> openGreyImage(const QString &path, bool jpeg, QString *error);
+std::unique_ptr<BandReader> openGreyImage(const QString &path, bool jpeg, Opening opening,
+                                          QString *error);
