@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Regenerates the nine scene pictures in assets/ from the Landsat 7 ETM+ subset
-# (L7_ETMs.tif) that Debian ships in r-cran-stars. The package is only unpacked,
+# Regenerates the scene pictures in assets/ (the six bands' grey pictures and
+# the six composites) and the bands' values in assets/values/ from the
+# Landsat 7 ETM+ subset (L7_ETMs.tif) that Debian ships in r-cran-stars. The package is only unpacked,
 # not installed, so R and its libraries stay off the machine.
 # Runs from any directory; installing missing build tools needs root or sudo.
 set -euo pipefail
@@ -41,4 +42,4 @@ cmake --build "$work/build" --parallel "$(nproc)"
 
 mkdir -p "$repo/assets"
 "$work/build/scene-pictures" "$scene" "$repo/assets"
-(cd "$repo/assets" && sha256sum band?.jpg composite???.jpg)
+(cd "$repo/assets" && sha256sum band?.jpg composite???.jpg values/band?.png)

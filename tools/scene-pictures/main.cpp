@@ -1,6 +1,14 @@
-// Makes the nine scene pictures the program compiles in (assets/*.jpg) from the
-// Landsat 7 ETM+ subset L7_ETMs.tif: three grey band pictures and the six
-// colour composites of bands 3, 4 and 5.
+// Makes the scene pictures the program compiles in (assets/*.jpg) from the
+// Landsat 7 ETM+ subset L7_ETMs.tif: a grey picture of each of its six bands
+// (1, 2, 3, 4, 5 and 7) and the six colour composites of bands 3, 4 and 5;
+// and, for the probe, the file's own values of the six bands (assets/values/).
+//
+// The values: one PNG a band, values/band<N>.png for ETM+ band N, 8-bit grey
+// (colour type 0, bit depth 8, no palette), the same 261 x 263 window as the
+// pictures, row by row from the top left; pixel (x, y) is the band's value at
+// that pixel of the window, exactly as the TIFF holds it (no stretch). Qt reads
+// one as a QImage::Format_Grayscale8 image, and the tool reads each back that
+// way before it is done.
 //
 // Usage: scene-pictures <L7_ETMs.tif> <output folder>
 
@@ -14,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdarg>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -51,12 +60,14 @@ struct BandSource {
     int number; // ETM+ band number, as the program names it
     int sample; // index of that band among the pixel's samples
 };
-constexpr std::array<BandSource, 3> kBands{{{3, 2}, {4, 3}, {5, 4}}};
+constexpr std::array<BandSource, kSceneSamples> kBands{
+    {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {7, 5}}};
 
 // Band on the red, green and blue gun.
 constexpr std::array<std::string_view, 6> kComposites{"345", "354", "435", "453", "534", "543"};
 
 using Plane = std::vector<uint8_t>; // kWindowWidth * kWindowHeight, row by row
+using Planes = std::array<Plane, kBands.size()>;
 
 // libtiff reports through callbacks; keep the last error so the exception can say it.
 std::string lastTiffError;
@@ -228,7 +239,31 @@ void writeJpeg(const QImage &image, const std::filesystem::path &file)
     std::printf("wrote %s\n", file.string().c_str());
 }
 
-const Plane &planeFor(const std::array<Plane, 3> &planes, char digit)
+QImage valuesOf(const Plane &plane)
+{
+    QImage image(kWindowWidth, kWindowHeight, QImage::Format_Grayscale8);
+    for (int y = 0; y < kWindowHeight; ++y)
+        std::copy_n(plane.begin() + std::ptrdiff_t(y) * kWindowWidth, kWindowWidth,
+                    image.scanLine(y));
+    return image;
+}
+
+// PNG is lossless, but a plugin or a colour conversion could still change the values on the
+// way in or out: the file is read back as the program will read it and compared.
+void writeValues(const Plane &plane, const std::filesystem::path &file)
+{
+    const QString name = QString::fromStdString(file.string());
+    QImageWriter writer(name, "png");
+    if (!writer.write(valuesOf(plane)))
+        throw std::runtime_error("cannot write " + file.string() + ": " +
+                                 writer.errorString().toStdString());
+    const QImage back(name);
+    if (back.format() != QImage::Format_Grayscale8 || back != valuesOf(plane))
+        throw std::runtime_error(file.string() + " does not read back as the values written");
+    std::printf("wrote %s\n", file.string().c_str());
+}
+
+const Plane &planeFor(const Planes &planes, char digit)
 {
     for (size_t b = 0; b < kBands.size(); ++b)
         if (kBands[b].number == digit - '0')
@@ -242,18 +277,21 @@ void run(const std::string &input, const std::filesystem::path &outDir)
         throw std::runtime_error(outDir.string() + " is not a folder");
     if (!QImageWriter::supportedImageFormats().contains("jpeg"))
         throw std::runtime_error("this Qt has no JPEG writer (qt6-base image plugins missing?)");
+    const std::filesystem::path valuesDir = outDir / "values";
+    std::filesystem::create_directories(valuesDir);
 
     const std::vector<uint8_t> window = readWindow(input);
 
-    std::array<Plane, 3> planes;
+    Planes raw;
+    Planes planes;
     for (size_t b = 0; b < kBands.size(); ++b) {
-        const Plane raw = bandOf(window, kBands[b].sample);
-        const Stretch s = stretchOf(raw);
+        raw[b] = bandOf(window, kBands[b].sample);
+        const Stretch s = stretchOf(raw[b]);
         if (s.high <= s.low)
             throw std::runtime_error("band " + std::to_string(kBands[b].number) +
                                      " is flat in the window; nothing to stretch");
         std::printf("band %d: stretch %d..%d -> 0..255\n", kBands[b].number, s.low, s.high);
-        planes[b] = stretched(raw, s);
+        planes[b] = stretched(raw[b], s);
     }
 
     for (size_t b = 0; b < kBands.size(); ++b)
@@ -263,6 +301,8 @@ void run(const std::string &input, const std::filesystem::path &outDir)
         writeJpeg(pictureOf(planeFor(planes, code[0]), planeFor(planes, code[1]),
                             planeFor(planes, code[2])),
                   outDir / ("composite" + std::string(code) + ".jpg"));
+    for (size_t b = 0; b < kBands.size(); ++b)
+        writeValues(raw[b], valuesDir / ("band" + std::to_string(kBands[b].number) + ".png"));
 }
 
 } // namespace
