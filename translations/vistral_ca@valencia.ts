@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ca_ES@valencia" sourcelanguage="es_ES">
 <context>
+    <name>BandRecipes</name>
+    <message>
+        <source>Color natural</source>
+        <translation>Color natural</translation>
+    </message>
+    <message>
+        <source>vegetación: verde · agua: azul oscuro · suelo: marrón</source>
+        <translation>vegetació: verd · aigua: blau fosc · sòl: marró</translation>
+    </message>
+    <message>
+        <source>Infrarrojo color</source>
+        <translation>Infraroig color</translation>
+    </message>
+    <message>
+        <source>vegetación: rojo · ciudad: cian · agua: negro</source>
+        <translation>vegetació: roig · ciutat: cian · aigua: negre</translation>
+    </message>
+    <message>
+        <source>Análisis de la vegetación</source>
+        <translation>Anàlisi de la vegetació</translation>
+    </message>
+    <message>
+        <source>vegetación: verde · suelo y ciudad: rosa · agua: negro</source>
+        <translation>vegetació: verd · sòl i ciutat: rosa · aigua: negre</translation>
+    </message>
+    <message>
+        <source>Falso color urbano</source>
+        <translation>Fals color urbà</translation>
+    </message>
+    <message>
+        <source>ciudad: violeta o gris · vegetación: verde · agua: negro</source>
+        <translation>ciutat: violeta o gris · vegetació: verd · aigua: negre</translation>
+    </message>
+    <message>
+        <source>Agricultura</source>
+        <translation>Agricultura</translation>
+    </message>
+    <message>
+        <source>cultivos sanos: verde vivo · suelo desnudo: malva · agua: azul oscuro</source>
+        <translation>cultius sans: verd viu · sòl nu: malva · aigua: blau fosc</translation>
+    </message>
+    <message>
+        <source>Vegetación sana</source>
+        <translation>Vegetació sana</translation>
+    </message>
+    <message>
+        <source>vegetación: naranja rojizo · agua: negro</source>
+        <translation>vegetació: taronja rogenc · aigua: negre</translation>
+    </message>
+    <message>
+        <source>Tierra y agua</source>
+        <translation>Terra i aigua</translation>
+    </message>
+    <message>
+        <source>agua: negro azulado · vegetación: naranja · suelo: verde</source>
+        <translation>aigua: negre blavós · vegetació: taronja · sòl: verd</translation>
+    </message>
+    <message>
+        <source>Natural con eliminación atmosférica</source>
+        <translation>Natural amb eliminació atmosfèrica</translation>
+    </message>
+    <message>
+        <source>vegetación: verde · ciudad y suelo: rosa · agua: azul oscuro</source>
+        <translation>vegetació: verd · ciutat i sòl: rosa · aigua: blau fosc</translation>
+    </message>
+    <message>
+        <source>Infrarrojo de onda corta</source>
+        <translation>Infraroig d&apos;ona curta</translation>
+    </message>
+    <message>
+        <source>vegetación: verde · suelo y ciudad: marrón · agua: negro</source>
+        <translation>vegetació: verd · sòl i ciutat: marró · aigua: negre</translation>
+    </message>
+    <message>
+        <source>Penetración atmosférica</source>
+        <translation>Penetració atmosfèrica</translation>
+    </message>
+    <message>
+        <source>vegetación: azul · ciudad: blanco rosado · agua: negro</source>
+        <translation>vegetació: blau · ciutat: blanc rosat · aigua: negre</translation>
+    </message>
+    <message>
+        <source>Geología</source>
+        <translation>Geologia</translation>
+    </message>
+    <message>
+        <source>rocas: colores distintos · vegetación: verde oscuro · agua: negro</source>
+        <translation>roques: colors diferents · vegetació: verd fosc · aigua: negre</translation>
+    </message>
+</context>
+<context>
     <name>BasicArea</name>
     <message>
         <source>Seleccionar un Color</source>

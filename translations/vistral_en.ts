@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="es_ES">
 <context>
+    <name>BandRecipes</name>
+    <message>
+        <source>Color natural</source>
+        <translation>Natural colour</translation>
+    </message>
+    <message>
+        <source>vegetación: verde · agua: azul oscuro · suelo: marrón</source>
+        <translation>vegetation: green · water: dark blue · soil: brown</translation>
+    </message>
+    <message>
+        <source>Infrarrojo color</source>
+        <translation>Colour infrared</translation>
+    </message>
+    <message>
+        <source>vegetación: rojo · ciudad: cian · agua: negro</source>
+        <translation>vegetation: red · towns: cyan · water: black</translation>
+    </message>
+    <message>
+        <source>Análisis de la vegetación</source>
+        <translation>Vegetation analysis</translation>
+    </message>
+    <message>
+        <source>vegetación: verde · suelo y ciudad: rosa · agua: negro</source>
+        <translation>vegetation: green · soil and towns: pink · water: black</translation>
+    </message>
+    <message>
+        <source>Falso color urbano</source>
+        <translation>False colour (urban)</translation>
+    </message>
+    <message>
+        <source>ciudad: violeta o gris · vegetación: verde · agua: negro</source>
+        <translation>towns: violet or grey · vegetation: green · water: black</translation>
+    </message>
+    <message>
+        <source>Agricultura</source>
+        <translation>Agriculture</translation>
+    </message>
+    <message>
+        <source>cultivos sanos: verde vivo · suelo desnudo: malva · agua: azul oscuro</source>
+        <translation>healthy crops: bright green · bare soil: mauve · water: dark blue</translation>
+    </message>
+    <message>
+        <source>Vegetación sana</source>
+        <translation>Healthy vegetation</translation>
+    </message>
+    <message>
+        <source>vegetación: naranja rojizo · agua: negro</source>
+        <translation>vegetation: reddish orange · water: black</translation>
+    </message>
+    <message>
+        <source>Tierra y agua</source>
+        <translation>Land and water</translation>
+    </message>
+    <message>
+        <source>agua: negro azulado · vegetación: naranja · suelo: verde</source>
+        <translation>water: bluish black · vegetation: orange · soil: green</translation>
+    </message>
+    <message>
+        <source>Natural con eliminación atmosférica</source>
+        <translation>Natural with atmospheric removal</translation>
+    </message>
+    <message>
+        <source>vegetación: verde · ciudad y suelo: rosa · agua: azul oscuro</source>
+        <translation>vegetation: green · towns and soil: pink · water: dark blue</translation>
+    </message>
+    <message>
+        <source>Infrarrojo de onda corta</source>
+        <translation>Short-wave infrared</translation>
+    </message>
+    <message>
+        <source>vegetación: verde · suelo y ciudad: marrón · agua: negro</source>
+        <translation>vegetation: green · soil and towns: brown · water: black</translation>
+    </message>
+    <message>
+        <source>Penetración atmosférica</source>
+        <translation>Atmospheric penetration</translation>
+    </message>
+    <message>
+        <source>vegetación: azul · ciudad: blanco rosado · agua: negro</source>
+        <translation>vegetation: blue · towns: pinkish white · water: black</translation>
+    </message>
+    <message>
+        <source>Geología</source>
+        <translation>Geology</translation>
+    </message>
+    <message>
+        <source>rocas: colores distintos · vegetación: verde oscuro · agua: negro</source>
+        <translation>rocks: different colours · vegetation: dark green · water: black</translation>
+    </message>
+</context>
+<context>
     <name>BasicArea</name>
     <message>
         <source>Seleccionar un Color</source>

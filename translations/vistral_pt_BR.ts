@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="es_ES">
 <context>
+    <name>BandRecipes</name>
+    <message>
+        <source>Color natural</source>
+        <translation>Cor natural</translation>
+    </message>
+    <message>
+        <source>vegetación: verde · agua: azul oscuro · suelo: marrón</source>
+        <translation>vegetação: verde · água: azul-escuro · solo: marrom</translation>
+    </message>
+    <message>
+        <source>Infrarrojo color</source>
+        <translation>Infravermelho colorido</translation>
+    </message>
+    <message>
+        <source>vegetación: rojo · ciudad: cian · agua: negro</source>
+        <translation>vegetação: vermelho · cidade: ciano · água: preto</translation>
+    </message>
+    <message>
+        <source>Análisis de la vegetación</source>
+        <translation>Análise da vegetação</translation>
+    </message>
+    <message>
+        <source>vegetación: verde · suelo y ciudad: rosa · agua: negro</source>
+        <translation>vegetação: verde · solo e cidade: rosa · água: preto</translation>
+    </message>
+    <message>
+        <source>Falso color urbano</source>
+        <translation>Falsa cor urbana</translation>
+    </message>
+    <message>
+        <source>ciudad: violeta o gris · vegetación: verde · agua: negro</source>
+        <translation>cidade: violeta ou cinza · vegetação: verde · água: preto</translation>
+    </message>
+    <message>
+        <source>Agricultura</source>
+        <translation>Agricultura</translation>
+    </message>
+    <message>
+        <source>cultivos sanos: verde vivo · suelo desnudo: malva · agua: azul oscuro</source>
+        <translation>culturas sadias: verde-vivo · solo exposto: lilás · água: azul-escuro</translation>
+    </message>
+    <message>
+        <source>Vegetación sana</source>
+        <translation>Vegetação sadia</translation>
+    </message>
+    <message>
+        <source>vegetación: naranja rojizo · agua: negro</source>
+        <translation>vegetação: laranja-avermelhado · água: preto</translation>
+    </message>
+    <message>
+        <source>Tierra y agua</source>
+        <translation>Terra e água</translation>
+    </message>
+    <message>
+        <source>agua: negro azulado · vegetación: naranja · suelo: verde</source>
+        <translation>água: preto-azulado · vegetação: laranja · solo: verde</translation>
+    </message>
+    <message>
+        <source>Natural con eliminación atmosférica</source>
+        <translation>Natural com remoção atmosférica</translation>
+    </message>
+    <message>
+        <source>vegetación: verde · ciudad y suelo: rosa · agua: azul oscuro</source>
+        <translation>vegetação: verde · cidade e solo: rosa · água: azul-escuro</translation>
+    </message>
+    <message>
+        <source>Infrarrojo de onda corta</source>
+        <translation>Infravermelho de onda curta</translation>
+    </message>
+    <message>
+        <source>vegetación: verde · suelo y ciudad: marrón · agua: negro</source>
+        <translation>vegetação: verde · solo e cidade: marrom · água: preto</translation>
+    </message>
+    <message>
+        <source>Penetración atmosférica</source>
+        <translation>Penetração atmosférica</translation>
+    </message>
+    <message>
+        <source>vegetación: azul · ciudad: blanco rosado · agua: negro</source>
+        <translation>vegetação: azul · cidade: branco-rosado · água: preto</translation>
+    </message>
+    <message>
+        <source>Geología</source>
+        <translation>Geologia</translation>
+    </message>
+    <message>
+        <source>rocas: colores distintos · vegetación: verde oscuro · agua: negro</source>
+        <translation>rochas: cores diferentes · vegetação: verde-escuro · água: preto</translation>
+    </message>
+</context>
+<context>
     <name>BasicArea</name>
     <message>
         <source>Seleccionar un Color</source>
