@@ -1,5 +1,6 @@
-// The nine scene pictures compiled into the program: their JPEG form, their size, and that
-// every composite really carries its three band pictures on the red, green and blue guns.
+// The scene pictures compiled into the program: their JPEG form, their size, and that every
+// composite really carries its three band pictures on the red, green and blue guns; and the
+// bands' own values beside them, which stretched give the band pictures.
 
 #include <QBuffer>
 #include <QFile>
@@ -22,6 +23,10 @@ constexpr int kHeight = 263;
 constexpr int kGreyTolerance = 2;
 constexpr double kMeanTolerance = 18.0;
 constexpr int kMaxTolerance = 150;
+// Measured likewise: a band's values, stretched as the generator does, differ from its picture
+// by 2.5 to 2.9 on average (the JPEG's loss); from another band's picture by 11.3 (bands 1 and
+// 2) or more; unstretched, from their own picture by 44 or more.
+constexpr double kValuesMeanTolerance = 6.0;
 
 // A stretched band reaches both ends of the display range (2% of its pixels are clipped at
 // each end by the generator); the raw bands stay well inside it.
@@ -29,9 +34,18 @@ constexpr int kDarkLevel = 8;
 constexpr int kBrightLevel = 247;
 constexpr double kMinEndFraction = 0.01;
 
-const QStringList kAllPictures{"band3.jpg",        "band4.jpg",        "band5.jpg",
+const QStringList kAllPictures{"band1.jpg",        "band2.jpg",        "band3.jpg",
+                               "band4.jpg",        "band5.jpg",        "band7.jpg",
                                "composite345.jpg", "composite354.jpg", "composite435.jpg",
                                "composite453.jpg", "composite534.jpg", "composite543.jpg"};
+
+// The ETM+ bands of the scene, in the file's order.
+const QList<int> kSceneBands{1, 2, 3, 4, 5, 7};
+
+// The generator's display stretch: nearest-rank percentiles 2 and 98, linear in between,
+// rounded half up.
+constexpr int kLowPercent = 2;
+constexpr int kHighPercent = 98;
 
 QByteArray resourceBytes(const QString &name)
 {
@@ -146,8 +160,55 @@ QString parseHeader(const QByteArray &data, JpegHeader &header)
 void addBandRows()
 {
     QTest::addColumn<QString>("name");
-    for (int band : {3, 4, 5})
+    for (int band : kSceneBands)
         QTest::newRow(qPrintable(QString("band %1").arg(band))) << QString("band%1.jpg").arg(band);
+}
+
+void addValuesRows()
+{
+    QTest::addColumn<int>("band");
+    for (int band : kSceneBands)
+        QTest::newRow(qPrintable(QString("band %1").arg(band))) << band;
+}
+
+QImage values(int band)
+{
+    return QImage::fromData(resourceBytes(QString("values/band%1.png").arg(band)), "PNG");
+}
+
+int percentile(const QList<qint64> &histogram, qint64 count, int percent)
+{
+    const qint64 rank = qMax<qint64>(1, (count * percent + 99) / 100);
+    qint64 below = 0;
+    for (int value = 0; value < 256; ++value) {
+        below += histogram[value];
+        if (below >= rank)
+            return value;
+    }
+    return 255;
+}
+
+// Grey values as an RGB32 picture, so difference() can compare them with a band picture.
+QImage stretchedPicture(const QImage &grey)
+{
+    QList<qint64> histogram(256, 0);
+    for (int y = 0; y < grey.height(); ++y)
+        for (int x = 0; x < grey.width(); ++x)
+            ++histogram[grey.constScanLine(y)[x]];
+    const qint64 count = qint64(grey.width()) * grey.height();
+    const int low = percentile(histogram, count, kLowPercent);
+    const int high = percentile(histogram, count, kHighPercent);
+    const int range = qMax(1, high - low);
+    QImage out(grey.size(), QImage::Format_RGB32);
+    for (int y = 0; y < grey.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < grey.width(); ++x) {
+            const int v = qBound(low, int(grey.constScanLine(y)[x]), high) - low;
+            const int level = (510 * v + range) / (2 * range);
+            line[x] = qRgb(level, level, level);
+        }
+    }
+    return out;
 }
 
 void addAllRows()
@@ -177,6 +238,10 @@ private slots:
     void bandsDiffer();
     void compositeCarriesItsBands_data();
     void compositeCarriesItsBands();
+    void valuesAreGreyAtSceneSize_data() { addValuesRows(); }
+    void valuesAreGreyAtSceneSize();
+    void valuesStretchToTheirBandPicture_data() { addValuesRows(); }
+    void valuesStretchToTheirBandPicture();
 };
 
 // Baseline JFIF 1.01, 8 bits, three components with 2x2 luma and 1x1 chroma sampling: the
@@ -331,6 +396,60 @@ void TestPictures::compositeCarriesItsBands()
         QVERIFY2(d.mean <= kMeanTolerance, qPrintable(where));
         QVERIFY2(d.max <= kMaxTolerance, qPrintable(where));
     }
+}
+
+// One byte a pixel, which Qt reads as 8-bit grey: the file's own values, for the probe.
+void TestPictures::valuesAreGreyAtSceneSize()
+{
+    QFETCH(int, band);
+    const QString name = QString("values/band%1.png").arg(band);
+    QVERIFY2(!resourceBytes(name).isEmpty(), qPrintable(":/scene/" + name + " is missing"));
+    const QImage image = values(band);
+    QVERIFY2(!image.isNull(), qPrintable(name + " does not decode as PNG"));
+    QCOMPARE(image.format(), QImage::Format_Grayscale8);
+    QCOMPARE(image.size(), QSize(kWidth, kHeight));
+}
+
+// Stretched by the generator's rule, a band's values give its picture (up to the JPEG's
+// loss), so they are that band's values and of the same window; unstretched, they do not,
+// so they are the file's own values and not the display's.
+void TestPictures::valuesStretchToTheirBandPicture()
+{
+    QFETCH(int, band);
+    const QImage grey = values(band);
+    const QImage picture = decoded(QString("band%1.jpg").arg(band));
+    QVERIFY(!grey.isNull() && !picture.isNull());
+
+    const QImage stretched = stretchedPicture(grey);
+    const Difference own = difference(stretched, 1, picture);
+    QVERIFY2(
+        own.mean <= kValuesMeanTolerance,
+        qPrintable(
+            QString("stretched, they differ from their picture by %1 on average").arg(own.mean)));
+    // Else the check above could not tell one band's values from another's.
+    for (int other : kSceneBands) {
+        if (other == band)
+            continue;
+        const Difference d = difference(stretched, 1, decoded(QString("band%1.jpg").arg(other)));
+        QVERIFY2(d.mean > kValuesMeanTolerance,
+                 qPrintable(QString("stretched, they are within %1 of band %2's picture")
+                                .arg(d.mean)
+                                .arg(other)));
+    }
+
+    QImage raw(grey.size(), QImage::Format_RGB32);
+    for (int y = 0; y < grey.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(raw.scanLine(y));
+        for (int x = 0; x < grey.width(); ++x) {
+            const int v = grey.constScanLine(y)[x];
+            line[x] = qRgb(v, v, v);
+        }
+    }
+    const Difference unstretched = difference(raw, 1, picture);
+    QVERIFY2(unstretched.mean > kValuesMeanTolerance,
+             qPrintable(QString("unstretched, they are within %1 of their picture: stretched "
+                                "values, not the file's")
+                            .arg(unstretched.mean)));
 }
 
 QTEST_GUILESS_MAIN(TestPictures)
