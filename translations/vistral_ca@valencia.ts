@@ -764,5 +764,13 @@ Opcions:
         <source>se ha dado, con su banda %1, como banda del infrarrojo cercano (IRC) y como banda del infrarrojo de onda corta (SWIR); se espera una banda distinta para cada papel</source>
         <translation>s&apos;ha donat, amb la seua banda %1, com a banda de l&apos;infraroig proper (NIR) i com a banda de l&apos;infraroig d&apos;ona curta (SWIR); s&apos;espera una banda diferent per a cada paper</translation>
     </message>
+    <message>
+        <source>La escena %1 es demasiado grande para la memoria de este ordenador: necesita unos %2 MB y hay %3 MB libres. Cierre otros programas o abra una escena más pequeña.</source>
+        <translation>L&apos;escena %1 és massa gran per a la memòria d&apos;este ordinador: necessita uns %2 MB i hi ha %3 MB lliures. Tanqueu altres programes o obriu una escena més xicoteta.</translation>
+    </message>
+    <message>
+        <source>La escena %1 es demasiado grande para la memoria de este ordenador: se acabó la memoria al leerla. Cierre otros programas o abra una escena más pequeña.</source>
+        <translation>L&apos;escena %1 és massa gran per a la memòria d&apos;este ordinador: s&apos;ha acabat la memòria en llegir-la. Tanqueu altres programes o obriu una escena més xicoteta.</translation>
+    </message>
 </context>
 </TS>

@@ -764,5 +764,13 @@ Options:
         <source>se ha dado, con su banda %1, como banda del infrarrojo cercano (IRC) y como banda del infrarrojo de onda corta (SWIR); se espera una banda distinta para cada papel</source>
         <translation>its band %1 is given as both the near-infrared band (NIR) and the short-wave infrared band (SWIR); each role needs a different band</translation>
     </message>
+    <message>
+        <source>La escena %1 es demasiado grande para la memoria de este ordenador: necesita unos %2 MB y hay %3 MB libres. Cierre otros programas o abra una escena más pequeña.</source>
+        <translation>The scene %1 is too large for this computer&apos;s memory: it needs about %2 MB and %3 MB are free. Close other programs or open a smaller scene.</translation>
+    </message>
+    <message>
+        <source>La escena %1 es demasiado grande para la memoria de este ordenador: se acabó la memoria al leerla. Cierre otros programas o abra una escena más pequeña.</source>
+        <translation>The scene %1 is too large for this computer&apos;s memory: the memory ran out while it was being read. Close other programs or open a smaller scene.</translation>
+    </message>
 </context>
 </TS>

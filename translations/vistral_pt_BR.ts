@@ -764,5 +764,13 @@ Opções:
         <source>se ha dado, con su banda %1, como banda del infrarrojo cercano (IRC) y como banda del infrarrojo de onda corta (SWIR); se espera una banda distinta para cada papel</source>
         <translation>foi dado, com sua banda %1, como banda do infravermelho próximo (IVP) e como banda do infravermelho de onda curta (SWIR); espera-se uma banda diferente para cada papel</translation>
     </message>
+    <message>
+        <source>La escena %1 es demasiado grande para la memoria de este ordenador: necesita unos %2 MB y hay %3 MB libres. Cierre otros programas o abra una escena más pequeña.</source>
+        <translation>A cena %1 é grande demais para a memória deste computador: precisa de cerca de %2 MB e há %3 MB livres. Feche outros programas ou abra uma cena menor.</translation>
+    </message>
+    <message>
+        <source>La escena %1 es demasiado grande para la memoria de este ordenador: se acabó la memoria al leerla. Cierre otros programas o abra una escena más pequeña.</source>
+        <translation>A cena %1 é grande demais para a memória deste computador: a memória acabou durante a leitura. Feche outros programas ou abra uma cena menor.</translation>
+    </message>
 </context>
 </TS>
