@@ -580,7 +580,26 @@ Opcions:
     </message>
 </context>
 <context>
-    <name>SceneOpening</name>
+    <name>SceneLoader</name>
+    <message>
+        <source>Leyendo las bandas de la escena…</source>
+        <translation>S&apos;estan llegint les bandes de l&apos;escena…</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·la</translation>
+    </message>
+    <message>
+        <source>Abrir escena</source>
+        <translation>Obri una escena</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>D&apos;acord</translation>
+    </message>
+</context>
+<context>
+    <name>SceneMenu</name>
     <message>
         <source>Abrir escena…</source>
         <translation>Obri una escena…</translation>
@@ -598,20 +617,8 @@ Opcions:
         <translation>Torna a l&apos;escena d&apos;Olinda</translation>
     </message>
     <message>
-        <source>Leyendo las bandas de la escena…</source>
-        <translation>S&apos;estan llegint les bandes de l&apos;escena…</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·la</translation>
-    </message>
-    <message>
-        <source>Abrir escena</source>
-        <translation>Obri una escena</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>D&apos;acord</translation>
+        <source>Ver en grande</source>
+        <translation>Mostra en gran</translation>
     </message>
     <message>
         <source>%1-composicion-%2.png</source>
@@ -628,10 +635,6 @@ Opcions:
     <message>
         <source>No se pudo guardar la composición en %1: compruebe que la carpeta existe y que se puede escribir en ella.</source>
         <translation>No s&apos;ha pogut guardar la composició en %1: comproveu que la carpeta existix i que s&apos;hi pot escriure.</translation>
-    </message>
-    <message>
-        <source>Ver en grande</source>
-        <translation>Mostra en gran</translation>
     </message>
 </context>
 <context>

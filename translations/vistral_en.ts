@@ -580,7 +580,26 @@ Options:
     </message>
 </context>
 <context>
-    <name>SceneOpening</name>
+    <name>SceneLoader</name>
+    <message>
+        <source>Leyendo las bandas de la escena…</source>
+        <translation>Reading the bands of the scene…</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Abrir escena</source>
+        <translation>Open scene</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SceneMenu</name>
     <message>
         <source>Abrir escena…</source>
         <translation>Open scene…</translation>
@@ -598,20 +617,8 @@ Options:
         <translation>Back to the Olinda scene</translation>
     </message>
     <message>
-        <source>Leyendo las bandas de la escena…</source>
-        <translation>Reading the bands of the scene…</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Abrir escena</source>
-        <translation>Open scene</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
+        <source>Ver en grande</source>
+        <translation>View large</translation>
     </message>
     <message>
         <source>%1-composicion-%2.png</source>
@@ -628,10 +635,6 @@ Options:
     <message>
         <source>No se pudo guardar la composición en %1: compruebe que la carpeta existe y que se puede escribir en ella.</source>
         <translation>Could not save the composite to %1: check that the folder exists and can be written to.</translation>
-    </message>
-    <message>
-        <source>Ver en grande</source>
-        <translation>View large</translation>
     </message>
 </context>
 <context>

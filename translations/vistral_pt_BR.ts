@@ -580,7 +580,26 @@ Opções:
     </message>
 </context>
 <context>
-    <name>SceneOpening</name>
+    <name>SceneLoader</name>
+    <message>
+        <source>Leyendo las bandas de la escena…</source>
+        <translation>Lendo as bandas da cena…</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Abrir escena</source>
+        <translation>Abrir cena</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SceneMenu</name>
     <message>
         <source>Abrir escena…</source>
         <translation>Abrir cena…</translation>
@@ -598,20 +617,8 @@ Opções:
         <translation>Voltar à cena de Olinda</translation>
     </message>
     <message>
-        <source>Leyendo las bandas de la escena…</source>
-        <translation>Lendo as bandas da cena…</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Abrir escena</source>
-        <translation>Abrir cena</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
+        <source>Ver en grande</source>
+        <translation>Ver ampliada</translation>
     </message>
     <message>
         <source>%1-composicion-%2.png</source>
@@ -628,10 +635,6 @@ Opções:
     <message>
         <source>No se pudo guardar la composición en %1: compruebe que la carpeta existe y que se puede escribir en ella.</source>
         <translation>Não foi possível salvar a composição em %1: verifique se a pasta existe e se é possível gravar nela.</translation>
-    </message>
-    <message>
-        <source>Ver en grande</source>
-        <translation>Ver ampliada</translation>
     </message>
 </context>
 <context>
