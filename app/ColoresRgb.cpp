@@ -3,7 +3,8 @@
 #include "FocusRules.h"
 #include "areas/basic/BasicArea.h"
 #include "areas/composition/CompositionArea.h"
-#include "areas/composition/SceneOpening.h"
+#include "areas/composition/SceneLoader.h"
+#include "areas/composition/SceneMenu.h"
 #include "areas/game/GameArea.h"
 #include "areas/mixer/MixerArea.h"
 
@@ -120,7 +121,8 @@ ColoresRgb::ColoresRgb(std::unique_ptr<UnitRandom> random, QWidget *parent)
         connectHandler(selectors[i], &OptionButton::clicked, [this, i] { Opt_Bot_Click(i); });
     connect(ui.Boton_Salir, &QAbstractButton::clicked, this, &ColoresRgb::Boton_Salir_Click);
 
-    m_sceneOpening = new SceneOpening(*m_composition, this, ui.Frm_Simul);
+    m_sceneLoader = new SceneLoader(*m_composition, this);
+    m_sceneMenu = new SceneMenu(*m_composition, *m_sceneLoader, this, ui.Frm_Simul);
     setAcceptDrops(true);
 
     Form_Load();
@@ -192,7 +194,7 @@ void ColoresRgb::openPaths(const QStringList &paths)
         ui.Opt_Bot_3->setValue(true);
         runHandler([this] { Opt_Bot_Click(kCompositionArea); });
     }
-    m_sceneOpening->openPaths(paths);
+    m_sceneMenu->openPaths(paths);
 }
 
 namespace

@@ -17,7 +17,8 @@ class MixerArea;
 class GameArea;
 class CompositionArea;
 class FocusRules;
-class SceneOpening;
+class SceneLoader;
+class SceneMenu;
 
 // The program's one window: its controls come from the window definition
 // (Colores_RGB.ui); this class starts it up, selects the working area and
@@ -38,7 +39,8 @@ public:
     const GameArea &game() const { return *m_game; }
     const CompositionArea &composition() const { return *m_composition; }
     const FocusRules &focusRules() const { return *m_focus; }
-    SceneOpening &sceneOpening() const { return *m_sceneOpening; }
+    SceneLoader &sceneLoader() const { return *m_sceneLoader; }
+    SceneMenu &sceneMenu() const { return *m_sceneMenu; }
 
     // Band files or scene folders from the command line or a drop.
     void openPaths(const QStringList &paths);
@@ -63,6 +65,7 @@ private:
     std::unique_ptr<MixerArea> m_mixer;
     std::unique_ptr<GameArea> m_game;
     std::unique_ptr<CompositionArea> m_composition;
-    SceneOpening *m_sceneOpening = nullptr; // a child of the window
-    std::array<Area *, 4> m_areas{};        // by area index
+    SceneLoader *m_sceneLoader = nullptr; // a child of the window
+    SceneMenu *m_sceneMenu = nullptr;     // a child of the window
+    std::array<Area *, 4> m_areas{};      // by area index
 };

@@ -11,7 +11,7 @@
 //   bench-scene-open FILE|FOLDER...     (run on an X server for "on screen")
 #include "app/ColoresRgb.h"
 #include "areas/composition/CompositionArea.h"
-#include "areas/composition/SceneOpening.h"
+#include "areas/composition/SceneLoader.h"
 #include "bench/ProcStatus.h"
 #include "controls/PictureBox.h"
 
@@ -110,7 +110,7 @@ int main(int argc, char **argv)
     QElapsedTimer clock, sinceTick;
     qint64 longestGapNs = 0, longestGapEndNs = 0, endedNs = 0, progressShownNs = -1;
     bool ended = false, shown = false;
-    QObject::connect(&window.sceneOpening(), &SceneOpening::loadEnded, [&](bool ok) {
+    QObject::connect(&window.sceneLoader(), &SceneLoader::loadEnded, [&](bool ok) {
         ended = true;
         shown = ok;
         endedNs = clock.nsecsElapsed();
@@ -125,7 +125,7 @@ int main(int argc, char **argv)
             longestGapEndNs = clock.nsecsElapsed();
         }
         sinceTick.restart();
-        const QProgressDialog *progress = window.sceneOpening().progressDialog();
+        const QProgressDialog *progress = window.sceneLoader().progressDialog();
         if (progressShownNs < 0 && progress && progress->isVisible())
             progressShownNs = clock.nsecsElapsed();
     });

@@ -1,5 +1,6 @@
 #include "Scene.h"
 
+#include "MemoryBudget.h"
 #include "scene/readers/ReaderModule.h"
 #include "scene/readers/ReaderTexts.h"
 
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <future>
+#include <new>
 
 // ---------------------------------------------------------------- stretch
 
@@ -63,8 +65,8 @@ template <typename Map> void paint(const BandValues &values, QImage &image, cons
 bool stretch(const BandValues &values, QImage &image)
 {
     image = QImage(values.width(), values.height(), QImage::Format_Grayscale8);
-    if (image.isNull())
-        return false;
+    if (image.isNull()) // QImage tells a failed allocation so
+        throw std::bad_alloc();
     double low = 0, high = 0;
     std::size_t valid = 0;
     const bool small = values.bytesPerValue() <= 2 && values.isInteger();
@@ -216,6 +218,22 @@ SceneLoad checkSameGround(const SceneRequest &request,
     return {};
 }
 
+// A band's read that runs out of memory: it stops the others, and the load
+// says the scene does not fit instead of ending the program.
+template <typename Read>
+auto stoppedOnBadAlloc(std::atomic<bool> &stop, std::atomic<bool> &outOfMemory, Read read)
+{
+    return [&stop, &outOfMemory, read]() -> bool {
+        try {
+            return read();
+        } catch (const std::bad_alloc &) {
+            outOfMemory.store(true);
+            stop.store(true);
+            return false;
+        }
+    };
+}
+
 // The working grid: the finest band's shape, at most kWorkingSide long.
 QSize workingGrid(const std::array<std::unique_ptr<BandReader>, 3> &readers)
 {
@@ -298,21 +316,26 @@ SceneLoad loadScene(const SceneRequest &request, const std::atomic<bool> &cancel
         return refused;
 
     const QSize grid = workingGrid(readers);
+    const QString refusal = memoryRefusal(
+        request, grid, {readers[0]->header(), readers[1]->header(), readers[2]->header()});
+    if (!refusal.isEmpty())
+        return failure({}, refusal);
     auto scene = std::make_shared<Scene>();
     scene->name = request.name;
     scene->sensor = request.sensor;
 
     // The three bands are read at once; this thread reports progress and
     // stops the others when one fails or the caller cancels.
-    std::atomic<bool> stop{false};
+    std::atomic<bool> stop{false}, outOfMemory{false};
     std::array<std::atomic<double>, 3> done{};
     std::array<QString, 3> errors;
     std::array<std::future<bool>, 3> reads;
     for (int i = 0; i < 3; ++i) {
-        reads[i] = std::async(std::launch::async, [&, i] {
+        const auto read = [&, i] {
             const BandSource &source = request.bands[i];
             SceneBand &band = scene->bands[i];
             const RasterHeader &header = readers[i]->header();
+            beforeBandAllocation(i);
             band.values = BandValues(header.type, grid.width(), grid.height());
             const bool zeroFill = request.sensor != Sensor::Unknown ||
                                   recogniseBandName(source.path).sensor != Sensor::Unknown;
@@ -338,7 +361,8 @@ SceneLoad loadScene(const SceneRequest &request, const std::atomic<bool> &cancel
             band.readSize = readers[i]->readSize;
             readers[i].reset(); // close the file now
             return true;
-        });
+        };
+        reads[i] = std::async(std::launch::async, stoppedOnBadAlloc(stop, outOfMemory, read));
     }
     int reported = -1;
     for (auto &read : reads) {
@@ -352,6 +376,8 @@ SceneLoad loadScene(const SceneRequest &request, const std::atomic<bool> &cancel
     }
     if (cancel.load())
         return cancelled();
+    if (outOfMemory.load())
+        return failure({}, ranOutOfMemory(request));
     // The first failure is the one to tell; the others only stopped.
     std::array<bool, 3> ok{};
     for (int i = 0; i < 3; ++i)

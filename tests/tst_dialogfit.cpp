@@ -4,7 +4,7 @@
 #include "testsupport.h"
 
 #include "areas/composition/OpenSceneDialog.h"
-#include "areas/composition/SceneOpening.h"
+#include "areas/composition/SceneMenu.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -83,7 +83,7 @@ void TestDialogFit::fitsUnderTheWindow()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTemporaryDir empty;
     QVERIFY(empty.isValid());
-    OpenSceneDialog *dialog = window.sceneOpening().openDialog();
+    OpenSceneDialog *dialog = window.sceneMenu().openDialog();
     if (note)
         dialog->fillFromFolder(empty.path());
     QVERIFY(QTest::qWaitForWindowExposed(dialog));

@@ -5,7 +5,8 @@
 
 #include "areas/composition/OpenSceneDialog.h"
 #include "areas/composition/OpenedScene.h"
-#include "areas/composition/SceneOpening.h"
+#include "areas/composition/SceneLoader.h"
+#include "areas/composition/SceneMenu.h"
 #include "controls/PictureBox.h"
 
 #include <QCryptographicHash>
@@ -556,7 +557,7 @@ void TestLanguage::shortcutNames()
 
     std::deque<float> draws;
     ColoresRgb window(std::make_unique<FixedRandom>(&draws));
-    const SceneOpening &opening = window.sceneOpening();
+    const SceneMenu &opening = window.sceneMenu();
     QStringList shown;
     for (const QAction *action : {opening.openAction(), opening.saveAction(), opening.copyAction()})
         shown << action->shortcut().toString(QKeySequence::NativeText);
@@ -618,7 +619,7 @@ void TestLanguage::readerMessage()
     ColoresRgb window(std::make_unique<FixedRandom>(&draws));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QSignalSpy ended(&window.sceneOpening(), &SceneOpening::loadEnded);
+    QSignalSpy ended(&window.sceneLoader(), &SceneLoader::loadEnded);
     window.openPaths(paths);
     QVERIFY(ended.wait(20000));
     QCOMPARE(ended.takeFirst().at(0).toBool(), false);

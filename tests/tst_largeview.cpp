@@ -6,7 +6,7 @@
 
 #include "areas/composition/CompositionArea.h"
 #include "areas/composition/LargeView.h"
-#include "areas/composition/SceneOpening.h"
+#include "areas/composition/SceneMenu.h"
 #include "controls/ZoomView.h"
 
 #include <QAction>
@@ -254,7 +254,7 @@ void TestLargeView::menuOpensTheComposite()
     QTest::keyClick(focus, Qt::Key_Menu);
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     QVERIFY(menu);
-    QAction *large = f.window.sceneOpening().largeViewAction();
+    QAction *large = f.window.sceneMenu().largeViewAction();
     QVERIFY(menu->actions().contains(large));
     QCOMPARE(large->text(), QStringLiteral("Ver en grande"));
     menu->setActiveAction(large);

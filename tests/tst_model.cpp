@@ -27,7 +27,8 @@
 #include "controls/PictureBox.h"
 
 #include "areas/composition/CompositionArea.h"
-#include "areas/composition/SceneOpening.h"
+#include "areas/composition/SceneLoader.h"
+#include "areas/composition/SceneMenu.h"
 #include "areas/game/GameArea.h"
 
 #include <QApplication>
@@ -1424,7 +1425,7 @@ void TestModel::openedSceneThenOlinda()
     }
     WindowFixture fresh;
     WindowFixture f;
-    QSignalSpy ended(&f.window.sceneOpening(), &SceneOpening::loadEnded);
+    QSignalSpy ended(&f.window.sceneLoader(), &SceneLoader::loadEnded);
     f.window.openPaths(paths);
     QVERIFY(ended.wait(20000));
     QVERIFY(ended.first().first().toBool());
@@ -1453,7 +1454,7 @@ void TestModel::openedSceneThenOlinda()
         f.click("BotNewSim");
     }
 
-    f.window.sceneOpening().olindaAction()->trigger();
+    f.window.sceneMenu().olindaAction()->trigger();
     for (const StaticLabel &label : kStaticLabels)
         QCOMPARE(f.get<CaptionLabel>(label.name)->caption(), QString::fromUtf8(label.caption));
     QStringList pictures{"Image3", "Image4", "Image5"};

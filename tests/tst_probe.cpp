@@ -7,7 +7,7 @@
 
 #include "areas/composition/CompositeCode.h"
 #include "areas/composition/ProbeText.h"
-#include "areas/composition/SceneOpening.h"
+#include "areas/composition/SceneMenu.h"
 #include "controls/PictureBox.h"
 #include "controls/PointerTip.h"
 
@@ -362,7 +362,7 @@ void TestProbe::tipGoesForMenusAndDialogs()
         if (taken == Taken::ContextMenu) {
             lookAndClose(menu);
         } else {
-            QAction *save = f.window.sceneOpening().saveAction();
+            QAction *save = f.window.sceneMenu().saveAction();
             QTest::mouseMove(menu, menu->actionGeometry(save).center());
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(save).center());
         }

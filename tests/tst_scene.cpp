@@ -2,15 +2,18 @@
 // fixture's own pixels, the stretch, reduced images and the grid of bands of
 // different pixel sizes, and each bad input with its message.
 #include "SceneFixtures.h"
+#include "scene/MemoryBudget.h"
 #include "scene/Scene.h"
 #include "scene/readers/ReaderModule.h"
 
 #include <QColor>
 #include <QDir>
 #include <QImage>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <new>
 #include <utility>
 
 using namespace fixtures;
@@ -28,6 +31,19 @@ SceneLoad load(const SceneRequest &request)
 {
     std::atomic<bool> cancel{false};
     return loadScene(request, cancel);
+}
+
+// What the memory hooks below give: the memory available, the band whose allocation fails.
+qint64 availableBytes = 0;
+int failingBand = -1;
+
+RasterHeader headerOf(QSize size, BandValues::Type type)
+{
+    RasterHeader header;
+    header.size = size;
+    header.samples = 1;
+    header.type = type;
+    return header;
 }
 
 SceneRequest threeFiles(const QStringList &paths, const std::array<int, 3> &samples = {0, 0, 0})
@@ -653,6 +669,128 @@ private slots:
         QVERIFY(calls > 0); // reading 36 megapixels takes longer than one report
         QVERIFY(!scene);
         QVERIFY(scene.error.cancelled);
+    }
+
+    // What the load weighs against: MemAvailable, which the kernel gives in kB; nothing
+    // where the line is missing or not as the kernel writes it.
+    void memAvailable_data()
+    {
+        QTest::addColumn<QByteArray>("meminfo");
+        QTest::addColumn<qint64>("bytes"); // -1: none
+        const QByteArray head = "MemTotal:        8048576 kB\nMemFree:          512000 kB\n";
+        QTest::newRow("as the kernel writes it")
+            << head + "MemAvailable:    2000000 kB\nBuffers:           10240 kB\n"
+            << qint64(2000000) * 1024;
+        QTest::newRow("last line, none free") << head + "MemAvailable: 0 kB" << qint64(0);
+        QTest::newRow("missing, as before Linux 3.14") << head << qint64(-1);
+        QTest::newRow("not a number") << head + "MemAvailable: mucha kB\n" << qint64(-1);
+        QTest::newRow("another unit") << head + "MemAvailable: 2000 MB\n" << qint64(-1);
+    }
+
+    void memAvailable()
+    {
+        QFETCH(QByteArray, meminfo);
+        QFETCH(qint64, bytes);
+        QCOMPARE(parseMemAvailable(meminfo).value_or(-1), bytes);
+    }
+
+    // The weight of a load as the program counts it, against what it holds for sure and
+    // what it cannot hold: the decoders at the readers' budget each where the files are
+    // large, at no more than a file's image where they are small; the bands on the
+    // working grid, never at the files' size; the sort of floating-point values.
+    void footprint_data()
+    {
+        using Type = BandValues::Type;
+        QTest::addColumn<QSize>("fileSize");
+        QTest::addColumn<Type>("type");
+        QTest::addColumn<QSize>("grid");
+        QTest::addColumn<qint64>("atLeast");
+        QTest::addColumn<qint64>("below");
+        const qint64 mb = qint64(1) << 20;
+        const qint64 landsatGrid = qint64(2011) * 2048;
+        QTest::newRow("60 x 40, 16-bit")
+            << QSize(60, 40) << Type::UInt16 << QSize(60, 40) << qint64(3 * 60 * 40 * 3) << 1 * mb;
+        QTest::newRow("Landsat, 16-bit")
+            << QSize(7731, 7871) << Type::UInt16 << QSize(2011, 2048)
+            << 3 * kDecodeBudget + 3 * landsatGrid * 3 << 3 * kDecodeBudget + 100 * mb;
+        QTest::newRow("Landsat, 32-bit floats")
+            << QSize(7731, 7871) << Type::Float32 << QSize(2011, 2048)
+            << 3 * kDecodeBudget + 3 * landsatGrid * (4 + 1 + 8) << 3 * kDecodeBudget + 300 * mb;
+    }
+
+    void footprint()
+    {
+        QFETCH(QSize, fileSize);
+        QFETCH(BandValues::Type, type);
+        QFETCH(QSize, grid);
+        QFETCH(qint64, atLeast);
+        QFETCH(qint64, below);
+        const RasterHeader band = headerOf(fileSize, type);
+        const qint64 bytes = loadFootprint(grid, {band, band, band});
+        QVERIFY2(bytes >= atLeast && bytes < below, QByteArray::number(bytes).constData());
+    }
+
+    // A load is refused, before its bands are read, when it would hold more than the memory
+    // available, if only by a byte; the message names the scene. It goes ahead when it fits.
+    void refusedWhenMemoryIsShort_data()
+    {
+        QTest::addColumn<qint64>("spare"); // bytes available beyond the load's weight
+        QTest::newRow("a byte short") << qint64(-1);
+        QTest::newRow("just enough") << qint64(0);
+    }
+
+    void refusedWhenMemoryIsShort()
+    {
+        QFETCH(qint64, spare);
+        const SceneRequest request =
+            threeFiles({path("good0.tif"), path("good1.tif"), path("good2.tif")});
+        std::vector<RasterHeader> headers;
+        for (const BandSource &band : request.bands) {
+            QString error;
+            const auto reader = openBandReader(band.path, &error);
+            QVERIFY2(reader, qPrintable(error));
+            headers.push_back(reader->header());
+        }
+        // Small files: the working grid is their own size.
+        availableBytes = loadFootprint(headers[0].size, headers) + spare;
+        setAvailableMemorySource([]() -> std::optional<qint64> { return availableBytes; });
+        const auto restore = qScopeGuard([] { setAvailableMemorySource(nullptr); });
+        const SceneLoad scene = load(request);
+        QCOMPARE(bool(scene), spare >= 0);
+        if (!scene) {
+            QVERIFY(!scene.error.cancelled);
+            QVERIFY2(scene.error.message.startsWith("La escena prueba es demasiado grande para "
+                                                    "la memoria de este ordenador: necesita "),
+                     qPrintable(scene.error.message));
+        }
+    }
+
+    // Memory that runs out on a band's thread all the same ends that load, not the program,
+    // whichever band it is, and is told in the same words.
+    void allocationFailsAtABand_data()
+    {
+        QTest::addColumn<int>("band");
+        QTest::newRow("first") << 0;
+        QTest::newRow("second") << 1;
+        QTest::newRow("third") << 2;
+    }
+
+    void allocationFailsAtABand()
+    {
+        QFETCH(int, band);
+        failingBand = band;
+        setBandAllocationHook([](int at) {
+            if (at == failingBand)
+                throw std::bad_alloc();
+        });
+        const auto restore = qScopeGuard([] { setBandAllocationHook(nullptr); });
+        const SceneLoad scene =
+            load(threeFiles({path("good0.tif"), path("good1.tif"), path("good2.tif")}));
+        QVERIFY(!scene);
+        QVERIFY(!scene.error.cancelled);
+        QVERIFY2(scene.error.message.startsWith("La escena prueba es demasiado grande para la "
+                                                "memoria de este ordenador: se acabó"),
+                 qPrintable(scene.error.message));
     }
 
     void inspectBadFile()

@@ -10,7 +10,8 @@
 #include "app/CommandLine.h"
 #include "areas/composition/CompositionArea.h"
 #include "areas/composition/OpenSceneDialog.h"
-#include "areas/composition/SceneOpening.h"
+#include "areas/composition/SceneLoader.h"
+#include "areas/composition/SceneMenu.h"
 #include "controls/CaptionLabel.h"
 #include "controls/OptionButton.h"
 #include "controls/PictureBox.h"
@@ -339,7 +340,7 @@ void TestSceneView::opensFromTheCommandLineADropAndTheDialog()
 {
     QFETCH(QString, way);
     WindowFixture f;
-    QSignalSpy ended(&f.window.sceneOpening(), &SceneOpening::loadEnded);
+    QSignalSpy ended(&f.window.sceneLoader(), &SceneLoader::loadEnded);
     if (way == "command line") {
         std::optional<CommandLine::Answer> error;
         const CommandLine line = CommandLine::parse({"vistral", m_dir->filePath(kProduct)}, &error);
@@ -401,7 +402,7 @@ void TestSceneView::aSceneFromOutsideSelectsTheCompositionArea()
     WindowFixture f;
     if (!from.isEmpty())
         f.click(from);
-    QSignalSpy ended(&f.window.sceneOpening(), &SceneOpening::loadEnded);
+    QSignalSpy ended(&f.window.sceneLoader(), &SceneLoader::loadEnded);
     if (way == "command line")
         f.window.openPaths({m_dir->filePath(kProduct)});
     else
@@ -441,7 +442,7 @@ void TestSceneView::compositesAreTheStretchedBands()
 {
     QFETCH(int, code);
     WindowFixture f;
-    QSignalSpy ended(&f.window.sceneOpening(), &SceneOpening::loadEnded);
+    QSignalSpy ended(&f.window.sceneLoader(), &SceneLoader::loadEnded);
     f.window.openPaths({m_distinct});
     QVERIFY(waitForLoad(ended));
     const Scene &scene = *f.window.composition().scene();
@@ -470,7 +471,7 @@ void TestSceneView::compositesAreTheStretchedBands()
 void TestSceneView::aShownCompositeStaysAcrossAnOpenAndAHalfAssignmentStays()
 {
     WindowFixture f;
-    QSignalSpy ended(&f.window.sceneOpening(), &SceneOpening::loadEnded);
+    QSignalSpy ended(&f.window.sceneLoader(), &SceneLoader::loadEnded);
     chooseComposite(f, 453);
     auto *img453 = f.get<PictureBox>("Img453");
     QCOMPARE(img453->picture().size(), QSize(261, 263));
@@ -483,7 +484,7 @@ void TestSceneView::aShownCompositeStaysAcrossAnOpenAndAHalfAssignmentStays()
     // A half-made assignment: the chosen buttons stay chosen and locked.
     f.click("BotNewSim");
     f.click("OptBaAzu_1");
-    f.window.sceneOpening().returnToOlinda();
+    f.window.sceneMenu().returnToOlinda();
     f.window.openPaths({m_dir->filePath(kProduct)});
     QVERIFY(waitForLoad(ended));
     QVERIFY(f.get<QAbstractButton>("OptBaAzu_1")->isChecked());
@@ -510,7 +511,7 @@ void TestSceneView::anOpenedSceneComesReadyToDraw()
     QFETCH(bool, madeForTheseBoxes);
     const QString &folder = m_distinct;
     WindowFixture f;
-    QSignalSpy ended(&f.window.sceneOpening(), &SceneOpening::loadEnded);
+    QSignalSpy ended(&f.window.sceneLoader(), &SceneLoader::loadEnded);
     chooseComposite(f, 543);
     auto &area = const_cast<CompositionArea &>(f.window.composition());
     f.window.openPaths({folder});
@@ -544,7 +545,7 @@ void TestSceneView::anOpenedSceneComesReadyToDraw()
 void TestSceneView::probeShowsTheFilesValuesThroughTheLetterbox()
 {
     WindowFixture f;
-    QSignalSpy ended(&f.window.sceneOpening(), &SceneOpening::loadEnded);
+    QSignalSpy ended(&f.window.sceneLoader(), &SceneLoader::loadEnded);
     f.window.openPaths({m_dir->filePath(kProduct)});
     QVERIFY(waitForLoad(ended));
     chooseComposite(f, 543);
@@ -628,7 +629,7 @@ void TestSceneView::floatValuesInTheLocaleAndNoData()
     QVERIFY(fixtures::writeBands(paths, layout, reflectance));
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     WindowFixture f;
-    QSignalSpy ended(&f.window.sceneOpening(), &SceneOpening::loadEnded);
+    QSignalSpy ended(&f.window.sceneLoader(), &SceneLoader::loadEnded);
     f.window.openPaths(paths);
     auto *dialog = f.window.findChild<OpenSceneDialog *>();
     QVERIFY(dialog);
@@ -660,8 +661,8 @@ void TestSceneView::floatValuesInTheLocaleAndNoData()
 void TestSceneView::exportAndCopyTheCompositeOnScreen()
 {
     WindowFixture f;
-    SceneOpening &opening = f.window.sceneOpening();
-    QSignalSpy ended(&opening, &SceneOpening::loadEnded);
+    SceneMenu &opening = f.window.sceneMenu();
+    QSignalSpy ended(&f.window.sceneLoader(), &SceneLoader::loadEnded);
     const QString png = m_dir->filePath("composicion.png");
     QVERIFY(!opening.saveAction()->isEnabled());
     QVERIFY(!opening.copyAction()->isEnabled());
@@ -744,8 +745,8 @@ void TestSceneView::menuFromTheMouseAndTheKeyboard()
 void TestSceneView::cancelledLoadLeavesTheScene()
 {
     WindowFixture f;
-    SceneOpening &opening = f.window.sceneOpening();
-    QSignalSpy ended(&opening, &SceneOpening::loadEnded);
+    SceneLoader &opening = f.window.sceneLoader();
+    QSignalSpy ended(&opening, &SceneLoader::loadEnded);
     f.window.openPaths({m_dir->filePath(kProduct)});
     QVERIFY(opening.isLoading());
     QProgressDialog *progress = opening.progressDialog();
@@ -782,7 +783,7 @@ void TestSceneView::badFileLeavesTheSceneAndSaysWhy()
     QFETCH(QString, bad);
     QFETCH(QString, says);
     WindowFixture f;
-    QSignalSpy ended(&f.window.sceneOpening(), &SceneOpening::loadEnded);
+    QSignalSpy ended(&f.window.sceneLoader(), &SceneLoader::loadEnded);
     f.window.openPaths({m_dir->filePath(kProduct)});
     QVERIFY(waitForLoad(ended));
     const auto before = f.window.composition().scene();
@@ -834,13 +835,13 @@ void TestSceneView::olindaComesBackAsAtStart()
 {
     WindowFixture fresh;
     WindowFixture f;
-    QSignalSpy ended(&f.window.sceneOpening(), &SceneOpening::loadEnded);
-    QVERIFY(!f.window.sceneOpening().olindaAction()->isEnabled());
+    QSignalSpy ended(&f.window.sceneLoader(), &SceneLoader::loadEnded);
+    QVERIFY(!f.window.sceneMenu().olindaAction()->isEnabled());
     f.window.openPaths({m_dir->filePath(kProduct)});
     QVERIFY(waitForLoad(ended));
     chooseComposite(f, 345);
-    QVERIFY(f.window.sceneOpening().olindaAction()->isEnabled());
-    f.window.sceneOpening().olindaAction()->trigger();
+    QVERIFY(f.window.sceneMenu().olindaAction()->isEnabled());
+    f.window.sceneMenu().olindaAction()->trigger();
     QVERIFY(!f.window.composition().scene());
     QCOMPARE(captions(f), captions(fresh));
     for (const QString &name : QStringList{"Image3", "Image4", "Image5"} + kCompositeNames) {

@@ -7,7 +7,7 @@
 // is none, or where a client it needs is missing.
 #include "testsupport.h"
 
-#include "areas/composition/SceneOpening.h"
+#include "areas/composition/SceneMenu.h"
 #include "controls/CaptionLabel.h"
 #include "controls/ChangeScrollBar.h"
 #include "controls/ColorTextBox.h"
@@ -747,7 +747,7 @@ void TestXServer::tipStaysOffBehindTheSaveDialog()
         QTest::qWait(200);
         QVERIFY2(!tip->isVisible() && !tipOnTheServer(), "the tip showed under the menu");
         const QPoint item =
-            menu->mapToGlobal(menu->actionGeometry(f.window.sceneOpening().saveAction()).center());
+            menu->mapToGlobal(menu->actionGeometry(f.window.sceneMenu().saveAction()).center());
         xdotool({"mousemove", QString::number(item.x()), QString::number(item.y())});
         QTest::qWait(100);
         xdotool({"click", "1"}, Waiting::Delivering);

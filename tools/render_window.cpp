@@ -9,7 +9,8 @@
 #include "app/ColoresRgb.h"
 #include "app/Language.h"
 #include "areas/composition/OpenSceneDialog.h"
-#include "areas/composition/SceneOpening.h"
+#include "areas/composition/SceneLoader.h"
+#include "areas/composition/SceneMenu.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -36,7 +37,7 @@ int main(int argc, char *argv[])
         if (parts.size() == 2 && parts[0] == QLatin1String("open")) {
             QEventLoop loop;
             bool shown = false;
-            QObject::connect(&window.sceneOpening(), &SceneOpening::loadEnded, &loop, [&](bool ok) {
+            QObject::connect(&window.sceneLoader(), &SceneLoader::loadEnded, &loop, [&](bool ok) {
                 shown = ok;
                 loop.quit();
             });
@@ -49,7 +50,7 @@ int main(int argc, char *argv[])
             continue;
         }
         if (parts[0] == QLatin1String("dialog")) {
-            OpenSceneDialog *dialog = window.sceneOpening().openDialog();
+            OpenSceneDialog *dialog = window.sceneMenu().openDialog();
             if (parts.size() == 2)
                 dialog->fillFromFolder(parts[1]);
             shown = dialog;

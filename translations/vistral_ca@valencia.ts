@@ -671,7 +671,26 @@ Opcions:
     </message>
 </context>
 <context>
-    <name>SceneOpening</name>
+    <name>SceneLoader</name>
+    <message>
+        <source>Leyendo las bandas de la escena…</source>
+        <translation>S&apos;estan llegint les bandes de l&apos;escena…</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·la</translation>
+    </message>
+    <message>
+        <source>Abrir escena</source>
+        <translation>Obri una escena</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>D&apos;acord</translation>
+    </message>
+</context>
+<context>
+    <name>SceneMenu</name>
     <message>
         <source>Abrir escena…</source>
         <translation>Obri una escena…</translation>
@@ -689,20 +708,8 @@ Opcions:
         <translation>Torna a l&apos;escena d&apos;Olinda</translation>
     </message>
     <message>
-        <source>Leyendo las bandas de la escena…</source>
-        <translation>S&apos;estan llegint les bandes de l&apos;escena…</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel·la</translation>
-    </message>
-    <message>
-        <source>Abrir escena</source>
-        <translation>Obri una escena</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>D&apos;acord</translation>
+        <source>Ver en grande</source>
+        <translation>Mostra en gran</translation>
     </message>
     <message>
         <source>%1-composicion-%2.png</source>
@@ -719,10 +726,6 @@ Opcions:
     <message>
         <source>No se pudo guardar la composición en %1: compruebe que la carpeta existe y que se puede escribir en ella.</source>
         <translation>No s&apos;ha pogut guardar la composició en %1: comproveu que la carpeta existix i que s&apos;hi pot escriure.</translation>
-    </message>
-    <message>
-        <source>Ver en grande</source>
-        <translation>Mostra en gran</translation>
     </message>
 </context>
 <context>
@@ -854,6 +857,14 @@ Opcions:
     <message>
         <source>se ha dado, con su banda %1, como banda del infrarrojo cercano (IRC) y como banda del infrarrojo de onda corta (SWIR); se espera una banda distinta para cada papel</source>
         <translation>s&apos;ha donat, amb la seua banda %1, com a banda de l&apos;infraroig proper (NIR) i com a banda de l&apos;infraroig d&apos;ona curta (SWIR); s&apos;espera una banda diferent per a cada paper</translation>
+    </message>
+    <message>
+        <source>La escena %1 es demasiado grande para la memoria de este ordenador: necesita unos %2 MB y hay %3 MB libres. Cierre otros programas o abra una escena más pequeña.</source>
+        <translation>L&apos;escena %1 és massa gran per a la memòria d&apos;este ordinador: necessita uns %2 MB i hi ha %3 MB lliures. Tanqueu altres programes o obriu una escena més xicoteta.</translation>
+    </message>
+    <message>
+        <source>La escena %1 es demasiado grande para la memoria de este ordenador: se acabó la memoria al leerla. Cierre otros programas o abra una escena más pequeña.</source>
+        <translation>L&apos;escena %1 és massa gran per a la memòria d&apos;este ordinador: s&apos;ha acabat la memòria en llegir-la. Tanqueu altres programes o obriu una escena més xicoteta.</translation>
     </message>
 </context>
 </TS>

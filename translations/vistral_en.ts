@@ -671,7 +671,26 @@ Options:
     </message>
 </context>
 <context>
-    <name>SceneOpening</name>
+    <name>SceneLoader</name>
+    <message>
+        <source>Leyendo las bandas de la escena…</source>
+        <translation>Reading the bands of the scene…</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Abrir escena</source>
+        <translation>Open scene</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SceneMenu</name>
     <message>
         <source>Abrir escena…</source>
         <translation>Open scene…</translation>
@@ -689,20 +708,8 @@ Options:
         <translation>Back to the Olinda scene</translation>
     </message>
     <message>
-        <source>Leyendo las bandas de la escena…</source>
-        <translation>Reading the bands of the scene…</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Abrir escena</source>
-        <translation>Open scene</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
+        <source>Ver en grande</source>
+        <translation>View large</translation>
     </message>
     <message>
         <source>%1-composicion-%2.png</source>
@@ -719,10 +726,6 @@ Options:
     <message>
         <source>No se pudo guardar la composición en %1: compruebe que la carpeta existe y que se puede escribir en ella.</source>
         <translation>Could not save the composite to %1: check that the folder exists and can be written to.</translation>
-    </message>
-    <message>
-        <source>Ver en grande</source>
-        <translation>View large</translation>
     </message>
 </context>
 <context>
@@ -854,6 +857,14 @@ Options:
     <message>
         <source>se ha dado, con su banda %1, como banda del infrarrojo cercano (IRC) y como banda del infrarrojo de onda corta (SWIR); se espera una banda distinta para cada papel</source>
         <translation>its band %1 is given as both the near-infrared band (NIR) and the short-wave infrared band (SWIR); each role needs a different band</translation>
+    </message>
+    <message>
+        <source>La escena %1 es demasiado grande para la memoria de este ordenador: necesita unos %2 MB y hay %3 MB libres. Cierre otros programas o abra una escena más pequeña.</source>
+        <translation>The scene %1 is too large for this computer&apos;s memory: it needs about %2 MB and %3 MB are free. Close other programs or open a smaller scene.</translation>
+    </message>
+    <message>
+        <source>La escena %1 es demasiado grande para la memoria de este ordenador: se acabó la memoria al leerla. Cierre otros programas o abra una escena más pequeña.</source>
+        <translation>The scene %1 is too large for this computer&apos;s memory: the memory ran out while it was being read. Close other programs or open a smaller scene.</translation>
     </message>
 </context>
 </TS>

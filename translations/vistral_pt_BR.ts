@@ -671,7 +671,26 @@ Opções:
     </message>
 </context>
 <context>
-    <name>SceneOpening</name>
+    <name>SceneLoader</name>
+    <message>
+        <source>Leyendo las bandas de la escena…</source>
+        <translation>Lendo as bandas da cena…</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Abrir escena</source>
+        <translation>Abrir cena</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SceneMenu</name>
     <message>
         <source>Abrir escena…</source>
         <translation>Abrir cena…</translation>
@@ -689,20 +708,8 @@ Opções:
         <translation>Voltar à cena de Olinda</translation>
     </message>
     <message>
-        <source>Leyendo las bandas de la escena…</source>
-        <translation>Lendo as bandas da cena…</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Abrir escena</source>
-        <translation>Abrir cena</translation>
-    </message>
-    <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
+        <source>Ver en grande</source>
+        <translation>Ver ampliada</translation>
     </message>
     <message>
         <source>%1-composicion-%2.png</source>
@@ -719,10 +726,6 @@ Opções:
     <message>
         <source>No se pudo guardar la composición en %1: compruebe que la carpeta existe y que se puede escribir en ella.</source>
         <translation>Não foi possível salvar a composição em %1: verifique se a pasta existe e se é possível gravar nela.</translation>
-    </message>
-    <message>
-        <source>Ver en grande</source>
-        <translation>Ver ampliada</translation>
     </message>
 </context>
 <context>
@@ -854,6 +857,14 @@ Opções:
     <message>
         <source>se ha dado, con su banda %1, como banda del infrarrojo cercano (IRC) y como banda del infrarrojo de onda corta (SWIR); se espera una banda distinta para cada papel</source>
         <translation>foi dado, com sua banda %1, como banda do infravermelho próximo (IVP) e como banda do infravermelho de onda curta (SWIR); espera-se uma banda diferente para cada papel</translation>
+    </message>
+    <message>
+        <source>La escena %1 es demasiado grande para la memoria de este ordenador: necesita unos %2 MB y hay %3 MB libres. Cierre otros programas o abra una escena más pequeña.</source>
+        <translation>A cena %1 é grande demais para a memória deste computador: precisa de cerca de %2 MB e há %3 MB livres. Feche outros programas ou abra uma cena menor.</translation>
+    </message>
+    <message>
+        <source>La escena %1 es demasiado grande para la memoria de este ordenador: se acabó la memoria al leerla. Cierre otros programas o abra una escena más pequeña.</source>
+        <translation>A cena %1 é grande demais para a memória deste computador: a memória acabou durante a leitura. Feche outros programas ou abra uma cena menor.</translation>
     </message>
 </context>
 </TS>

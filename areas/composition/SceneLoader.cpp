@@ -1,0 +1,158 @@
+#include "SceneLoader.h"
+
+#include "CompositionArea.h"
+#include "OpenedScene.h"
+#include "scene/MemoryBudget.h"
+#include "scene/readers/ReaderModule.h"
+
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+#include <cstdio>
+#include <limits>
+#include <new>
+
+namespace
+{
+// A load shorter than this shows no progress dialog.
+constexpr int kProgressDelayMs = 500;
+} // namespace
+
+// What a load's thread writes; the window reads it once the thread has ended.
+struct SceneLoader::Job {
+    std::atomic<bool> cancel{false};
+    SceneLoad result;
+    SceneDrawing drawing; // the result's bands scaled for the boxes
+    std::unique_ptr<QThread> thread;
+};
+
+SceneLoader::SceneLoader(CompositionArea &area, QWidget *window)
+    : QObject(window), m_area(area), m_window(window)
+{
+}
+
+SceneLoader::~SceneLoader()
+{
+    for (const auto &[id, job] : m_jobs)
+        job->cancel = true;
+    for (const auto &[id, job] : m_jobs)
+        job->thread->wait();
+}
+
+void SceneLoader::load(const SceneRequest &request)
+{
+    BandOpener open = m_opener;
+    if (!open) {
+        QString error;
+        const SceneReaderFunctions *readers = sceneReaders(&error);
+        if (!readers) {
+            report(error);
+            emit loadEnded(false);
+            return;
+        }
+        open = readers->openBandReader;
+    }
+    if (m_current) // a newer request replaces the one under way
+        m_jobs.at(m_current)->cancel = true;
+    const quint64 id = ++m_lastId;
+    Job &job = *m_jobs.emplace(id, std::make_unique<Job>()).first->second;
+    m_current = id;
+
+    if (!m_progress) {
+        m_progress = new QProgressDialog(tr("Leyendo las bandas de la escena…"), tr("Cancelar"), 0,
+                                         100, m_window);
+        m_progress->setWindowTitle(tr("Abrir escena"));
+        m_progress->setAutoClose(false);
+        m_progress->setAutoReset(false);
+        // Shown only by the timer below: the dialog's own guess, made from the
+        // first percent read, would show it for loads that end well within
+        // the delay.
+        m_progress->setMinimumDuration(std::numeric_limits<int>::max());
+        connect(m_progress, &QProgressDialog::canceled, this, &SceneLoader::cancel);
+    }
+    m_progress->setValue(0);
+    // Runs on the loading thread: it posts the percent to this object, which
+    // outlives the thread, and touches nothing else.
+    const SceneProgress onProgress = [this, id](int percent) {
+        QMetaObject::invokeMethod(
+            this, [this, id, percent] { progressed(id, percent); }, Qt::QueuedConnection);
+    };
+    // The composite on screen when the load ends is most likely the one on
+    // screen now; any other is made when shown.
+    job.thread.reset(
+        QThread::create([&job, request, open, onProgress, targets = m_area.drawingTargets()] {
+            // Out of memory here, or in a band's read, is told and the thread
+            // ends as any failed load does.
+            try {
+                job.result = loadScene(request, job.cancel, onProgress, open);
+                if (job.result && !job.cancel)
+                    job.drawing = drawScene(job.result.scene->images(), targets);
+            } catch (const std::bad_alloc &) {
+                job.result = {};
+                job.drawing = {};
+                job.result.error.message = ranOutOfMemory(request);
+            }
+        }));
+    connect(job.thread.get(), &QThread::finished, this, [this, id] { threadEnded(id); });
+    job.thread->start();
+    // The dialog shows itself after the delay if the load is still running.
+    QTimer::singleShot(kProgressDelayMs, m_progress, [this, id] {
+        if (m_current == id && m_progress && !m_progress->isVisible() && !m_jobs.at(id)->cancel)
+            m_progress->show();
+    });
+}
+
+void SceneLoader::cancel()
+{
+    if (m_current)
+        m_jobs.at(m_current)->cancel = true;
+}
+
+void SceneLoader::progressed(quint64 id, int percent)
+{
+    if (id == m_current && m_progress) // not from a load since replaced
+        m_progress->setValue(percent);
+}
+
+void SceneLoader::threadEnded(quint64 id)
+{
+    const auto found = m_jobs.find(id);
+    const std::unique_ptr<Job> job = std::move(found->second);
+    m_jobs.erase(found);
+    job->thread->wait(); // it has left its function; let it end before it goes
+    if (id != m_current)
+        return; // replaced by a newer load
+    m_current = 0;
+    if (m_progress)
+        m_progress->hide();
+    if (job->cancel) { // cancelled, even if the reading was already done
+        emit loadEnded(false);
+        return;
+    }
+    if (job->result) {
+        m_area.showScene(job->result.scene, std::move(job->drawing));
+        emit loadEnded(true);
+        return;
+    }
+    if (!job->result.error.cancelled)
+        report(job->result.error.message);
+    emit loadEnded(false);
+}
+
+void SceneLoader::report(const QString &line)
+{
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    auto *box =
+        new QMessageBox(QMessageBox::Warning, tr("Abrir escena"), line, QMessageBox::Ok, m_window);
+    box->button(QMessageBox::Ok)->setText(tr("Aceptar"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+QProgressDialog *SceneLoader::progressDialog() const
+{
+    return m_progress;
+}

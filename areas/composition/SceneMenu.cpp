@@ -1,0 +1,180 @@
+#include "SceneMenu.h"
+
+#include "CompositionArea.h"
+#include "OpenSceneDialog.h"
+#include "SceneLoader.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+
+SceneMenu::SceneMenu(CompositionArea &area, SceneLoader &loader, QWidget *window,
+                     QWidget *areaFrame)
+    : QObject(window), m_area(area), m_loader(loader), m_window(window), m_areaFrame(areaFrame)
+{
+    m_open = new QAction(tr("Abrir escena…"), this);
+    m_open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    m_save = new QAction(tr("Guardar la composición como imagen…"), this);
+    m_save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_copy = new QAction(tr("Copiar la composición"), this);
+    m_copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    m_olinda = new QAction(tr("Volver a la escena de Olinda"), this);
+    m_large = new QAction(tr("Ver en grande"), this);
+    connect(m_large, &QAction::triggered, this, [this] { m_area.openLargeView(m_largeTarget); });
+    for (QAction *action : {m_open, m_save, m_copy, m_olinda})
+        action->setShortcutContext(Qt::WindowShortcut);
+    m_window->addActions({m_open, m_save, m_copy, m_olinda});
+    connect(m_open, &QAction::triggered, this, [this] { openDialog(); });
+    connect(m_save, &QAction::triggered, this, &SceneMenu::saveCompositeAs);
+    connect(m_copy, &QAction::triggered, this, &SceneMenu::copyComposite);
+    connect(m_olinda, &QAction::triggered, this, &SceneMenu::returnToOlinda);
+    m_area.setCompositeShownListener([this](bool) { updateActions(); });
+    connect(&m_loader, &SceneLoader::loadEnded, this, &SceneMenu::updateActions);
+    m_areaFrame->installEventFilter(this);
+    updateActions();
+}
+
+void SceneMenu::updateActions()
+{
+    const bool shown = !m_area.shownComposite().isNull();
+    m_save->setEnabled(shown);
+    m_copy->setEnabled(shown);
+    m_olinda->setEnabled(m_area.scene() != nullptr);
+}
+
+void SceneMenu::openPaths(const QStringList &paths)
+{
+    QStringList absolute;
+    bool onlyFiles = true;
+    for (const QString &path : paths) {
+        const QFileInfo info(path);
+        absolute << info.absoluteFilePath();
+        onlyFiles = onlyFiles && !info.isDir();
+    }
+    BandSearch search = searchBands(absolute);
+    switch (search.outcome) {
+    case BandSearch::Complete:
+        m_loader.load(search.request);
+        break;
+    case BandSearch::Partial:
+    case BandSearch::SeveralProducts:
+        openDialog(search.request, search.message);
+        break;
+    case BandSearch::NothingRecognisable:
+        if (!onlyFiles || absolute.size() > 3) {
+            m_loader.report(search.message);
+            break;
+        }
+        // Files named in no known way: put them in the rows in their order.
+        for (int role = 0; role < int(absolute.size()); ++role)
+            search.request.bands[role].path = absolute[role];
+        openDialog(search.request);
+        break;
+    }
+}
+
+OpenSceneDialog *SceneMenu::openDialog(const SceneRequest &request, const QString &note)
+{
+    auto *dialog = new OpenSceneDialog(m_window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->fill(request, note);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] { m_loader.load(dialog->request()); });
+    dialog->open();
+    return dialog;
+}
+
+QString SceneMenu::compositeFileName() const
+{
+    const QString scene = m_area.scene() ? m_area.scene()->name : QStringLiteral("olinda");
+    return tr("%1-composicion-%2.png").arg(scene).arg(m_area.comp());
+}
+
+bool SceneMenu::saveComposite(const QString &path)
+{
+    const QImage composite = m_area.shownComposite();
+    return !composite.isNull() && composite.save(path, "PNG");
+}
+
+void SceneMenu::saveCompositeAs()
+{
+    if (m_area.shownComposite().isNull())
+        return;
+    QString path = QFileDialog::getSaveFileName(m_window, tr("Guardar la composición como imagen"),
+                                                QDir::home().filePath(compositeFileName()),
+                                                tr("Imagen PNG (*.png)"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+        path += QLatin1String(".png");
+    if (!saveComposite(path))
+        m_loader.report(
+            tr("No se pudo guardar la composición en %1: compruebe que la carpeta existe y "
+               "que se puede escribir en ella.")
+                .arg(QDir::toNativeSeparators(path)));
+}
+
+void SceneMenu::copyComposite()
+{
+    const QImage composite = m_area.shownComposite();
+    if (!composite.isNull())
+        QGuiApplication::clipboard()->setImage(composite);
+}
+
+void SceneMenu::returnToOlinda()
+{
+    m_loader.cancel(); // a load under way would replace it again
+    m_area.showScene(nullptr);
+    updateActions();
+}
+
+QMenu *SceneMenu::popUpMenu(const QPoint &globalPos)
+{
+    if (m_menu)
+        return m_menu;
+    updateActions();
+    m_menu = new QMenu(m_window);
+    m_menu->setAttribute(Qt::WA_DeleteOnClose);
+    m_largeTarget = m_area.largeViewTargetAt(globalPos);
+    m_menu->addAction(m_large);
+    m_menu->addSeparator();
+    m_menu->addAction(m_open);
+    m_menu->addAction(m_save);
+    m_menu->addAction(m_copy);
+    m_menu->addSeparator();
+    m_menu->addAction(m_olinda);
+    m_menu->popup(globalPos);
+    return m_menu;
+}
+
+// The menu on the area's pictures and frame, and from the keyboard (the Menu
+// key, Shift+F10) while one of the area's controls has the focus. Some
+// windowing systems also turn the Menu key into a menu request of their own:
+// both come to one menu.
+bool SceneMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_areaFrame)
+        return false;
+    if (event->type() == QEvent::ContextMenu) {
+        popUpMenu(static_cast<QContextMenuEvent *>(event)->globalPos());
+        event->accept();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool menuKey = key->key() == Qt::Key_Menu && key->modifiers() == Qt::NoModifier;
+        const bool shiftF10 = key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier;
+        QWidget *focus = m_areaFrame->window()->focusWidget();
+        if ((menuKey || shiftF10) && focus && m_areaFrame->isAncestorOf(focus)) {
+            popUpMenu(focus->mapToGlobal(focus->rect().center()));
+            event->accept();
+            return true;
+        }
+    }
+    return false;
+}
