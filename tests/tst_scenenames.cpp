@@ -1,11 +1,14 @@
-// Band recognition by file name and the search of files and folders for
-// the three bands of one product. Nothing is read but names and listings.
+// The sensors' band tables, band recognition by file name and the search of
+// files and folders for the three bands of one product. Nothing is read but
+// names and listings.
 #include "scene/SceneRequest.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 Q_DECLARE_METATYPE(Sensor)
 Q_DECLARE_METATYPE(BandRole)
@@ -166,6 +169,100 @@ private slots:
         for (const auto &c : cases)
             for (int i = 0; i < 3; ++i)
                 QCOMPARE(roleBandNumber(c.sensor, roles[i]), QString::fromLatin1(c.numbers[i]));
+    }
+
+    // Each sensor's bands once, in the order of their numbers; the bands that
+    // play the three roles, the stand-in, and the bands left out of composites.
+    void sensorTable_data()
+    {
+        QTest::addColumn<Sensor>("sensor");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::addColumn<QStringList>("roleNumbers"); // red, near infrared, short-wave infrared
+        QTest::addColumn<QStringList>("standIns");
+        QTest::addColumn<QStringList>("notForComposites");
+        const auto list = [](const char *numbers) {
+            return QString::fromLatin1(numbers).split(u' ', Qt::SkipEmptyParts);
+        };
+        QTest::newRow("TM") << Sensor::Tm << list("1 2 3 4 5 6 7") << list("3 4 5") << list("")
+                            << list("6");
+        QTest::newRow("ETM+") << Sensor::EtmPlus << list("1 2 3 4 5 6 7 8") << list("3 4 5")
+                              << list("") << list("6 8");
+        QTest::newRow("OLI") << Sensor::Oli << list("1 2 3 4 5 6 7 8 9 10 11") << list("4 5 6")
+                             << list("") << list("8 9 10 11");
+        QTest::newRow("Sentinel-2") << Sensor::Sentinel2 << list("1 2 3 4 5 6 7 8 8A 9 10 11 12")
+                                    << list("4 8 11") << list("8A") << list("10");
+        QTest::newRow("unknown") << Sensor::Unknown << list("") << QStringList{"", "", ""}
+                                 << list("") << list("");
+    }
+
+    void sensorTable()
+    {
+        QFETCH(Sensor, sensor);
+        QFETCH(QStringList, roleNumbers);
+        QFETCH(QStringList, standIns);
+        QFETCH(QStringList, notForComposites);
+        QStringList numbers, names;
+        for (const SensorBand &band : sensorBands(sensor)) {
+            const QString number = QString::fromLatin1(band.number);
+            numbers << number;
+            names << band.displayName();
+            QCOMPARE(findSensorBand(sensor, number), &band);
+            QCOMPARE(band.forComposites, !notForComposites.contains(number));
+            QCOMPARE(band.standIn, standIns.contains(number));
+            QVERIFY2(band.width > 0 && band.centre - band.width / 2 > 0, band.number);
+            if (band.role == BandRole::None)
+                QVERIFY2(!roleNumbers.contains(number), band.number);
+            else if (!band.standIn)
+                QCOMPARE(number, roleNumbers[int(band.role)]);
+        }
+        QTEST(numbers, "numbers");
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
+        for (BandRole role : kRoles) {
+            QCOMPARE(roleBandNumber(sensor, role), roleNumbers[int(role)]);
+            if (sensor != Sensor::Unknown)
+                QVERIFY(findSensorBand(sensor, roleNumbers[int(role)])->forComposites);
+        }
+        QCOMPARE(roleBandNumber(sensor, BandRole::None), QString());
+        QCOMPARE(findSensorBand(sensor, u"13"), nullptr);
+    }
+
+    // Known edges and centres, in micrometres: each band's centre lies
+    // within its edges and its width spans them.
+    void wavelengths_data()
+    {
+        QTest::addColumn<Sensor>("sensor");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<double>("lower");
+        QTest::addColumn<double>("upper");
+        QTest::addColumn<double>("centre");
+        const auto row = [](const char *tag, Sensor sensor, const char *number, double lower,
+                            double upper, double centre) {
+            QTest::newRow(tag) << sensor << QString::fromLatin1(number) << lower << upper << centre;
+        };
+        row("TM 4", Sensor::Tm, "4", 0.76, 0.90, 0.83);
+        row("TM 6 thermal", Sensor::Tm, "6", 10.40, 12.50, 11.45);
+        row("ETM+ 4", Sensor::EtmPlus, "4", 0.775, 0.900, 0.8375);
+        row("ETM+ 8 panchromatic", Sensor::EtmPlus, "8", 0.52, 0.90, 0.71);
+        row("OLI 5", Sensor::Oli, "5", 0.85, 0.88, 0.865);
+        row("OLI 7", Sensor::Oli, "7", 2.11, 2.29, 2.201);
+        row("OLI 10 thermal", Sensor::Oli, "10", 10.60, 11.19, 10.895);
+        row("Sentinel-2 B08", Sensor::Sentinel2, "8", 0.7845, 0.8995, 0.842);
+        row("Sentinel-2 B8A", Sensor::Sentinel2, "8A", 0.855, 0.875, 0.865);
+        row("Sentinel-2 B11", Sensor::Sentinel2, "11", 1.565, 1.655, 1.610);
+    }
+
+    void wavelengths()
+    {
+        QFETCH(Sensor, sensor);
+        QFETCH(QString, number);
+        QFETCH(double, lower);
+        QFETCH(double, upper);
+        QFETCH(double, centre);
+        const SensorBand *band = findSensorBand(sensor, number);
+        QVERIFY(band);
+        QVERIFY(std::abs(band->centre - centre) < 1e-9);
+        QVERIFY(std::abs(band->width - (upper - lower)) < 1e-9);
+        QVERIFY(band->centre > lower && band->centre < upper);
     }
 
     void sentinel2Folder()

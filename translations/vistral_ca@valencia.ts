@@ -765,4 +765,75 @@ Opcions:
         <translation>s&apos;ha donat, amb la seua banda %1, com a banda de l&apos;infraroig proper (NIR) i com a banda de l&apos;infraroig d&apos;ona curta (SWIR); s&apos;espera una banda diferent per a cada paper</translation>
     </message>
 </context>
+<context>
+    <name>SensorBands</name>
+    <message>
+        <source>Costero y aerosoles</source>
+        <translation>Costaner i aerosols</translation>
+    </message>
+    <message>
+        <source>Azul</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Verde</source>
+        <translation>Verd</translation>
+    </message>
+    <message>
+        <source>Rojo</source>
+        <translation>Roig</translation>
+    </message>
+    <message>
+        <source>Borde rojo 1</source>
+        <translation>Vora del roig 1</translation>
+    </message>
+    <message>
+        <source>Borde rojo 2</source>
+        <translation>Vora del roig 2</translation>
+    </message>
+    <message>
+        <source>Borde rojo 3</source>
+        <translation>Vora del roig 3</translation>
+    </message>
+    <message>
+        <source>Infrarrojo cercano (IRC)</source>
+        <translation>Infraroig proper (NIR)</translation>
+    </message>
+    <message>
+        <source>Infrarrojo cercano estrecho (IRC)</source>
+        <translation>Infraroig proper estret (NIR)</translation>
+    </message>
+    <message>
+        <source>Vapor de agua</source>
+        <translation>Vapor d&apos;aigua</translation>
+    </message>
+    <message>
+        <source>Cirros</source>
+        <translation>Cirrus</translation>
+    </message>
+    <message>
+        <source>Infrarrojo de onda corta 1 (SWIR 1)</source>
+        <translation>Infraroig d&apos;ona curta 1 (SWIR 1)</translation>
+    </message>
+    <message>
+        <source>Infrarrojo de onda corta 2 (SWIR 2)</source>
+        <translation>Infraroig d&apos;ona curta 2 (SWIR 2)</translation>
+    </message>
+    <message>
+        <source>Infrarrojo térmico</source>
+        <translation>Infraroig tèrmic</translation>
+    </message>
+    <message>
+        <source>Infrarrojo térmico 1</source>
+        <translation>Infraroig tèrmic 1</translation>
+    </message>
+    <message>
+        <source>Infrarrojo térmico 2</source>
+        <translation>Infraroig tèrmic 2</translation>
+    </message>
+    <message>
+        <source>Pancromático</source>
+        <translation>Pancromàtic</translation>
+    </message>
+</context>
 </TS>

@@ -765,4 +765,75 @@ Options:
         <translation>its band %1 is given as both the near-infrared band (NIR) and the short-wave infrared band (SWIR); each role needs a different band</translation>
     </message>
 </context>
+<context>
+    <name>SensorBands</name>
+    <message>
+        <source>Costero y aerosoles</source>
+        <translation>Coastal and aerosol</translation>
+    </message>
+    <message>
+        <source>Azul</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Verde</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Rojo</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Borde rojo 1</source>
+        <translation>Red edge 1</translation>
+    </message>
+    <message>
+        <source>Borde rojo 2</source>
+        <translation>Red edge 2</translation>
+    </message>
+    <message>
+        <source>Borde rojo 3</source>
+        <translation>Red edge 3</translation>
+    </message>
+    <message>
+        <source>Infrarrojo cercano (IRC)</source>
+        <translation>Near infrared (NIR)</translation>
+    </message>
+    <message>
+        <source>Infrarrojo cercano estrecho (IRC)</source>
+        <translation>Narrow near infrared (NIR)</translation>
+    </message>
+    <message>
+        <source>Vapor de agua</source>
+        <translation>Water vapour</translation>
+    </message>
+    <message>
+        <source>Cirros</source>
+        <translation>Cirrus</translation>
+    </message>
+    <message>
+        <source>Infrarrojo de onda corta 1 (SWIR 1)</source>
+        <translation>Short-wave infrared 1 (SWIR 1)</translation>
+    </message>
+    <message>
+        <source>Infrarrojo de onda corta 2 (SWIR 2)</source>
+        <translation>Short-wave infrared 2 (SWIR 2)</translation>
+    </message>
+    <message>
+        <source>Infrarrojo térmico</source>
+        <translation>Thermal infrared</translation>
+    </message>
+    <message>
+        <source>Infrarrojo térmico 1</source>
+        <translation>Thermal infrared 1</translation>
+    </message>
+    <message>
+        <source>Infrarrojo térmico 2</source>
+        <translation>Thermal infrared 2</translation>
+    </message>
+    <message>
+        <source>Pancromático</source>
+        <translation>Panchromatic</translation>
+    </message>
+</context>
 </TS>

@@ -765,4 +765,75 @@ Opções:
         <translation>foi dado, com sua banda %1, como banda do infravermelho próximo (IVP) e como banda do infravermelho de onda curta (SWIR); espera-se uma banda diferente para cada papel</translation>
     </message>
 </context>
+<context>
+    <name>SensorBands</name>
+    <message>
+        <source>Costero y aerosoles</source>
+        <translation>Costeiro e aerossóis</translation>
+    </message>
+    <message>
+        <source>Azul</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Verde</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Rojo</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>Borde rojo 1</source>
+        <translation>Borda do vermelho 1</translation>
+    </message>
+    <message>
+        <source>Borde rojo 2</source>
+        <translation>Borda do vermelho 2</translation>
+    </message>
+    <message>
+        <source>Borde rojo 3</source>
+        <translation>Borda do vermelho 3</translation>
+    </message>
+    <message>
+        <source>Infrarrojo cercano (IRC)</source>
+        <translation>Infravermelho próximo (IVP)</translation>
+    </message>
+    <message>
+        <source>Infrarrojo cercano estrecho (IRC)</source>
+        <translation>Infravermelho próximo estreito (IVP)</translation>
+    </message>
+    <message>
+        <source>Vapor de agua</source>
+        <translation>Vapor d&apos;água</translation>
+    </message>
+    <message>
+        <source>Cirros</source>
+        <translation>Cirros</translation>
+    </message>
+    <message>
+        <source>Infrarrojo de onda corta 1 (SWIR 1)</source>
+        <translation>Infravermelho de onda curta 1 (SWIR 1)</translation>
+    </message>
+    <message>
+        <source>Infrarrojo de onda corta 2 (SWIR 2)</source>
+        <translation>Infravermelho de onda curta 2 (SWIR 2)</translation>
+    </message>
+    <message>
+        <source>Infrarrojo térmico</source>
+        <translation>Infravermelho termal</translation>
+    </message>
+    <message>
+        <source>Infrarrojo térmico 1</source>
+        <translation>Infravermelho termal 1</translation>
+    </message>
+    <message>
+        <source>Infrarrojo térmico 2</source>
+        <translation>Infravermelho termal 2</translation>
+    </message>
+    <message>
+        <source>Pancromático</source>
+        <translation>Pancromático</translation>
+    </message>
+</context>
 </TS>
