@@ -292,7 +292,7 @@ void CompositionArea::showEmbeddedScene()
     }
     m_probe->setScene(ProbeScene{.name = {},
                                  .captions = m_embeddedCaptions,
-                                 .nearInfraredNumber = QStringLiteral("4"),
+                                 .nearInfraredNumber = embeddedBandNumber(BandRole::NearInfrared),
                                  .value = {},
                                  .widestValue = {}});
     followInLargeViews();
