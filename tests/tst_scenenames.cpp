@@ -1,6 +1,6 @@
 // The sensors' band tables, band recognition by file name and the search of
-// files and folders for the three bands of one product. Nothing is read but
-// names and listings.
+// files and folders for the bands of one product. Nothing is read but names
+// and listings.
 #include "scene/SceneRequest.h"
 
 #include <QDir>
@@ -281,16 +281,17 @@ private slots:
         const BandSearch search = searchBands({root});
         QCOMPARE(search.outcome, BandSearch::Complete);
         const SceneRequest &r = search.request;
-        QVERIFY(r.bands[0].path.endsWith("R10m/" + g + "B04_10m.jp2"));
-        QVERIFY(r.bands[1].path.endsWith("R10m/" + g + "B08_10m.jp2"));
-        QVERIFY(r.bands[2].path.endsWith("R20m/" + g + "B11_20m.jp2"));
-        QCOMPARE(r.bands[0].number, QStringLiteral("4"));
-        QCOMPARE(r.bands[1].number, QStringLiteral("8"));
-        QCOMPARE(r.bands[2].number, QStringLiteral("11"));
+        QVERIFY(r.band(BandRole::Red)->path.endsWith("R10m/" + g + "B04_10m.jp2"));
+        QVERIFY(r.band(BandRole::NearInfrared)->path.endsWith("R10m/" + g + "B08_10m.jp2"));
+        QVERIFY(r.band(BandRole::ShortWaveInfrared)->path.endsWith("R20m/" + g + "B11_20m.jp2"));
+        QCOMPARE(r.band(BandRole::Red)->number, QStringLiteral("4"));
+        QCOMPARE(r.band(BandRole::NearInfrared)->number, QStringLiteral("8"));
+        QCOMPARE(r.band(BandRole::ShortWaveInfrared)->number, QStringLiteral("11"));
         QCOMPARE(r.sensor, Sensor::Sentinel2);
         QCOMPARE(r.name, safe);
         // Searching from deeper down finds the same bands.
-        QCOMPARE(searchBands({root + u'/' + img}).request.bands[2].path, r.bands[2].path);
+        QCOMPARE(searchBands({root + u'/' + img}).request.band(BandRole::ShortWaveInfrared)->path,
+                 r.band(BandRole::ShortWaveInfrared)->path);
     }
 
     void sentinel2WithoutB08()
@@ -301,8 +302,9 @@ private slots:
                                 "R20m/" + g + "B11_20m.jp2", "R60m/" + g + "B8A_60m.jp2"});
         const BandSearch search = searchBands({root});
         QCOMPARE(search.outcome, BandSearch::Complete);
-        QVERIFY(search.request.bands[1].path.endsWith("R20m/" + g + "B8A_20m.jp2"));
-        QCOMPARE(search.request.bands[1].number, QStringLiteral("8A"));
+        QVERIFY(search.request.band(BandRole::NearInfrared)
+                    ->path.endsWith("R20m/" + g + "B8A_20m.jp2"));
+        QCOMPARE(search.request.band(BandRole::NearInfrared)->number, QStringLiteral("8A"));
         // No product id in granule files alone: the folder names the scene.
         QCOMPARE(search.request.name, QStringLiteral("T31TCJ_20230601T105621"));
     }
@@ -319,8 +321,8 @@ private slots:
         const BandSearch search = searchBands({root});
         QCOMPARE(search.outcome, BandSearch::Complete);
         for (int i = 0; i < 3; ++i)
-            QVERIFY(
-                search.request.bands[i].path.endsWith(QStringLiteral("_SR_B%1.TIF").arg(4 + i)));
+            QVERIFY(search.request.band(BandRole(i))
+                        ->path.endsWith(QStringLiteral("_SR_B%1.TIF").arg(4 + i)));
         QCOMPARE(search.request.sensor, Sensor::Oli);
         QCOMPARE(search.request.name, p);
     }
@@ -357,8 +359,8 @@ private slots:
         const BandSearch search = searchBands({root});
         QTEST(int(search.outcome), "outcome");
         int set = 0;
-        for (const BandSource &band : search.request.bands)
-            set += band.isSet();
+        for (BandRole role : kRoles)
+            set += search.request.band(role) && search.request.band(role)->isSet();
         QTEST(set, "rolesSet");
         if (search.outcome == BandSearch::SeveralProducts) {
             QCOMPARE(search.products.size(), 2);
@@ -378,15 +380,15 @@ private slots:
         const BandSearch named = searchBands(
             {root + u'/' + a + "6.TIF", root + u'/' + a + "4.TIF", root + u'/' + a + "5.TIF"});
         QCOMPARE(named.outcome, BandSearch::Complete);
-        QVERIFY(named.request.bands[0].path.endsWith("_B4.TIF"));
-        QVERIFY(named.request.bands[2].path.endsWith("_B6.TIF"));
+        QVERIFY(named.request.band(BandRole::Red)->path.endsWith("_B4.TIF"));
+        QVERIFY(named.request.band(BandRole::ShortWaveInfrared)->path.endsWith("_B6.TIF"));
 
         // A file whose name says nothing takes the free role, to be checked.
         const BandSearch mixed = searchBands(
             {root + u'/' + a + "4.TIF", root + "/extra.tif", root + u'/' + a + "6.TIF"});
         QCOMPARE(mixed.outcome, BandSearch::Partial);
-        QVERIFY(mixed.request.bands[1].path.endsWith("/extra.tif"));
-        QCOMPARE(mixed.request.bands[1].number, QString());
+        QVERIFY(mixed.request.band(BandRole::NearInfrared)->path.endsWith("/extra.tif"));
+        QCOMPARE(mixed.request.band(BandRole::NearInfrared)->number, QString());
 
         const BandSearch unnamed = searchBands({root + "/extra.tif"});
         QCOMPARE(unnamed.outcome, BandSearch::Partial);

@@ -764,6 +764,22 @@ Opcions:
         <source>se ha dado, con su banda %1, como banda del infrarrojo cercano (IRC) y como banda del infrarrojo de onda corta (SWIR); se espera una banda distinta para cada papel</source>
         <translation>s&apos;ha donat, amb la seua banda %1, com a banda de l&apos;infraroig proper (NIR) i com a banda de l&apos;infraroig d&apos;ona curta (SWIR); s&apos;espera una banda diferent per a cada paper</translation>
     </message>
+    <message>
+        <source>Se ha dado más de una banda roja; se espera una sola banda para cada papel</source>
+        <translation>S&apos;ha donat més d&apos;una banda roja; s&apos;espera una sola banda per a cada paper</translation>
+    </message>
+    <message>
+        <source>Se ha dado más de una banda del infrarrojo cercano (IRC); se espera una sola banda para cada papel</source>
+        <translation>S&apos;ha donat més d&apos;una banda de l&apos;infraroig proper (NIR); s&apos;espera una sola banda per a cada paper</translation>
+    </message>
+    <message>
+        <source>Se ha dado más de una banda del infrarrojo de onda corta (SWIR); se espera una sola banda para cada papel</source>
+        <translation>S&apos;ha donat més d&apos;una banda de l&apos;infraroig d&apos;ona curta (SWIR); s&apos;espera una sola banda per a cada paper</translation>
+    </message>
+    <message>
+        <source>se ha dado dos veces, con su banda %1; se espera cada banda una sola vez</source>
+        <translation>s&apos;ha donat dues voltes, amb la seua banda %1; s&apos;espera cada banda una sola volta</translation>
+    </message>
 </context>
 <context>
     <name>SensorBands</name>

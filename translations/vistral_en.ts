@@ -764,6 +764,22 @@ Options:
         <source>se ha dado, con su banda %1, como banda del infrarrojo cercano (IRC) y como banda del infrarrojo de onda corta (SWIR); se espera una banda distinta para cada papel</source>
         <translation>its band %1 is given as both the near-infrared band (NIR) and the short-wave infrared band (SWIR); each role needs a different band</translation>
     </message>
+    <message>
+        <source>Se ha dado más de una banda roja; se espera una sola banda para cada papel</source>
+        <translation>More than one red band is given; a single band for each role is expected</translation>
+    </message>
+    <message>
+        <source>Se ha dado más de una banda del infrarrojo cercano (IRC); se espera una sola banda para cada papel</source>
+        <translation>More than one near-infrared band (NIR) is given; a single band for each role is expected</translation>
+    </message>
+    <message>
+        <source>Se ha dado más de una banda del infrarrojo de onda corta (SWIR); se espera una sola banda para cada papel</source>
+        <translation>More than one short-wave infrared band (SWIR) is given; a single band for each role is expected</translation>
+    </message>
+    <message>
+        <source>se ha dado dos veces, con su banda %1; se espera cada banda una sola vez</source>
+        <translation>its band %1 is given twice; each band is expected only once</translation>
+    </message>
 </context>
 <context>
     <name>SensorBands</name>

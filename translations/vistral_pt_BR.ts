@@ -764,6 +764,22 @@ Opções:
         <source>se ha dado, con su banda %1, como banda del infrarrojo cercano (IRC) y como banda del infrarrojo de onda corta (SWIR); se espera una banda distinta para cada papel</source>
         <translation>foi dado, com sua banda %1, como banda do infravermelho próximo (IVP) e como banda do infravermelho de onda curta (SWIR); espera-se uma banda diferente para cada papel</translation>
     </message>
+    <message>
+        <source>Se ha dado más de una banda roja; se espera una sola banda para cada papel</source>
+        <translation>Foi dada mais de uma banda vermelha; espera-se uma só banda para cada papel</translation>
+    </message>
+    <message>
+        <source>Se ha dado más de una banda del infrarrojo cercano (IRC); se espera una sola banda para cada papel</source>
+        <translation>Foi dada mais de uma banda do infravermelho próximo (IVP); espera-se uma só banda para cada papel</translation>
+    </message>
+    <message>
+        <source>Se ha dado más de una banda del infrarrojo de onda corta (SWIR); se espera una sola banda para cada papel</source>
+        <translation>Foi dada mais de uma banda do infravermelho de onda curta (SWIR); espera-se uma só banda para cada papel</translation>
+    </message>
+    <message>
+        <source>se ha dado dos veces, con su banda %1; se espera cada banda una sola vez</source>
+        <translation>foi dado duas vezes, com sua banda %1; espera-se cada banda uma só vez</translation>
+    </message>
 </context>
 <context>
     <name>SensorBands</name>
