@@ -61,8 +61,8 @@ SceneRequest SceneRequest::roleBandsOnly() const
 
 BandSearch searchBands(const QStringList &paths)
 {
-    std::map<QString, std::vector<Candidate>> byProduct; // product, its bands with a role
-    QStringList unnamed;                                 // files given that say nothing
+    std::map<QString, std::vector<Candidate>> byProduct; // product, its bands the tables know
+    QStringList unnamed;                                 // files given that tell no role
     QStringList folders;
     for (const QString &path : paths) {
         const QFileInfo info(path);
@@ -76,10 +76,12 @@ BandSearch searchBands(const QStringList &paths)
                 // name or place cannot make a mask of its files.
                 const QString relative = QDir(info.absoluteFilePath()).relativeFilePath(file);
                 const BandName name = recogniseBandName(info.fileName() + u'/' + relative);
-                if (name.role != BandRole::None)
+                if (findSensorBand(name.sensor, name.band))
                     byProduct[name.product].push_back({file, name});
             }
         } else {
+            // A file given alone is taken for the role its name tells; one
+            // that tells none is the teacher's to place.
             const BandName name = recogniseBandName(path);
             if (name.role != BandRole::None)
                 byProduct[name.product].push_back({path, name});
@@ -87,6 +89,13 @@ BandSearch searchBands(const QStringList &paths)
                 unnamed << path;
         }
     }
+
+    // Products count by the bands the window shows: one with no band for a
+    // role is not what the teacher is opening.
+    std::erase_if(byProduct, [](const auto &product) {
+        return std::none_of(product.second.begin(), product.second.end(),
+                            [](const Candidate &c) { return c.name.role != BandRole::None; });
+    });
 
     BandSearch search;
     if (byProduct.empty() && unnamed.isEmpty()) {

@@ -47,11 +47,13 @@ struct BandSearch {
 };
 
 // Files and folders as the command line or a drop gives them. Folders are
-// searched at any depth; the bands found for the three roles are kept, one
-// file for each band number: where a product holds a band at several pixel
-// sizes, 10 m is taken for B04 and B08, 20 m for B11. B8A plays the near
-// infrared only where there is no B08. Files are taken as named, in any
-// order; files whose names say nothing fill the free roles in order (band 1
-// of each, no band number) and make the outcome Partial, for the teacher to
-// check. Reads folder listings only, never a file's contents.
+// searched at any depth, and every band of the product that its sensor's
+// table knows is kept, in the table's order, one file for each band number:
+// where a product holds a band at several pixel sizes, 20 m is taken for B11
+// and 10 m for the others where there is one, else the finest. B8A plays the
+// near infrared only where there is no B08. Files given one by one are taken
+// for the roles their names tell, in any order; files whose names tell no
+// role fill the free roles in order (band 1 of each, no band number) and make
+// the outcome Partial, for the teacher to check. Reads folder listings only,
+// never a file's contents.
 BandSearch searchBands(const QStringList &paths);

@@ -327,6 +327,96 @@ private slots:
         QCOMPARE(search.request.name, p);
     }
 
+    // A folder's search keeps every band of the product that the sensor's
+    // table knows, in its order, each from its best file; masks, quality and
+    // other files are left. The window's narrowing keeps the three roles.
+    void keptBands_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("kept"); // the files taken, by the end of their names
+        QTest::addColumn<QStringList>("numbers");
+        QTest::addColumn<QStringList>("roleNumbers"); // red, near infrared, short-wave infrared
+
+        const auto list = [](const char *words) {
+            return QString::fromLatin1(words).split(u' ', Qt::SkipEmptyParts);
+        };
+        const QString oli = "LC08_L2SP_195025_20130707_20200912_02_T1_";
+        QStringList oliFiles;
+        for (const char *band : {"SR_B1", "SR_B2", "SR_B3", "SR_B4", "SR_B5", "SR_B6", "SR_B7",
+                                 "ST_B10", "QA_PIXEL", "SR_QA_AEROSOL", "ST_QA"})
+            oliFiles << oli + band + ".TIF";
+        oliFiles << oli + "MTL.txt";
+        QTest::newRow("OLI level 2")
+            << oliFiles
+            << list("_SR_B1.TIF _SR_B2.TIF _SR_B3.TIF _SR_B4.TIF _SR_B5.TIF _SR_B6.TIF "
+                    "_SR_B7.TIF _ST_B10.TIF")
+            << list("1 2 3 4 5 6 7 10") << list("4 5 6");
+
+        const QString etm = "LE07_L2SP_195025_20010730_20200917_02_T1_";
+        QStringList etmFiles;
+        for (const char *band : {"SR_B1", "SR_B2", "SR_B3", "SR_B4", "SR_B5", "ST_B6", "SR_B7"})
+            etmFiles << etm + band + ".TIF";
+        QTest::newRow("ETM+ level 2")
+            << etmFiles
+            << list("_SR_B1.TIF _SR_B2.TIF _SR_B3.TIF _SR_B4.TIF _SR_B5.TIF _ST_B6.TIF "
+                    "_SR_B7.TIF")
+            << list("1 2 3 4 5 6 7") << list("3 4 5");
+
+        const QString g = "T31TCJ_20230601T105621_";
+        QStringList s2Files;
+        for (const char *band : {"R10m/B02_10m", "R10m/B03_10m", "R10m/B04_10m", "R10m/B08_10m",
+                                 "R10m/TCI_10m", "R20m/B02_20m", "R20m/B04_20m", "R20m/B05_20m",
+                                 "R20m/B8A_20m", "R20m/B11_20m", "R20m/B12_20m", "R20m/SCL_20m",
+                                 "R60m/B01_60m", "R60m/B02_60m", "R60m/B11_60m", "R60m/B12_60m"}) {
+            const QString file = QString::fromLatin1(band);
+            s2Files << file.left(5) + g + file.mid(5) + ".jp2";
+        }
+        QTest::newRow("Sentinel-2 level 2")
+            << s2Files
+            << list("B01_60m.jp2 B02_10m.jp2 B03_10m.jp2 B04_10m.jp2 B05_20m.jp2 B08_10m.jp2 "
+                    "B8A_20m.jp2 B11_20m.jp2 B12_20m.jp2")
+            << list("1 2 3 4 5 8 8A 11 12") << list("4 8 11");
+        QTest::newRow("Sentinel-2 without B08")
+            << QStringList{g + "B04_20m.jp2", g + "B8A_20m.jp2", g + "B8A_60m.jp2",
+                           g + "B11_20m.jp2", g + "B12_20m.jp2"}
+            << list("B04_20m.jp2 B8A_20m.jp2 B11_20m.jp2 B12_20m.jp2") << list("4 8A 11 12")
+            << list("4 8A 11");
+    }
+
+    void keptBands()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, kept);
+        QFETCH(QStringList, numbers);
+        QFETCH(QStringList, roleNumbers);
+        const QString root =
+            makeTree(QStringLiteral("kept %1").arg(QTest::currentDataTag()), files);
+        const BandSearch search = searchBands({root});
+        QCOMPARE(search.outcome, BandSearch::Complete);
+        const SceneRequest &r = search.request;
+        QStringList foundNumbers;
+        for (const BandSource &band : r.bands)
+            foundNumbers << band.number;
+        QCOMPARE(foundNumbers, numbers);
+        for (std::size_t i = 0; i < r.bands.size(); ++i) {
+            const BandSource &band = r.bands[i];
+            QVERIFY2(band.path.endsWith(kept[int(i)]), qPrintable(band.path));
+            const int role = roleNumbers.indexOf(band.number);
+            QCOMPARE(band.role, role < 0 ? BandRole::None : BandRole(role));
+        }
+
+        const SceneRequest narrowed = r.roleBandsOnly();
+        QCOMPARE(int(narrowed.bands.size()), 3);
+        for (BandRole role : kRoles) {
+            const BandSource &band = narrowed.bands[std::size_t(role)];
+            QCOMPARE(band.role, role);
+            QCOMPARE(band.number, roleNumbers[int(role)]);
+            QCOMPARE(band.path, r.band(role)->path);
+        }
+        QCOMPARE(narrowed.name, r.name);
+        QCOMPARE(narrowed.sensor, r.sensor);
+    }
+
     void outcomes_data()
     {
         QTest::addColumn<QStringList>("files");
@@ -345,6 +435,10 @@ private slots:
                                      << int(BandSearch::SeveralProducts) << 0;
         QTest::newRow("two of three")
             << QStringList{a + "3.TIF", a + "4.TIF", a + "1.TIF"} << int(BandSearch::Partial) << 2;
+        // Products count by their bands for the three roles.
+        QTest::newRow("another date's other band")
+            << QStringList{a + "3.TIF", a + "4.TIF", a + "5.TIF", b + "1.TIF"}
+            << int(BandSearch::Complete) << 3;
         QTest::newRow("nothing") << QStringList{"fotos/playa.jpg", "notas.txt",
                                                 "MSK_CLDPRB_20m.jp2"}
                                  << int(BandSearch::NothingRecognisable) << 0;
