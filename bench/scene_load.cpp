@@ -29,7 +29,7 @@ int main(int argc, char **argv)
         return 1;
     }
     std::atomic<bool> cancel{false};
-    const SceneLoad load = loadScene(search.request, cancel, {}, &openBandReader);
+    const SceneLoad load = loadScene(search.request.roleBandsOnly(), cancel, {}, &openBandReader);
     if (!load) {
         std::fprintf(stderr, "%s\n", qPrintable(load.error.message));
         return 1;

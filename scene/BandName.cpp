@@ -20,32 +20,6 @@ Sensor landsatSensor(QChar letter, int mission)
     return Sensor::Unknown;
 }
 
-// The band numbers of the red, near-infrared and short-wave infrared bands.
-struct RoleBands {
-    Sensor sensor;
-    const char *bands[3];
-};
-constexpr RoleBands kRoleBands[] = {
-    {Sensor::Oli, {"4", "5", "6"}},
-    {Sensor::EtmPlus, {"3", "4", "5"}},
-    {Sensor::Tm, {"3", "4", "5"}},
-    {Sensor::Sentinel2, {"4", "8", "11"}},
-};
-
-BandRole roleOf(Sensor sensor, const QString &band)
-{
-    if (sensor == Sensor::Sentinel2 && band == QLatin1String("8A"))
-        return BandRole::NearInfrared; // taken where a product has no B08
-    for (const RoleBands &r : kRoleBands) {
-        if (r.sensor != sensor)
-            continue;
-        for (int i = 0; i < 3; ++i)
-            if (band == QLatin1String(r.bands[i]))
-                return BandRole(i);
-    }
-    return BandRole::None;
-}
-
 bool isImageFileName(const QString &name)
 {
     static const QRegularExpression ext(QStringLiteral("\\.(tiff?|jp2|j2k|png|jpe?g)$"),
@@ -186,18 +160,9 @@ BandName recogniseBandName(const QString &path)
     BandName name;
     if (!readLandsat(base, name) && !readSentinel2(base, folders, name))
         return {};
-    name.role = roleOf(name.sensor, name.band);
+    const SensorBand *band = findSensorBand(name.sensor, name.band);
+    name.role = band ? band->role : BandRole::None;
     return name;
-}
-
-QString roleBandNumber(Sensor sensor, BandRole role)
-{
-    if (role == BandRole::None)
-        return {};
-    for (const RoleBands &r : kRoleBands)
-        if (r.sensor == sensor)
-            return QLatin1String(r.bands[int(role)]);
-    return {};
 }
 
 QString sensorName(Sensor sensor)

@@ -1,23 +1,19 @@
 #pragma once
 
+#include "SensorBands.h"
+
 #include <QString>
 
 // What a band file's name tells: which sensor wrote it, which of its bands it
 // is, and which product (and so which ground and date) it belongs to. The
 // names are those the data providers and the common web viewers give.
 
-enum class Sensor { Unknown, Oli, EtmPlus, Tm, Sentinel2 };
-
-// The three bands a composite needs, by the index the composition area uses
-// for them (0, 1, 2); None for any other band.
-enum class BandRole { None = -1, Red = 0, NearInfrared = 1, ShortWaveInfrared = 2 };
-
 struct BandName {
     Sensor sensor = Sensor::Unknown;
     // The band number as the sensor writes it, without padding: "4", "8A", "11".
     // Empty when the name is not a band's.
     QString band;
-    BandRole role = BandRole::None;
+    BandRole role = BandRole::None; // the band's part, from the sensor's table
     // Ground and date, equal for bands of one acquisition, whatever the product
     // level: "LC08 195025 20130707", "S2 T31TCJ 20230601". Empty when the name
     // does not carry them (web viewers' exports, unknown names).
@@ -39,11 +35,6 @@ struct BandName {
 // QI_DATA folder, Landsat BQA and QA files) are not bands: they give an empty
 // band. Pure.
 BandName recogniseBandName(const QString &path);
-
-// The band numbers of the red, near-infrared and short-wave infrared bands of
-// a sensor, as the captions show them; B8A stands for B08 where a product has
-// no B08. Empty strings for Sensor::Unknown.
-QString roleBandNumber(Sensor sensor, BandRole role);
 
 // The sensor's name for messages: "Landsat OLI", "Landsat ETM+", "Landsat TM",
 // "Sentinel-2"; empty for Unknown.

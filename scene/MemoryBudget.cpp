@@ -5,6 +5,7 @@
 #include <QFile>
 #include <algorithm>
 #include <atomic>
+#include <functional>
 
 namespace
 {
@@ -36,6 +37,7 @@ qint64 loadFootprint(QSize grid, const std::vector<RasterHeader> &bands)
 {
     const qint64 pixels = qint64(grid.width()) * grid.height();
     qint64 bytes = 0;
+    std::vector<qint64> decoders; // each band's decoder, while it reads
     for (const RasterHeader &band : bands) {
         const BandValues probe(band.type, 0, 0);
         const int perValue = probe.bytesPerValue();
@@ -45,8 +47,12 @@ qint64 loadFootprint(QSize grid, const std::vector<RasterHeader> &bands)
         // The widest sample a decoder hands over is 8 bytes.
         const qint64 fullImage =
             qint64(band.size.width()) * band.size.height() * std::max(1, band.samples) * 8;
-        bytes += std::min(kDecodeBudget, fullImage);
+        decoders.push_back(std::min(kDecodeBudget, fullImage));
     }
+    // At most kReadsAtOnce decoders work at once: count the largest.
+    std::sort(decoders.begin(), decoders.end(), std::greater<>());
+    for (std::size_t i = 0; i < std::min(decoders.size(), kReadsAtOnce); ++i)
+        bytes += decoders[i];
     // The composite, the colour copy a band is scaled from and the boxes'
     // copies, each counted as a picture of the grid at 4 bytes a pixel.
     bytes += 3 * pixels * 4;

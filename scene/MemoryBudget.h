@@ -22,6 +22,11 @@
 // is scaled from, on the grid, and what the boxes keep.
 qint64 loadFootprint(QSize grid, const std::vector<RasterHeader> &bands);
 
+// Bands read at once: as many as the window asks for today, so that a
+// request of more bands takes longer rather than holding more decoders'
+// buffers at once.
+inline constexpr std::size_t kReadsAtOnce = 3;
+
 // MemAvailable of /proc/meminfo in bytes: what can be taken without pushing
 // other programs out. Nothing where it cannot be told.
 std::optional<qint64> availableMemory();

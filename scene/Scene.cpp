@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <future>
+#include <iterator>
 #include <new>
 
 // ---------------------------------------------------------------- stretch
@@ -27,6 +28,17 @@ constexpr const char *kMissingBand[3] = {
     QT_TRANSLATE_NOOP("SceneReaders",
                       "Falta la banda del infrarrojo de onda corta (SWIR); se esperan las tres "
                       "bandas"),
+};
+
+// By role: more than one band given for it.
+constexpr const char *kRoleTwice[3] = {
+    QT_TRANSLATE_NOOP("SceneReaders",
+                      "Se ha dado más de una banda roja; se espera una sola banda para cada papel"),
+    QT_TRANSLATE_NOOP("SceneReaders", "Se ha dado más de una banda del infrarrojo cercano (IRC); "
+                                      "se espera una sola banda para cada papel"),
+    QT_TRANSLATE_NOOP("SceneReaders",
+                      "Se ha dado más de una banda del infrarrojo de onda corta (SWIR); se espera "
+                      "una sola banda para cada papel"),
 };
 
 // By the pair of roles given the same band: (red, NIR), (red, SWIR), (NIR, SWIR).
@@ -157,21 +169,23 @@ bool extentsAgree(const GeoExtent &a, const GeoExtent &b, double tolerance)
            std::abs(a.top - b.top) <= tolerance && std::abs(a.bottom - b.bottom) <= tolerance;
 }
 
-// Empty when the three bands cover the same ground, else the message.
-SceneLoad checkSameGround(const SceneRequest &request,
-                          const std::array<std::unique_ptr<BandReader>, 3> &readers)
+using Readers = std::vector<std::unique_ptr<BandReader>>;
+
+// Empty when the bands cover the same ground, else the message.
+SceneLoad checkSameGround(const std::vector<BandSource> &bands, const Readers &readers)
 {
-    std::array<QString, 3> keys;
-    for (int i = 0; i < 3; ++i)
-        keys[i] = recogniseBandName(request.bands[i].path).groundKey;
-    for (int i = 1; i < 3; ++i) {
+    std::vector<QString> keys;
+    for (const BandSource &band : bands)
+        keys.push_back(recogniseBandName(band.path).groundKey);
+    for (std::size_t i = 1; i < bands.size(); ++i) {
         if (!keys[0].isEmpty() && !keys[i].isEmpty() && keys[0] != keys[i])
-            return failure(request.bands[i].path,
+            return failure(bands[i].path,
                            ReaderTexts::tr("es de otra escena que %1 (%2 frente a %3); se "
                                            "esperan tres bandas de una misma escena")
-                               .arg(quotedFileName(request.bands[0].path), keys[i], keys[0]));
+                               .arg(quotedFileName(bands[0].path), keys[i], keys[0]));
     }
-    const bool named = !keys[0].isEmpty() && !keys[1].isEmpty() && !keys[2].isEmpty();
+    const bool named =
+        std::none_of(keys.begin(), keys.end(), [](const QString &key) { return key.isEmpty(); });
 
     bool georeferenced = true;
     double tolerance = 0;
@@ -184,16 +198,16 @@ SceneLoad checkSameGround(const SceneRequest &request,
         tolerance = std::max({tolerance, extent->pixelWidth, extent->pixelHeight});
     }
     if (georeferenced) {
-        for (int i = 1; i < 3; ++i) {
+        for (std::size_t i = 1; i < readers.size(); ++i) {
             const GeoExtent &a = *readers[0]->header().extent;
             const GeoExtent &b = *readers[i]->header().extent;
             if (!extentsAgree(a, b, tolerance))
                 return failure(
-                    request.bands[i].path,
+                    bands[i].path,
                     ReaderTexts::tr("no cubre el mismo terreno que %1 (sus extensiones difieren "
                                     "en más de un píxel); se esperan tres bandas de una misma "
                                     "escena")
-                        .arg(quotedFileName(request.bands[0].path)));
+                        .arg(quotedFileName(bands[0].path)));
         }
         return {};
     }
@@ -201,15 +215,15 @@ SceneLoad checkSameGround(const SceneRequest &request,
         return {};
     const QSize first = readers[0]->header().size;
     const double ratio = double(first.width()) / first.height();
-    for (int i = 1; i < 3; ++i) {
+    for (std::size_t i = 1; i < readers.size(); ++i) {
         const QSize size = readers[i]->header().size;
         const double other = double(size.width()) / size.height();
         if (std::abs(other - ratio) > 0.01 * ratio)
-            return failure(request.bands[i].path,
+            return failure(bands[i].path,
                            ReaderTexts::tr("tiene otra proporción que %1 (%2 × %3 frente a %4 × "
                                            "%5), así que no cubre el mismo terreno; se esperan "
                                            "tres bandas de una misma escena")
-                               .arg(quotedFileName(request.bands[0].path))
+                               .arg(quotedFileName(bands[0].path))
                                .arg(size.width())
                                .arg(size.height())
                                .arg(first.width())
@@ -235,7 +249,7 @@ auto stoppedOnBadAlloc(std::atomic<bool> &stop, std::atomic<bool> &outOfMemory, 
 }
 
 // The working grid: the finest band's shape, at most kWorkingSide long.
-QSize workingGrid(const std::array<std::unique_ptr<BandReader>, 3> &readers)
+QSize workingGrid(const Readers &readers)
 {
     QSize finest;
     for (const auto &reader : readers) {
@@ -253,6 +267,26 @@ QSize workingGrid(const std::array<std::unique_ptr<BandReader>, 3> &readers)
 
 } // namespace
 
+// ---------------------------------------------------------------- Scene
+
+const SceneBand *Scene::band(BandRole role) const
+{
+    if (role == BandRole::None)
+        return nullptr;
+    const auto at = std::find_if(bands.begin(), bands.end(),
+                                 [role](const SceneBand &band) { return band.role == role; });
+    return at == bands.end() ? nullptr : &*at;
+}
+
+std::array<QImage, 3> Scene::images() const
+{
+    std::array<QImage, 3> images;
+    for (BandRole role : kRoles)
+        if (const SceneBand *shown = band(role))
+            images[int(role)] = shown->image;
+    return images;
+}
+
 // ---------------------------------------------------------------- loadScene
 
 SceneLoad loadScene(const SceneRequest &request, const std::atomic<bool> &cancel,
@@ -268,32 +302,49 @@ SceneLoad loadScene(const SceneRequest &request, const std::atomic<bool> &cancel
 SceneLoad loadScene(const SceneRequest &request, const std::atomic<bool> &cancel,
                     const SceneProgress &progress, BandOpener open)
 {
-    for (int i = 0; i < 3; ++i) {
-        if (!request.bands[i].isSet())
-            return failure({}, ReaderTexts::tr(kMissingBand[i]));
-        if (request.bands[i].sample < 0)
-            return failure(request.bands[i].path,
-                           ReaderTexts::tr("banda %1 inexistente; se espera una banda desde la 1")
-                               .arg(request.bands[i].sample + 1));
+    // A band without a file is left out: a role left empty is missing.
+    std::vector<BandSource> bands;
+    std::copy_if(request.bands.begin(), request.bands.end(), std::back_inserter(bands),
+                 [](const BandSource &band) { return band.isSet(); });
+    for (BandRole role : kRoles) {
+        const auto given = std::count_if(bands.begin(), bands.end(),
+                                         [role](const BandSource &b) { return b.role == role; });
+        if (given == 0)
+            return failure({}, ReaderTexts::tr(kMissingBand[int(role)]));
+        if (given > 1)
+            return failure({}, ReaderTexts::tr(kRoleTwice[int(role)]));
     }
-    for (int i = 0; i < 3; ++i) {
-        for (int j = i + 1; j < 3; ++j) {
-            const BandSource &a = request.bands[i], &b = request.bands[j];
+    for (const BandSource &band : bands) {
+        if (band.sample < 0)
+            return failure(band.path,
+                           ReaderTexts::tr("banda %1 inexistente; se espera una banda desde la 1")
+                               .arg(band.sample + 1));
+    }
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        for (std::size_t j = i + 1; j < bands.size(); ++j) {
+            const BandSource &a = bands[i], &b = bands[j];
             const QFileInfo fa(a.path), fb(b.path);
             const bool sameFile = fa.exists() && fb.exists()
                                       ? fa.canonicalFilePath() == fb.canonicalFilePath()
                                       : fa.absoluteFilePath() == fb.absoluteFilePath();
-            if (sameFile && a.sample == b.sample)
-                return failure(a.path,
-                               ReaderTexts::tr(kSameBandTwice[i + j - 1]).arg(a.sample + 1));
+            if (!sameFile || a.sample != b.sample)
+                continue;
+            if (a.role == BandRole::None || b.role == BandRole::None)
+                return failure(a.path, ReaderTexts::tr("se ha dado dos veces, con su banda %1; "
+                                                       "se espera cada banda una sola vez")
+                                           .arg(a.sample + 1));
+            // The pair's index is the sum of its roles' less one.
+            return failure(
+                a.path,
+                ReaderTexts::tr(kSameBandTwice[int(a.role) + int(b.role) - 1]).arg(a.sample + 1));
         }
     }
 
-    std::array<std::unique_ptr<BandReader>, 3> readers;
-    for (int i = 0; i < 3; ++i) {
+    Readers readers(bands.size());
+    for (std::size_t i = 0; i < bands.size(); ++i) {
         if (cancel.load())
             return cancelled();
-        const BandSource &band = request.bands[i];
+        const BandSource &band = bands[i];
         QString clause;
         readers[i] = open(band.path, &clause, Opening::Whole);
         if (!readers[i])
@@ -312,80 +363,93 @@ SceneLoad loadScene(const SceneRequest &request, const std::atomic<bool> &cancel
                                .arg(header.samples)
                                .arg(band.sample + 1));
     }
-    if (SceneLoad refused = checkSameGround(request, readers); !refused.error.message.isEmpty())
+    if (SceneLoad refused = checkSameGround(bands, readers); !refused.error.message.isEmpty())
         return refused;
 
     const QSize grid = workingGrid(readers);
-    const QString refusal = memoryRefusal(
-        request, grid, {readers[0]->header(), readers[1]->header(), readers[2]->header()});
+    std::vector<RasterHeader> headers;
+    for (const auto &reader : readers)
+        headers.push_back(reader->header());
+    const QString refusal = memoryRefusal(request, grid, headers);
     if (!refusal.isEmpty())
         return failure({}, refusal);
     auto scene = std::make_shared<Scene>();
     scene->name = request.name;
     scene->sensor = request.sensor;
+    const std::size_t count = bands.size();
+    scene->bands.resize(count);
 
-    // The three bands are read at once; this thread reports progress and
-    // stops the others when one fails or the caller cancels.
+    // Each band is read on a thread of its own, at most kReadsAtOnce at a
+    // time; this thread reports progress and stops the others when one fails
+    // or the caller cancels.
     std::atomic<bool> stop{false}, outOfMemory{false};
-    std::array<std::atomic<double>, 3> done{};
-    std::array<QString, 3> errors;
-    std::array<std::future<bool>, 3> reads;
-    for (int i = 0; i < 3; ++i) {
-        const auto read = [&, i] {
-            const BandSource &source = request.bands[i];
-            SceneBand &band = scene->bands[i];
-            const RasterHeader &header = readers[i]->header();
-            beforeBandAllocation(i);
-            band.values = BandValues(header.type, grid.width(), grid.height());
-            const bool zeroFill = request.sensor != Sensor::Unknown ||
-                                  recogniseBandName(source.path).sensor != Sensor::Unknown;
-            band.values.setNoData(header.noData, zeroFill);
-            const bool ok = readers[i]->read(source.sample, band.values, stop,
-                                             [&done, i](double f) { done[i].store(f); });
-            if (!ok) {
-                errors[i] = readers[i]->error;
-                stop.store(true);
-                return false;
-            }
-            done[i].store(1.0);
-            if (!stretch(band.values, band.image)) {
-                errors[i] = ReaderTexts::tr("todos sus píxeles son «sin datos»; se espera una "
-                                            "banda con algún valor válido");
-                stop.store(true);
-                return false;
-            }
-            band.number = source.number;
-            band.path = source.path;
-            band.sample = source.sample;
-            band.fileSize = header.size;
-            band.readSize = readers[i]->readSize;
-            readers[i].reset(); // close the file now
-            return true;
-        };
-        reads[i] = std::async(std::launch::async, stoppedOnBadAlloc(stop, outOfMemory, read));
-    }
+    std::vector<std::atomic<double>> done(count);
+    std::vector<QString> errors(count);
+    std::vector<char> succeeded(count, false);
+    const auto readBand = [&](std::size_t i) {
+        const BandSource &source = bands[i];
+        SceneBand &band = scene->bands[i];
+        const RasterHeader &header = readers[i]->header();
+        beforeBandAllocation(int(i));
+        band.values = BandValues(header.type, grid.width(), grid.height());
+        const bool zeroFill = request.sensor != Sensor::Unknown ||
+                              recogniseBandName(source.path).sensor != Sensor::Unknown;
+        band.values.setNoData(header.noData, zeroFill);
+        const bool ok = readers[i]->read(source.sample, band.values, stop,
+                                         [&done, i](double f) { done[i].store(f); });
+        if (!ok) {
+            errors[i] = readers[i]->error;
+            stop.store(true);
+            return false;
+        }
+        done[i].store(1.0);
+        if (!stretch(band.values, band.image)) {
+            errors[i] = ReaderTexts::tr("todos sus píxeles son «sin datos»; se espera una "
+                                        "banda con algún valor válido");
+            stop.store(true);
+            return false;
+        }
+        band.number = source.number;
+        band.role = source.role;
+        band.path = source.path;
+        band.sample = source.sample;
+        band.fileSize = header.size;
+        band.readSize = readers[i]->readSize;
+        readers[i].reset(); // close the file now
+        return true;
+    };
+    std::atomic<std::size_t> next{0};
+    std::vector<std::future<void>> reads;
+    for (std::size_t r = 0; r < std::min(count, kReadsAtOnce); ++r)
+        reads.push_back(std::async(std::launch::async, [&] {
+            for (std::size_t i = next++; i < count && !stop.load(); i = next++)
+                succeeded[i] =
+                    stoppedOnBadAlloc(stop, outOfMemory, [&, i] { return readBand(i); })();
+        }));
     int reported = -1;
-    for (auto &read : reads) {
-        while (read.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
+    for (auto &reading : reads) {
+        while (reading.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
             if (cancel.load())
                 stop.store(true);
-            const int percent = int(100 * (done[0] + done[1] + done[2]) / 3);
+            double sum = 0;
+            for (const std::atomic<double> &fraction : done)
+                sum += fraction.load();
+            const int percent = int(100 * sum / double(count));
             if (progress && percent != reported)
                 progress(reported = percent);
         }
     }
+    for (auto &reading : reads)
+        reading.get();
     if (cancel.load())
         return cancelled();
     if (outOfMemory.load())
         return failure({}, ranOutOfMemory(request));
     // The first failure is the one to tell; the others only stopped.
-    std::array<bool, 3> ok{};
-    for (int i = 0; i < 3; ++i)
-        ok[i] = reads[i].get();
-    for (int i = 0; i < 3; ++i)
-        if (!ok[i] && !errors[i].isEmpty())
-            return failure(request.bands[i].path, errors[i]);
-    if (!ok[0] || !ok[1] || !ok[2])
+    for (std::size_t i = 0; i < count; ++i)
+        if (!succeeded[i] && !errors[i].isEmpty())
+            return failure(bands[i].path, errors[i]);
+    if (std::find(succeeded.begin(), succeeded.end(), false) != succeeded.end())
         return cancelled();
     if (progress && reported != 100)
         progress(100);

@@ -12,8 +12,8 @@
 #include <optional>
 #include <vector>
 
-// A scene opened from band files: for each role its stretched 8-bit picture
-// and the values the file holds, all three on one working grid.
+// A scene opened from band files: for each band its stretched 8-bit picture
+// and the values the file holds, all on one working grid.
 
 struct SceneBand {
     QImage image;      // Format_Grayscale8 on the working grid; no-data black
@@ -23,6 +23,8 @@ struct SceneBand {
     int sample = 0;    // which band of that file
     QSize fileSize;    // the full size the file declares
     QSize readSize;    // the size actually read (an overview or resolution level, or full)
+    // The part it plays in the composites.
+    BandRole role = BandRole::None;
 
     bool isInteger() const { return values.isInteger(); }
     std::optional<double> valueAt(int x, int y) const { return values.valueAt(x, y); }
@@ -31,13 +33,13 @@ struct SceneBand {
 struct Scene {
     QString name;
     Sensor sensor = Sensor::Unknown;
-    std::array<SceneBand, 3> bands; // by BandRole index
-    QSize size() const { return bands[0].image.size(); }
-    // The three stretched pictures, by role.
-    std::array<QImage, 3> images() const
-    {
-        return {bands[0].image, bands[1].image, bands[2].image};
-    }
+    std::vector<SceneBand> bands; // in the request's order; one for each role among them
+    // The working grid.
+    QSize size() const { return bands.empty() ? QSize() : bands.front().image.size(); }
+    // The band that plays a role; null if none does.
+    const SceneBand *band(BandRole role) const;
+    // The three roles' stretched pictures, by role; null where a role has no band.
+    std::array<QImage, 3> images() const;
 };
 
 struct SceneError {
@@ -58,15 +60,16 @@ inline constexpr int kWorkingSide = 2048;
 // Called with 0 to 100 from the loading thread.
 using SceneProgress = std::function<void(int percent)>;
 
-// Reads the three bands of a request into a scene. Safe to call from a
-// worker thread (it touches no widget and no global state); several loads may
-// run at once. Checks the request (three bands, no file and band given twice),
-// reads each band at most at the working size from the file's overviews or
-// resolution levels where they give it, else by taking pixels at a regular
-// step, and checks that the bands cover the same ground. Stops soon after
-// `cancel` becomes true, returning an error with `cancelled` set.
-// The files are read through the readers' module; the second form takes the
-// opener itself, for programs that link the readers (the fuzzer).
+// Reads the bands of a request into a scene, any number of them, at most
+// three at once. Safe to call from a worker thread (it touches no widget and
+// no global state); several loads may run at once. Checks the request (a band
+// for each of the three roles and only one, no file and band given twice; a
+// band without a file is left out, so a role left empty is missing), reads each band at most at the
+// working size from the file's overviews or resolution levels where they give it, else by taking
+// pixels at a regular step, and checks that the bands cover the same ground. Stops soon after
+// `cancel` becomes true, returning an error with `cancelled` set. The files are read through the
+// readers' module; the second form takes the opener itself, for programs that link the readers (the
+// fuzzer).
 SceneLoad loadScene(const SceneRequest &request, const std::atomic<bool> &cancel,
                     const SceneProgress &progress = {});
 using BandOpener = std::unique_ptr<BandReader> (*)(const QString &path, QString *error,

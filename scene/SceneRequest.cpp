@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -21,22 +22,47 @@ struct Candidate {
 };
 
 // Lower ranks first: the pixel size wanted for the role, then an unstated
-// one, then the finer of the others. Near infrared prefers B08 to B8A.
+// one, then the finer of the others.
 int rank(const BandName &name)
 {
     const int wanted = name.role == BandRole::ShortWaveInfrared ? 20 : 10;
-    int r = name.resolution == wanted ? 0 : name.resolution == 0 ? 1 : 2 + name.resolution;
-    if (name.band == QLatin1String("8A"))
-        r += 1000;
-    return r;
+    return name.resolution == wanted ? 0 : name.resolution == 0 ? 1 : 2 + name.resolution;
 }
 
 } // namespace
 
+const BandSource *SceneRequest::band(BandRole role) const
+{
+    if (role == BandRole::None)
+        return nullptr;
+    const auto at = std::find_if(bands.begin(), bands.end(),
+                                 [role](const BandSource &band) { return band.role == role; });
+    return at == bands.end() ? nullptr : &*at;
+}
+
+bool SceneRequest::isComplete() const
+{
+    return std::all_of(kRoles.begin(), kRoles.end(), [this](BandRole role) {
+        const BandSource *source = band(role);
+        return source && source->isSet();
+    });
+}
+
+SceneRequest SceneRequest::roleBandsOnly() const
+{
+    SceneRequest narrowed;
+    narrowed.sensor = sensor;
+    narrowed.name = name;
+    for (BandRole role : kRoles)
+        if (const BandSource *source = band(role))
+            narrowed.bands.push_back(*source);
+    return narrowed;
+}
+
 BandSearch searchBands(const QStringList &paths)
 {
-    std::map<QString, std::vector<Candidate>> byProduct; // product, its bands with a role
-    QStringList unnamed;                                 // files given that say nothing
+    std::map<QString, std::vector<Candidate>> byProduct; // product, its bands the tables know
+    QStringList unnamed;                                 // files given that tell no role
     QStringList folders;
     for (const QString &path : paths) {
         const QFileInfo info(path);
@@ -50,10 +76,12 @@ BandSearch searchBands(const QStringList &paths)
                 // name or place cannot make a mask of its files.
                 const QString relative = QDir(info.absoluteFilePath()).relativeFilePath(file);
                 const BandName name = recogniseBandName(info.fileName() + u'/' + relative);
-                if (name.role != BandRole::None)
+                if (findSensorBand(name.sensor, name.band))
                     byProduct[name.product].push_back({file, name});
             }
         } else {
+            // A file given alone is taken for the role its name tells; one
+            // that tells none is the teacher's to place.
             const BandName name = recogniseBandName(path);
             if (name.role != BandRole::None)
                 byProduct[name.product].push_back({path, name});
@@ -61,6 +89,13 @@ BandSearch searchBands(const QStringList &paths)
                 unnamed << path;
         }
     }
+
+    // Products count by the bands the window shows: one with no band for a
+    // role is not what the teacher is opening.
+    std::erase_if(byProduct, [](const auto &product) {
+        return std::none_of(product.second.begin(), product.second.end(),
+                            [](const Candidate &c) { return c.name.role != BandRole::None; });
+    });
 
     BandSearch search;
     if (byProduct.empty() && unnamed.isEmpty()) {
@@ -90,30 +125,36 @@ BandSearch searchBands(const QStringList &paths)
     SceneRequest &request = search.request;
     if (!byProduct.empty()) {
         const auto &[product, candidates] = *byProduct.begin();
-        std::array<const Candidate *, 3> best{};
-        for (const Candidate &c : candidates) {
-            const Candidate *&slot = best[int(c.name.role)];
-            if (!slot || rank(c.name) < rank(slot->name))
-                slot = &c;
+        // One product is of one sensor: its bands in the table's order, each
+        // from its best file.
+        const Sensor sensor = candidates.front().name.sensor;
+        for (const SensorBand &known : sensorBands(sensor)) {
+            const Candidate *best = nullptr;
+            for (const Candidate &c : candidates)
+                if (c.name.band == QLatin1String(known.number) &&
+                    (!best || rank(c.name) < rank(best->name)))
+                    best = &c;
+            if (best)
+                request.bands.push_back({best->path, 0, best->name.band, known.role});
         }
-        for (int role = 0; role < 3; ++role) {
-            if (!best[role])
-                continue;
-            request.bands[role] = {best[role]->path, 0, best[role]->name.band};
-            request.sensor = best[role]->name.sensor;
-        }
+        request.sensor = sensor;
         request.name = product;
+        // A stand-in plays its role only where the role's own band is missing.
+        for (BandSource &band : request.bands) {
+            if (!findSensorBand(sensor, band.number)->standIn)
+                continue;
+            const QString own = roleBandNumber(sensor, band.role);
+            if (std::any_of(request.bands.begin(), request.bands.end(),
+                            [&own](const BandSource &other) { return other.number == own; }))
+                band.role = BandRole::None;
+        }
     }
     // Files whose names say nothing fill the free roles in order, for the
     // teacher to check in the dialog.
-    for (const QString &path : unnamed) {
-        for (BandSource &band : request.bands) {
-            if (!band.isSet()) {
-                band.path = path;
-                break;
-            }
-        }
-    }
+    auto path = unnamed.cbegin();
+    for (BandRole role : kRoles)
+        if (!request.band(role) && path != unnamed.cend())
+            request.bands.push_back({*path++, 0, {}, role});
     // A name with a wildcard is an export's pattern, not a product id.
     if (request.name.isEmpty() || request.name.contains(u'*'))
         request.name = QFileInfo(folders.isEmpty() ? paths.first() : folders.first()).fileName();

@@ -4,28 +4,35 @@
 
 #include <QString>
 #include <QStringList>
-#include <array>
+#include <vector>
 
-// What to open: for each role (red, near infrared, short-wave infrared, by
-// BandRole index) a file and which of its bands, plus what the captions say.
+// What to open: bands, each a file and which of its bands, the band's number
+// for the captions and the part it plays, plus what the titles say.
 struct BandSource {
     QString path;
     int sample = 0; // which band of a file with several, from 0 (sample or plane)
     QString number; // band number for the captions: "4", "8A", "11"; may be empty
+    BandRole role = BandRole::None;
     bool isSet() const { return !path.isEmpty(); }
 };
 
 struct SceneRequest {
-    std::array<BandSource, 3> bands;
+    std::vector<BandSource> bands; // any number; at most one for each role
     Sensor sensor = Sensor::Unknown;
     // For titles and accessible descriptions: the product id, else the
     // folder's name, else the first file's name.
     QString name;
 
-    bool isComplete() const { return bands[0].isSet() && bands[1].isSet() && bands[2].isSet(); }
+    // The band given for a role; null if none is.
+    const BandSource *band(BandRole role) const;
+    // Whether a file is given for each of the three roles.
+    bool isComplete() const;
+    // The same request with only the bands of the three roles, in the order
+    // of the roles: what the window opens and shows.
+    SceneRequest roleBandsOnly() const;
 };
 
-// The outcome of looking at files and folders for the three bands.
+// The outcome of looking at files and folders for the bands of one product.
 struct BandSearch {
     enum Outcome {
         Complete,           // all three roles found, in one product: open at once
@@ -40,10 +47,13 @@ struct BandSearch {
 };
 
 // Files and folders as the command line or a drop gives them. Folders are
-// searched at any depth; where a product holds a band at several pixel sizes,
-// 10 m is taken for B04 and B08, 20 m for B11, and B8A only where there is no
-// B08. Files are taken as named, in any order; files whose names say nothing
-// fill the free roles in order (band 1 of each, no band number) and make the
-// outcome Partial, for the teacher to check. Reads folder listings only,
+// searched at any depth, and every band of the product that its sensor's
+// table knows is kept, in the table's order, one file for each band number:
+// where a product holds a band at several pixel sizes, 20 m is taken for B11
+// and 10 m for the others where there is one, else the finest. B8A plays the
+// near infrared only where there is no B08. Files given one by one are taken
+// for the roles their names tell, in any order; files whose names tell no
+// role fill the free roles in order (band 1 of each, no band number) and make
+// the outcome Partial, for the teacher to check. Reads folder listings only,
 // never a file's contents.
 BandSearch searchBands(const QStringList &paths);

@@ -12,8 +12,10 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
 #include <cmath>
 #include <new>
+#include <thread>
 #include <utility>
 
 using namespace fixtures;
@@ -50,9 +52,49 @@ SceneRequest threeFiles(const QStringList &paths, const std::array<int, 3> &samp
 {
     SceneRequest request;
     for (int i = 0; i < 3; ++i)
-        request.bands[i] = {paths[i], samples[i], QString::number(i + 3)};
+        request.bands.push_back({paths[i], samples[i], QString::number(i + 3), BandRole(i)});
     request.name = QStringLiteral("prueba");
     return request;
+}
+
+// Reads through the readers' own, counting the reads under way at once.
+std::atomic<int> g_reading{0}, g_mostAtOnce{0}, g_reads{0};
+
+class CountingReader : public BandReader
+{
+public:
+    explicit CountingReader(std::unique_ptr<BandReader> reader) : m_reader(std::move(reader))
+    {
+        m_header = m_reader->header();
+    }
+
+    bool read(int sample, BandValues &out, const std::atomic<bool> &cancel,
+              const std::function<void(double)> &progress) override
+    {
+        ++g_reads;
+        const int now = ++g_reading;
+        int most = g_mostAtOnce;
+        while (now > most && !g_mostAtOnce.compare_exchange_weak(most, now)) {
+        }
+        // Long enough for the other reads to begin, were they let.
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        const bool ok = m_reader->read(sample, out, cancel, progress);
+        error = m_reader->error;
+        readSize = m_reader->readSize;
+        --g_reading;
+        return ok;
+    }
+
+private:
+    std::unique_ptr<BandReader> m_reader;
+};
+
+// Takes whatever further arguments the load's opener has, for the readers' own.
+template <typename... Rest>
+std::unique_ptr<BandReader> openCounting(const QString &path, QString *error, Rest... rest)
+{
+    std::unique_ptr<BandReader> reader = openBandReader(path, error, rest...);
+    return reader ? std::make_unique<CountingReader>(std::move(reader)) : nullptr;
 }
 
 } // namespace
@@ -607,6 +649,116 @@ private slots:
         const SceneLoad geo =
             load(threeFiles({path("geo0.tif"), path("geo1.tif"), path("geo3.tif")}));
         QVERIFY2(geo, qPrintable(geo.error.message));
+    }
+
+    // A request of more bands than the three roles: each band read from its
+    // file, kept in the request's order with its number and role, the grid
+    // from the finest of them all, and no more than three read at once.
+    void manyBands()
+    {
+        TiffLayout fine;
+        fine.width = 120;
+        fine.height = 80;
+        QStringList paths;
+        for (int i = 0; i < 6; ++i)
+            paths << path(QStringLiteral("many%1.tif").arg(i));
+        QVERIFY(writeBands(paths.mid(0, 5), TiffLayout{}, pattern));
+        QVERIFY(writeTiff(paths[5], fine, [](int x, int y, int) { return pattern(x, y, 5); }));
+        const BandRole none = BandRole::None;
+        SceneRequest request;
+        request.bands = {{paths[0], 0, "1", none}, {paths[1], 0, "6", BandRole::ShortWaveInfrared},
+                         {paths[5], 0, "8", none}, {paths[2], 0, "4", BandRole::Red},
+                         {paths[3], 0, "7", none}, {paths[4], 0, "5", BandRole::NearInfrared}};
+        const std::array<int, 6> fileOf{0, 1, 5, 2, 3, 4};
+        g_reads = 0;
+        g_mostAtOnce = 0;
+        std::atomic<bool> cancel{false};
+        int lastProgress = -1;
+        bool monotone = true;
+        const SceneLoad load = loadScene(
+            request, cancel,
+            [&](int percent) {
+                monotone = monotone && percent >= lastProgress && percent <= 100;
+                lastProgress = percent;
+            },
+            &openCounting);
+        QVERIFY2(load, qPrintable(load.error.message));
+        QCOMPARE(g_reads.load(), 6);
+        QVERIFY2(g_mostAtOnce <= 3, qPrintable(QString::number(g_mostAtOnce)));
+        QVERIFY(monotone);
+        QCOMPARE(lastProgress, 100);
+
+        const Scene &scene = *load.scene;
+        QCOMPARE(scene.size(), QSize(120, 80));
+        QCOMPARE(int(scene.bands.size()), 6);
+        for (int i = 0; i < 6; ++i) {
+            const SceneBand &band = scene.bands[i];
+            QCOMPARE(band.path, request.bands[i].path);
+            QCOMPARE(band.number, request.bands[i].number);
+            QCOMPARE(band.role, request.bands[i].role);
+            const int file = fileOf[i];
+            const int scale = file == 5 ? 1 : 2; // the others sampled onto the fine grid
+            for (int y = 0; y < 80; y += 3)
+                for (int x = 0; x < 120; x += 5)
+                    QCOMPARE(*band.valueAt(x, y), pattern(x / scale, y / scale, file));
+        }
+        QCOMPARE(scene.band(BandRole::Red), &scene.bands[3]);
+        QCOMPARE(scene.band(BandRole::NearInfrared), &scene.bands[5]);
+        QCOMPARE(scene.band(BandRole::ShortWaveInfrared), &scene.bands[1]);
+        QCOMPARE(scene.band(BandRole::None), nullptr);
+        const std::array<QImage, 3> images = scene.images();
+        for (BandRole role : kRoles)
+            QCOMPARE(images[int(role)], scene.band(role)->image);
+    }
+
+    // Each role given once, and no file and band twice whatever part the
+    // bands play; a band without a file is left out.
+    void extraBands_data()
+    {
+        QTest::addColumn<QStringList>("extraPaths");
+        QTest::addColumn<QList<int>>("extraRoles");
+        QTest::addColumn<QString>("clause"); // empty: the load succeeds
+        QTest::addColumn<QString>("badFile");
+
+        const QString good0 = path("good0.tif"), extra = path("extra.tif");
+        writeTiff(extra, TiffLayout{}, pattern);
+        const int none = int(BandRole::None);
+        QTest::newRow("an extra band that is the red one")
+            << QStringList{good0} << QList<int>{none} << "se ha dado dos veces, con su banda 1"
+            << good0;
+        QTest::newRow("two extra bands alike")
+            << QStringList{extra, extra} << QList<int>{none, none}
+            << "se ha dado dos veces, con su banda 1" << extra;
+        QTest::newRow("a second red band") << QStringList{extra} << QList<int>{int(BandRole::Red)}
+                                           << "Se ha dado más de una banda roja" << QString();
+        QTest::newRow("a second short-wave infrared band")
+            << QStringList{extra} << QList<int>{int(BandRole::ShortWaveInfrared)}
+            << "Se ha dado más de una banda del infrarrojo de onda corta" << QString();
+        QTest::newRow("an extra band without a file")
+            << QStringList{QString()} << QList<int>{none} << QString() << QString();
+    }
+
+    void extraBands()
+    {
+        QFETCH(QStringList, extraPaths);
+        QFETCH(QList<int>, extraRoles);
+        QFETCH(QString, clause);
+        QFETCH(QString, badFile);
+        SceneRequest request =
+            threeFiles({path("good0.tif"), path("good1.tif"), path("good2.tif")});
+        for (int i = 0; i < extraPaths.size(); ++i)
+            request.bands.push_back({extraPaths[i], 0, QString(), BandRole(extraRoles[i])});
+        const SceneLoad scene = load(request);
+        if (clause.isEmpty()) {
+            QVERIFY2(scene, qPrintable(scene.error.message));
+            QCOMPARE(int(scene.scene->bands.size()), 3);
+            return;
+        }
+        QVERIFY(!scene);
+        const QString &message = scene.error.message;
+        QVERIFY2(message.contains(clause), qPrintable(message));
+        QVERIFY2(message.contains("se espera"), qPrintable(message));
+        QCOMPARE(scene.error.file, badFile);
     }
 
     // A file found by the search and gone before the load.

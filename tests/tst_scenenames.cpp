@@ -1,11 +1,14 @@
-// Band recognition by file name and the search of files and folders for
-// the three bands of one product. Nothing is read but names and listings.
+// The sensors' band tables, band recognition by file name and the search of
+// files and folders for the bands of one product. Nothing is read but names
+// and listings.
 #include "scene/SceneRequest.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 Q_DECLARE_METATYPE(Sensor)
 Q_DECLARE_METATYPE(BandRole)
@@ -168,6 +171,100 @@ private slots:
                 QCOMPARE(roleBandNumber(c.sensor, roles[i]), QString::fromLatin1(c.numbers[i]));
     }
 
+    // Each sensor's bands once, in the order of their numbers; the bands that
+    // play the three roles, the stand-in, and the bands left out of composites.
+    void sensorTable_data()
+    {
+        QTest::addColumn<Sensor>("sensor");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::addColumn<QStringList>("roleNumbers"); // red, near infrared, short-wave infrared
+        QTest::addColumn<QStringList>("standIns");
+        QTest::addColumn<QStringList>("notForComposites");
+        const auto list = [](const char *numbers) {
+            return QString::fromLatin1(numbers).split(u' ', Qt::SkipEmptyParts);
+        };
+        QTest::newRow("TM") << Sensor::Tm << list("1 2 3 4 5 6 7") << list("3 4 5") << list("")
+                            << list("6");
+        QTest::newRow("ETM+") << Sensor::EtmPlus << list("1 2 3 4 5 6 7 8") << list("3 4 5")
+                              << list("") << list("6 8");
+        QTest::newRow("OLI") << Sensor::Oli << list("1 2 3 4 5 6 7 8 9 10 11") << list("4 5 6")
+                             << list("") << list("8 9 10 11");
+        QTest::newRow("Sentinel-2") << Sensor::Sentinel2 << list("1 2 3 4 5 6 7 8 8A 9 10 11 12")
+                                    << list("4 8 11") << list("8A") << list("10");
+        QTest::newRow("unknown") << Sensor::Unknown << list("") << QStringList{"", "", ""}
+                                 << list("") << list("");
+    }
+
+    void sensorTable()
+    {
+        QFETCH(Sensor, sensor);
+        QFETCH(QStringList, roleNumbers);
+        QFETCH(QStringList, standIns);
+        QFETCH(QStringList, notForComposites);
+        QStringList numbers, names;
+        for (const SensorBand &band : sensorBands(sensor)) {
+            const QString number = QString::fromLatin1(band.number);
+            numbers << number;
+            names << band.displayName();
+            QCOMPARE(findSensorBand(sensor, number), &band);
+            QCOMPARE(band.forComposites, !notForComposites.contains(number));
+            QCOMPARE(band.standIn, standIns.contains(number));
+            QVERIFY2(band.width > 0 && band.centre - band.width / 2 > 0, band.number);
+            if (band.role == BandRole::None)
+                QVERIFY2(!roleNumbers.contains(number), band.number);
+            else if (!band.standIn)
+                QCOMPARE(number, roleNumbers[int(band.role)]);
+        }
+        QTEST(numbers, "numbers");
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
+        for (BandRole role : kRoles) {
+            QCOMPARE(roleBandNumber(sensor, role), roleNumbers[int(role)]);
+            if (sensor != Sensor::Unknown)
+                QVERIFY(findSensorBand(sensor, roleNumbers[int(role)])->forComposites);
+        }
+        QCOMPARE(roleBandNumber(sensor, BandRole::None), QString());
+        QCOMPARE(findSensorBand(sensor, u"13"), nullptr);
+    }
+
+    // Known edges and centres, in micrometres: each band's centre lies
+    // within its edges and its width spans them.
+    void wavelengths_data()
+    {
+        QTest::addColumn<Sensor>("sensor");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<double>("lower");
+        QTest::addColumn<double>("upper");
+        QTest::addColumn<double>("centre");
+        const auto row = [](const char *tag, Sensor sensor, const char *number, double lower,
+                            double upper, double centre) {
+            QTest::newRow(tag) << sensor << QString::fromLatin1(number) << lower << upper << centre;
+        };
+        row("TM 4", Sensor::Tm, "4", 0.76, 0.90, 0.83);
+        row("TM 6 thermal", Sensor::Tm, "6", 10.40, 12.50, 11.45);
+        row("ETM+ 4", Sensor::EtmPlus, "4", 0.775, 0.900, 0.8375);
+        row("ETM+ 8 panchromatic", Sensor::EtmPlus, "8", 0.52, 0.90, 0.71);
+        row("OLI 5", Sensor::Oli, "5", 0.85, 0.88, 0.865);
+        row("OLI 7", Sensor::Oli, "7", 2.11, 2.29, 2.201);
+        row("OLI 10 thermal", Sensor::Oli, "10", 10.60, 11.19, 10.895);
+        row("Sentinel-2 B08", Sensor::Sentinel2, "8", 0.7845, 0.8995, 0.842);
+        row("Sentinel-2 B8A", Sensor::Sentinel2, "8A", 0.855, 0.875, 0.865);
+        row("Sentinel-2 B11", Sensor::Sentinel2, "11", 1.565, 1.655, 1.610);
+    }
+
+    void wavelengths()
+    {
+        QFETCH(Sensor, sensor);
+        QFETCH(QString, number);
+        QFETCH(double, lower);
+        QFETCH(double, upper);
+        QFETCH(double, centre);
+        const SensorBand *band = findSensorBand(sensor, number);
+        QVERIFY(band);
+        QVERIFY(std::abs(band->centre - centre) < 1e-9);
+        QVERIFY(std::abs(band->width - (upper - lower)) < 1e-9);
+        QVERIFY(band->centre > lower && band->centre < upper);
+    }
+
     void sentinel2Folder()
     {
         const QString safe = "S2A_MSIL2A_20230601T105621_N0509_R051_T31TCJ_20230601T130000";
@@ -184,16 +281,17 @@ private slots:
         const BandSearch search = searchBands({root});
         QCOMPARE(search.outcome, BandSearch::Complete);
         const SceneRequest &r = search.request;
-        QVERIFY(r.bands[0].path.endsWith("R10m/" + g + "B04_10m.jp2"));
-        QVERIFY(r.bands[1].path.endsWith("R10m/" + g + "B08_10m.jp2"));
-        QVERIFY(r.bands[2].path.endsWith("R20m/" + g + "B11_20m.jp2"));
-        QCOMPARE(r.bands[0].number, QStringLiteral("4"));
-        QCOMPARE(r.bands[1].number, QStringLiteral("8"));
-        QCOMPARE(r.bands[2].number, QStringLiteral("11"));
+        QVERIFY(r.band(BandRole::Red)->path.endsWith("R10m/" + g + "B04_10m.jp2"));
+        QVERIFY(r.band(BandRole::NearInfrared)->path.endsWith("R10m/" + g + "B08_10m.jp2"));
+        QVERIFY(r.band(BandRole::ShortWaveInfrared)->path.endsWith("R20m/" + g + "B11_20m.jp2"));
+        QCOMPARE(r.band(BandRole::Red)->number, QStringLiteral("4"));
+        QCOMPARE(r.band(BandRole::NearInfrared)->number, QStringLiteral("8"));
+        QCOMPARE(r.band(BandRole::ShortWaveInfrared)->number, QStringLiteral("11"));
         QCOMPARE(r.sensor, Sensor::Sentinel2);
         QCOMPARE(r.name, safe);
         // Searching from deeper down finds the same bands.
-        QCOMPARE(searchBands({root + u'/' + img}).request.bands[2].path, r.bands[2].path);
+        QCOMPARE(searchBands({root + u'/' + img}).request.band(BandRole::ShortWaveInfrared)->path,
+                 r.band(BandRole::ShortWaveInfrared)->path);
     }
 
     void sentinel2WithoutB08()
@@ -204,8 +302,9 @@ private slots:
                                 "R20m/" + g + "B11_20m.jp2", "R60m/" + g + "B8A_60m.jp2"});
         const BandSearch search = searchBands({root});
         QCOMPARE(search.outcome, BandSearch::Complete);
-        QVERIFY(search.request.bands[1].path.endsWith("R20m/" + g + "B8A_20m.jp2"));
-        QCOMPARE(search.request.bands[1].number, QStringLiteral("8A"));
+        QVERIFY(search.request.band(BandRole::NearInfrared)
+                    ->path.endsWith("R20m/" + g + "B8A_20m.jp2"));
+        QCOMPARE(search.request.band(BandRole::NearInfrared)->number, QStringLiteral("8A"));
         // No product id in granule files alone: the folder names the scene.
         QCOMPARE(search.request.name, QStringLiteral("T31TCJ_20230601T105621"));
     }
@@ -222,10 +321,100 @@ private slots:
         const BandSearch search = searchBands({root});
         QCOMPARE(search.outcome, BandSearch::Complete);
         for (int i = 0; i < 3; ++i)
-            QVERIFY(
-                search.request.bands[i].path.endsWith(QStringLiteral("_SR_B%1.TIF").arg(4 + i)));
+            QVERIFY(search.request.band(BandRole(i))
+                        ->path.endsWith(QStringLiteral("_SR_B%1.TIF").arg(4 + i)));
         QCOMPARE(search.request.sensor, Sensor::Oli);
         QCOMPARE(search.request.name, p);
+    }
+
+    // A folder's search keeps every band of the product that the sensor's
+    // table knows, in its order, each from its best file; masks, quality and
+    // other files are left. The window's narrowing keeps the three roles.
+    void keptBands_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("kept"); // the files taken, by the end of their names
+        QTest::addColumn<QStringList>("numbers");
+        QTest::addColumn<QStringList>("roleNumbers"); // red, near infrared, short-wave infrared
+
+        const auto list = [](const char *words) {
+            return QString::fromLatin1(words).split(u' ', Qt::SkipEmptyParts);
+        };
+        const QString oli = "LC08_L2SP_195025_20130707_20200912_02_T1_";
+        QStringList oliFiles;
+        for (const char *band : {"SR_B1", "SR_B2", "SR_B3", "SR_B4", "SR_B5", "SR_B6", "SR_B7",
+                                 "ST_B10", "QA_PIXEL", "SR_QA_AEROSOL", "ST_QA"})
+            oliFiles << oli + band + ".TIF";
+        oliFiles << oli + "MTL.txt";
+        QTest::newRow("OLI level 2")
+            << oliFiles
+            << list("_SR_B1.TIF _SR_B2.TIF _SR_B3.TIF _SR_B4.TIF _SR_B5.TIF _SR_B6.TIF "
+                    "_SR_B7.TIF _ST_B10.TIF")
+            << list("1 2 3 4 5 6 7 10") << list("4 5 6");
+
+        const QString etm = "LE07_L2SP_195025_20010730_20200917_02_T1_";
+        QStringList etmFiles;
+        for (const char *band : {"SR_B1", "SR_B2", "SR_B3", "SR_B4", "SR_B5", "ST_B6", "SR_B7"})
+            etmFiles << etm + band + ".TIF";
+        QTest::newRow("ETM+ level 2")
+            << etmFiles
+            << list("_SR_B1.TIF _SR_B2.TIF _SR_B3.TIF _SR_B4.TIF _SR_B5.TIF _ST_B6.TIF "
+                    "_SR_B7.TIF")
+            << list("1 2 3 4 5 6 7") << list("3 4 5");
+
+        const QString g = "T31TCJ_20230601T105621_";
+        QStringList s2Files;
+        for (const char *band : {"R10m/B02_10m", "R10m/B03_10m", "R10m/B04_10m", "R10m/B08_10m",
+                                 "R10m/TCI_10m", "R20m/B02_20m", "R20m/B04_20m", "R20m/B05_20m",
+                                 "R20m/B8A_20m", "R20m/B11_20m", "R20m/B12_20m", "R20m/SCL_20m",
+                                 "R60m/B01_60m", "R60m/B02_60m", "R60m/B11_60m", "R60m/B12_60m"}) {
+            const QString file = QString::fromLatin1(band);
+            s2Files << file.left(5) + g + file.mid(5) + ".jp2";
+        }
+        QTest::newRow("Sentinel-2 level 2")
+            << s2Files
+            << list("B01_60m.jp2 B02_10m.jp2 B03_10m.jp2 B04_10m.jp2 B05_20m.jp2 B08_10m.jp2 "
+                    "B8A_20m.jp2 B11_20m.jp2 B12_20m.jp2")
+            << list("1 2 3 4 5 8 8A 11 12") << list("4 8 11");
+        QTest::newRow("Sentinel-2 without B08")
+            << QStringList{g + "B04_20m.jp2", g + "B8A_20m.jp2", g + "B8A_60m.jp2",
+                           g + "B11_20m.jp2", g + "B12_20m.jp2"}
+            << list("B04_20m.jp2 B8A_20m.jp2 B11_20m.jp2 B12_20m.jp2") << list("4 8A 11 12")
+            << list("4 8A 11");
+    }
+
+    void keptBands()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, kept);
+        QFETCH(QStringList, numbers);
+        QFETCH(QStringList, roleNumbers);
+        const QString root =
+            makeTree(QStringLiteral("kept %1").arg(QTest::currentDataTag()), files);
+        const BandSearch search = searchBands({root});
+        QCOMPARE(search.outcome, BandSearch::Complete);
+        const SceneRequest &r = search.request;
+        QStringList foundNumbers;
+        for (const BandSource &band : r.bands)
+            foundNumbers << band.number;
+        QCOMPARE(foundNumbers, numbers);
+        for (std::size_t i = 0; i < r.bands.size(); ++i) {
+            const BandSource &band = r.bands[i];
+            QVERIFY2(band.path.endsWith(kept[int(i)]), qPrintable(band.path));
+            const int role = roleNumbers.indexOf(band.number);
+            QCOMPARE(band.role, role < 0 ? BandRole::None : BandRole(role));
+        }
+
+        const SceneRequest narrowed = r.roleBandsOnly();
+        QCOMPARE(int(narrowed.bands.size()), 3);
+        for (BandRole role : kRoles) {
+            const BandSource &band = narrowed.bands[std::size_t(role)];
+            QCOMPARE(band.role, role);
+            QCOMPARE(band.number, roleNumbers[int(role)]);
+            QCOMPARE(band.path, r.band(role)->path);
+        }
+        QCOMPARE(narrowed.name, r.name);
+        QCOMPARE(narrowed.sensor, r.sensor);
     }
 
     void outcomes_data()
@@ -246,6 +435,10 @@ private slots:
                                      << int(BandSearch::SeveralProducts) << 0;
         QTest::newRow("two of three")
             << QStringList{a + "3.TIF", a + "4.TIF", a + "1.TIF"} << int(BandSearch::Partial) << 2;
+        // Products count by their bands for the three roles.
+        QTest::newRow("another date's other band")
+            << QStringList{a + "3.TIF", a + "4.TIF", a + "5.TIF", b + "1.TIF"}
+            << int(BandSearch::Complete) << 3;
         QTest::newRow("nothing") << QStringList{"fotos/playa.jpg", "notas.txt",
                                                 "MSK_CLDPRB_20m.jp2"}
                                  << int(BandSearch::NothingRecognisable) << 0;
@@ -260,8 +453,8 @@ private slots:
         const BandSearch search = searchBands({root});
         QTEST(int(search.outcome), "outcome");
         int set = 0;
-        for (const BandSource &band : search.request.bands)
-            set += band.isSet();
+        for (BandRole role : kRoles)
+            set += search.request.band(role) && search.request.band(role)->isSet();
         QTEST(set, "rolesSet");
         if (search.outcome == BandSearch::SeveralProducts) {
             QCOMPARE(search.products.size(), 2);
@@ -281,15 +474,15 @@ private slots:
         const BandSearch named = searchBands(
             {root + u'/' + a + "6.TIF", root + u'/' + a + "4.TIF", root + u'/' + a + "5.TIF"});
         QCOMPARE(named.outcome, BandSearch::Complete);
-        QVERIFY(named.request.bands[0].path.endsWith("_B4.TIF"));
-        QVERIFY(named.request.bands[2].path.endsWith("_B6.TIF"));
+        QVERIFY(named.request.band(BandRole::Red)->path.endsWith("_B4.TIF"));
+        QVERIFY(named.request.band(BandRole::ShortWaveInfrared)->path.endsWith("_B6.TIF"));
 
         // A file whose name says nothing takes the free role, to be checked.
         const BandSearch mixed = searchBands(
             {root + u'/' + a + "4.TIF", root + "/extra.tif", root + u'/' + a + "6.TIF"});
         QCOMPARE(mixed.outcome, BandSearch::Partial);
-        QVERIFY(mixed.request.bands[1].path.endsWith("/extra.tif"));
-        QCOMPARE(mixed.request.bands[1].number, QString());
+        QVERIFY(mixed.request.band(BandRole::NearInfrared)->path.endsWith("/extra.tif"));
+        QCOMPARE(mixed.request.band(BandRole::NearInfrared)->number, QString());
 
         const BandSearch unnamed = searchBands({root + "/extra.tif"});
         QCOMPARE(unnamed.outcome, BandSearch::Partial);

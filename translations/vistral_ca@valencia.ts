@@ -866,5 +866,92 @@ Opcions:
         <source>La escena %1 es demasiado grande para la memoria de este ordenador: se acabó la memoria al leerla. Cierre otros programas o abra una escena más pequeña.</source>
         <translation>L&apos;escena %1 és massa gran per a la memòria d&apos;este ordinador: s&apos;ha acabat la memòria en llegir-la. Tanqueu altres programes o obriu una escena més xicoteta.</translation>
     </message>
+    <message>
+        <source>Se ha dado más de una banda roja; se espera una sola banda para cada papel</source>
+        <translation>S&apos;ha donat més d&apos;una banda roja; s&apos;espera una sola banda per a cada paper</translation>
+    </message>
+    <message>
+        <source>Se ha dado más de una banda del infrarrojo cercano (IRC); se espera una sola banda para cada papel</source>
+        <translation>S&apos;ha donat més d&apos;una banda de l&apos;infraroig proper (NIR); s&apos;espera una sola banda per a cada paper</translation>
+    </message>
+    <message>
+        <source>Se ha dado más de una banda del infrarrojo de onda corta (SWIR); se espera una sola banda para cada papel</source>
+        <translation>S&apos;ha donat més d&apos;una banda de l&apos;infraroig d&apos;ona curta (SWIR); s&apos;espera una sola banda per a cada paper</translation>
+    </message>
+    <message>
+        <source>se ha dado dos veces, con su banda %1; se espera cada banda una sola vez</source>
+        <translation>s&apos;ha donat dues voltes, amb la seua banda %1; s&apos;espera cada banda una sola volta</translation>
+    </message>
+</context>
+<context>
+    <name>SensorBands</name>
+    <message>
+        <source>Costero y aerosoles</source>
+        <translation>Costaner i aerosols</translation>
+    </message>
+    <message>
+        <source>Azul</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Verde</source>
+        <translation>Verd</translation>
+    </message>
+    <message>
+        <source>Rojo</source>
+        <translation>Roig</translation>
+    </message>
+    <message>
+        <source>Borde rojo 1</source>
+        <translation>Vora del roig 1</translation>
+    </message>
+    <message>
+        <source>Borde rojo 2</source>
+        <translation>Vora del roig 2</translation>
+    </message>
+    <message>
+        <source>Borde rojo 3</source>
+        <translation>Vora del roig 3</translation>
+    </message>
+    <message>
+        <source>Infrarrojo cercano (IRC)</source>
+        <translation>Infraroig proper (NIR)</translation>
+    </message>
+    <message>
+        <source>Infrarrojo cercano estrecho (IRC)</source>
+        <translation>Infraroig proper estret (NIR)</translation>
+    </message>
+    <message>
+        <source>Vapor de agua</source>
+        <translation>Vapor d&apos;aigua</translation>
+    </message>
+    <message>
+        <source>Cirros</source>
+        <translation>Cirrus</translation>
+    </message>
+    <message>
+        <source>Infrarrojo de onda corta 1 (SWIR 1)</source>
+        <translation>Infraroig d&apos;ona curta 1 (SWIR 1)</translation>
+    </message>
+    <message>
+        <source>Infrarrojo de onda corta 2 (SWIR 2)</source>
+        <translation>Infraroig d&apos;ona curta 2 (SWIR 2)</translation>
+    </message>
+    <message>
+        <source>Infrarrojo térmico</source>
+        <translation>Infraroig tèrmic</translation>
+    </message>
+    <message>
+        <source>Infrarrojo térmico 1</source>
+        <translation>Infraroig tèrmic 1</translation>
+    </message>
+    <message>
+        <source>Infrarrojo térmico 2</source>
+        <translation>Infraroig tèrmic 2</translation>
+    </message>
+    <message>
+        <source>Pancromático</source>
+        <translation>Pancromàtic</translation>
+    </message>
 </context>
 </TS>

@@ -866,5 +866,92 @@ Options:
         <source>La escena %1 es demasiado grande para la memoria de este ordenador: se acabó la memoria al leerla. Cierre otros programas o abra una escena más pequeña.</source>
         <translation>The scene %1 is too large for this computer&apos;s memory: the memory ran out while it was being read. Close other programs or open a smaller scene.</translation>
     </message>
+    <message>
+        <source>Se ha dado más de una banda roja; se espera una sola banda para cada papel</source>
+        <translation>More than one red band is given; a single band for each role is expected</translation>
+    </message>
+    <message>
+        <source>Se ha dado más de una banda del infrarrojo cercano (IRC); se espera una sola banda para cada papel</source>
+        <translation>More than one near-infrared band (NIR) is given; a single band for each role is expected</translation>
+    </message>
+    <message>
+        <source>Se ha dado más de una banda del infrarrojo de onda corta (SWIR); se espera una sola banda para cada papel</source>
+        <translation>More than one short-wave infrared band (SWIR) is given; a single band for each role is expected</translation>
+    </message>
+    <message>
+        <source>se ha dado dos veces, con su banda %1; se espera cada banda una sola vez</source>
+        <translation>its band %1 is given twice; each band is expected only once</translation>
+    </message>
+</context>
+<context>
+    <name>SensorBands</name>
+    <message>
+        <source>Costero y aerosoles</source>
+        <translation>Coastal and aerosol</translation>
+    </message>
+    <message>
+        <source>Azul</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Verde</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Rojo</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Borde rojo 1</source>
+        <translation>Red edge 1</translation>
+    </message>
+    <message>
+        <source>Borde rojo 2</source>
+        <translation>Red edge 2</translation>
+    </message>
+    <message>
+        <source>Borde rojo 3</source>
+        <translation>Red edge 3</translation>
+    </message>
+    <message>
+        <source>Infrarrojo cercano (IRC)</source>
+        <translation>Near infrared (NIR)</translation>
+    </message>
+    <message>
+        <source>Infrarrojo cercano estrecho (IRC)</source>
+        <translation>Narrow near infrared (NIR)</translation>
+    </message>
+    <message>
+        <source>Vapor de agua</source>
+        <translation>Water vapour</translation>
+    </message>
+    <message>
+        <source>Cirros</source>
+        <translation>Cirrus</translation>
+    </message>
+    <message>
+        <source>Infrarrojo de onda corta 1 (SWIR 1)</source>
+        <translation>Short-wave infrared 1 (SWIR 1)</translation>
+    </message>
+    <message>
+        <source>Infrarrojo de onda corta 2 (SWIR 2)</source>
+        <translation>Short-wave infrared 2 (SWIR 2)</translation>
+    </message>
+    <message>
+        <source>Infrarrojo térmico</source>
+        <translation>Thermal infrared</translation>
+    </message>
+    <message>
+        <source>Infrarrojo térmico 1</source>
+        <translation>Thermal infrared 1</translation>
+    </message>
+    <message>
+        <source>Infrarrojo térmico 2</source>
+        <translation>Thermal infrared 2</translation>
+    </message>
+    <message>
+        <source>Pancromático</source>
+        <translation>Panchromatic</translation>
+    </message>
 </context>
 </TS>

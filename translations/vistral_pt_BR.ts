@@ -866,5 +866,92 @@ Opções:
         <source>La escena %1 es demasiado grande para la memoria de este ordenador: se acabó la memoria al leerla. Cierre otros programas o abra una escena más pequeña.</source>
         <translation>A cena %1 é grande demais para a memória deste computador: a memória acabou durante a leitura. Feche outros programas ou abra uma cena menor.</translation>
     </message>
+    <message>
+        <source>Se ha dado más de una banda roja; se espera una sola banda para cada papel</source>
+        <translation>Foi dada mais de uma banda vermelha; espera-se uma só banda para cada papel</translation>
+    </message>
+    <message>
+        <source>Se ha dado más de una banda del infrarrojo cercano (IRC); se espera una sola banda para cada papel</source>
+        <translation>Foi dada mais de uma banda do infravermelho próximo (IVP); espera-se uma só banda para cada papel</translation>
+    </message>
+    <message>
+        <source>Se ha dado más de una banda del infrarrojo de onda corta (SWIR); se espera una sola banda para cada papel</source>
+        <translation>Foi dada mais de uma banda do infravermelho de onda curta (SWIR); espera-se uma só banda para cada papel</translation>
+    </message>
+    <message>
+        <source>se ha dado dos veces, con su banda %1; se espera cada banda una sola vez</source>
+        <translation>foi dado duas vezes, com sua banda %1; espera-se cada banda uma só vez</translation>
+    </message>
+</context>
+<context>
+    <name>SensorBands</name>
+    <message>
+        <source>Costero y aerosoles</source>
+        <translation>Costeiro e aerossóis</translation>
+    </message>
+    <message>
+        <source>Azul</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Verde</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Rojo</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>Borde rojo 1</source>
+        <translation>Borda do vermelho 1</translation>
+    </message>
+    <message>
+        <source>Borde rojo 2</source>
+        <translation>Borda do vermelho 2</translation>
+    </message>
+    <message>
+        <source>Borde rojo 3</source>
+        <translation>Borda do vermelho 3</translation>
+    </message>
+    <message>
+        <source>Infrarrojo cercano (IRC)</source>
+        <translation>Infravermelho próximo (IVP)</translation>
+    </message>
+    <message>
+        <source>Infrarrojo cercano estrecho (IRC)</source>
+        <translation>Infravermelho próximo estreito (IVP)</translation>
+    </message>
+    <message>
+        <source>Vapor de agua</source>
+        <translation>Vapor d&apos;água</translation>
+    </message>
+    <message>
+        <source>Cirros</source>
+        <translation>Cirros</translation>
+    </message>
+    <message>
+        <source>Infrarrojo de onda corta 1 (SWIR 1)</source>
+        <translation>Infravermelho de onda curta 1 (SWIR 1)</translation>
+    </message>
+    <message>
+        <source>Infrarrojo de onda corta 2 (SWIR 2)</source>
+        <translation>Infravermelho de onda curta 2 (SWIR 2)</translation>
+    </message>
+    <message>
+        <source>Infrarrojo térmico</source>
+        <translation>Infravermelho termal</translation>
+    </message>
+    <message>
+        <source>Infrarrojo térmico 1</source>
+        <translation>Infravermelho termal 1</translation>
+    </message>
+    <message>
+        <source>Infrarrojo térmico 2</source>
+        <translation>Infravermelho termal 2</translation>
+    </message>
+    <message>
+        <source>Pancromático</source>
+        <translation>Pancromático</translation>
+    </message>
 </context>
 </TS>

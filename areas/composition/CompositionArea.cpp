@@ -245,13 +245,17 @@ void CompositionArea::showScene(std::shared_ptr<const Scene> scene, SceneDrawing
         return;
     }
     const Scene &shown = *m_scene;
-    const std::array<QString, 3> numbers =
-        captionNumbers({shown.bands[0].number, shown.bands[1].number, shown.bands[2].number});
+    std::array<QString, 3> given;
+    for (BandRole role : kRoles)
+        if (const SceneBand *band = shown.band(role))
+            given[int(role)] = band->number;
+    const std::array<QString, 3> numbers = captionNumbers(given);
     const BandCaptions captions = sceneCaptions(numbers);
+    const std::array<QImage, 3> images = shown.images();
     const std::array<CaptionLabel *, 3> labels{ui.LblGC_3, ui.LblGC_4, ui.LblGC_5};
     for (std::size_t i = 0; i < m_bands.size(); ++i) {
         labels[i]->setCaption(captions[i]);
-        m_bands[i]->setPicture(shown.bands[i].image, true, m_drawing.inBandBox[i]);
+        m_bands[i]->setPicture(images[i], true, m_drawing.inBandBox[i]);
         m_bands[i]->setAccessibleName(captions[i]);
         m_bands[i]->setAccessibleDescription(sceneBandDescription(numbers[i], shown.name));
     }
@@ -272,8 +276,9 @@ void CompositionArea::showScene(std::shared_ptr<const Scene> scene, SceneDrawing
                      .value = {},
                      .widestValue = QStringLiteral("-8888888888")};
     probe.value = [scene = m_scene](int band, QPoint pixel) {
-        const SceneBand &b = scene->bands[band];
-        return probeValueText(b.valueAt(pixel.x(), pixel.y()), b.isInteger());
+        const SceneBand *b = scene->band(BandRole(band));
+        return b ? probeValueText(b->valueAt(pixel.x(), pixel.y()), b->isInteger())
+                 : probeValueText(std::nullopt, false);
     };
     m_probe->setScene(probe);
     followInLargeViews();
@@ -292,7 +297,7 @@ void CompositionArea::showEmbeddedScene()
     }
     m_probe->setScene(ProbeScene{.name = {},
                                  .captions = m_embeddedCaptions,
-                                 .nearInfraredNumber = QStringLiteral("4"),
+                                 .nearInfraredNumber = embeddedBandNumber(BandRole::NearInfrared),
                                  .value = {},
                                  .widestValue = {}});
     followInLargeViews();

@@ -112,11 +112,12 @@ void OpenSceneDialog::fill(const SceneRequest &request, const QString &note)
     m_filled = request;
     m_note->setText(note);
     m_note->setVisible(!note.isEmpty());
-    for (int role = 0; role < 3; ++role) {
-        const BandSource &band = request.bands[role];
-        Row &row = m_rows[role];
+    for (BandRole role : kRoles) {
+        const BandSource *given = request.band(role);
+        const BandSource band = given ? *given : BandSource{};
+        Row &row = m_rows[int(role)];
         row.path->setText(band.path);
-        pathChanged(role);
+        pathChanged(int(role));
         row.sample->setValue(band.sample + 1);
         if (!band.number.isEmpty())
             row.number->setText(band.number);
@@ -133,18 +134,17 @@ void OpenSceneDialog::fillFromFolder(const QString &folder)
 SceneRequest OpenSceneDialog::request() const
 {
     SceneRequest request;
-    QStringList paths;
-    for (int role = 0; role < 3; ++role) {
-        const Row &row = m_rows[role];
-        BandSource &band = request.bands[role];
-        band.path = row.path->text().trimmed();
-        band.sample = row.sample->value() - 1;
-        band.number = row.number->text().trimmed();
-        paths << band.path;
+    QStringList paths, filledPaths;
+    for (BandRole role : kRoles) {
+        const Row &row = m_rows[int(role)];
+        request.bands.push_back({.path = row.path->text().trimmed(),
+                                 .sample = row.sample->value() - 1,
+                                 .number = row.number->text().trimmed(),
+                                 .role = role});
+        paths << request.bands.back().path;
+        const BandSource *filled = m_filled.band(role);
+        filledPaths << (filled ? filled->path : QString());
     }
-    QStringList filledPaths;
-    for (const BandSource &band : m_filled.bands)
-        filledPaths << band.path;
     if (paths == filledPaths && !m_filled.name.isEmpty()) {
         request.sensor = m_filled.sensor;
         request.name = m_filled.name;

@@ -10,8 +10,8 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
-// "Abrir escena": a file for each of the three bands (and, for a file of
-// several bands, which of them), the band numbers the captions show, and a
+// "Abrir escena": a file for each of the three roles' bands (and, for a file
+// of several bands, which of them), the band numbers the captions show, and a
 // "Carpeta…" button that fills the rows from a folder. What the names tell
 // comes pre-filled; "Aceptar" is usable once the three files are given.
 class OpenSceneDialog : public QDialog
@@ -27,7 +27,7 @@ public:
     // Fills the rows from a folder, as "Carpeta…" does.
     void fillFromFolder(const QString &folder);
 
-    // What the rows say.
+    // What the rows say: the three roles' bands, in the order of the roles.
     SceneRequest request() const;
 
 private:
@@ -43,7 +43,7 @@ private:
     void pathChanged(int role);
     void updateAccept();
 
-    std::array<Row, 3> m_rows{};
+    std::array<Row, 3> m_rows{}; // by role
     QLabel *m_note = nullptr;
     QPushButton *m_accept = nullptr;
     SceneRequest m_filled; // the last fill, for the scene's name and sensor

@@ -15,17 +15,14 @@ struct OpenedScene {
     Q_DECLARE_TR_FUNCTIONS(OpenedScene)
 };
 
-// The embedded scene's band numbers, for a role the teacher left unnumbered.
-constexpr std::array<const char *, 3> kEmbeddedNumbers{"3", "4", "5"};
-
 } // namespace
 
 std::array<QString, 3> captionNumbers(const std::array<QString, 3> &numbers)
 {
     std::array<QString, 3> shown;
-    for (std::size_t role = 0; role < shown.size(); ++role) {
-        const QString number = numbers[role].trimmed();
-        shown[role] = number.isEmpty() ? QLatin1String(kEmbeddedNumbers[role]) : number;
+    for (BandRole role : kRoles) {
+        const QString number = numbers[int(role)].trimmed();
+        shown[int(role)] = number.isEmpty() ? embeddedBandNumber(role) : number;
     }
     return shown;
 }

@@ -14,7 +14,7 @@
 // 1 near infrared, 2 short-wave infrared).
 
 // The band numbers the captions use: the given ones, and the embedded
-// scene's (3, 4, 5) for a role the teacher left unnumbered.
+// scene's for a role the teacher left unnumbered.
 std::array<QString, 3> captionNumbers(const std::array<QString, 3> &numbers);
 
 // The band captions in the sensor's own numbers: "Banda 4 (roja)",

@@ -16,7 +16,7 @@ class PointerTip;
 struct ProbeScene {
     QString name; // empty for the embedded scene
     BandCaptions captions;
-    QString nearInfraredNumber = QStringLiteral("4");
+    QString nearInfraredNumber = embeddedBandNumber(BandRole::NearInfrared);
     // The text of a band's value at a scene pixel; null: the picture's own value.
     std::function<QString(int band, QPoint scenePixel)> value;
     // The widest text value() gives, to size the tip once.

@@ -8,7 +8,7 @@
 namespace
 {
 
-constexpr int kVegetationBand = 1; // band 4
+constexpr int kVegetationBand = int(BandRole::NearInfrared);
 
 struct GunTexts {
     const char *line;       // a line of the probe: the band on this gun and its value
@@ -32,6 +32,11 @@ QString translated(const char *text)
 
 } // namespace
 
+QString embeddedBandNumber(BandRole role)
+{
+    return roleBandNumber(kEmbeddedSceneSensor, role);
+}
+
 QString bandProbeText(const QString &bandCaption, int value)
 {
     return bandProbeText(bandCaption, QString::number(value));
@@ -44,7 +49,7 @@ QString bandProbeText(const QString &bandCaption, const QString &value)
 
 QString vegetationSentence(const Assignment &assignment)
 {
-    return vegetationSentence(assignment, QStringLiteral("4"));
+    return vegetationSentence(assignment, embeddedBandNumber(BandRole::NearInfrared));
 }
 
 QString vegetationSentence(const Assignment &assignment, const QString &nearInfraredNumber)
@@ -64,7 +69,8 @@ QString compositeProbeText(const Assignment &assignment, const BandCaptions &ban
                                               : qBlue(pixel);
         bandValues[assignment.bandOn(gun)] = QString::number(value);
     }
-    return compositeProbeText(assignment, bandCaptions, bandValues, pixel, QStringLiteral("4"));
+    return compositeProbeText(assignment, bandCaptions, bandValues, pixel,
+                              embeddedBandNumber(BandRole::NearInfrared));
 }
 
 QString compositeProbeText(const Assignment &assignment, const BandCaptions &bandCaptions,

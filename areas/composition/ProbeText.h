@@ -1,14 +1,20 @@
 #pragma once
 
 #include "CompositeCode.h"
+#include "scene/SensorBands.h"
 
 #include <QRgb>
 #include <QString>
 #include <array>
 
 // The texts of the pixel probe, from the values under the pointer. Band
-// captions are given by band index (0, 1, 2 for bands 3, 4, 5).
+// captions are given by band index, which is the band's role.
 using BandCaptions = std::array<QString, 3>;
+
+// The embedded scene of Olinda is a Landsat 7 ETM+ scene: its band numbers
+// by role, from that sensor's table.
+inline constexpr Sensor kEmbeddedSceneSensor = Sensor::EtmPlus;
+QString embeddedBandNumber(BandRole role);
 
 // On a band picture: "Banda 4 (IRC): 173".
 QString bandProbeText(const QString &bandCaption, int value);
@@ -25,9 +31,9 @@ QString compositeProbeText(const Assignment &assignment, const BandCaptions &ban
                            const std::array<QString, 3> &bandValues, QRgb pixel,
                            const QString &nearInfraredNumber);
 
-// Vegetation is bright in band 4, so it takes the colour of the gun that
-// carries band 4: "La vegetación, brillante en la banda 4, aparece verde."
+// Vegetation is bright in the near infrared, so it takes the colour of the
+// gun that carries that band: "La vegetación, brillante en la banda N,
+// aparece verde.", N the embedded scene's near-infrared band.
 QString vegetationSentence(const Assignment &assignment);
-// For a scene whose near-infrared band has another number:
-// "La vegetación, brillante en la banda 5, aparece verde."
+// The same for a scene whose near-infrared band has another number.
 QString vegetationSentence(const Assignment &assignment, const QString &nearInfraredNumber);

@@ -60,7 +60,8 @@ void SceneMenu::openPaths(const QStringList &paths)
     BandSearch search = searchBands(absolute);
     switch (search.outcome) {
     case BandSearch::Complete:
-        m_loader.load(search.request);
+        // The window shows the three roles' bands: the others are not read.
+        m_loader.load(search.request.roleBandsOnly());
         break;
     case BandSearch::Partial:
     case BandSearch::SeveralProducts:
@@ -73,7 +74,8 @@ void SceneMenu::openPaths(const QStringList &paths)
         }
         // Files named in no known way: put them in the rows in their order.
         for (int role = 0; role < int(absolute.size()); ++role)
-            search.request.bands[role].path = absolute[role];
+            search.request.bands.push_back(
+                {.path = absolute[role], .sample = 0, .number = {}, .role = BandRole(role)});
         openDialog(search.request);
         break;
     }

@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const BandFileInfo info = inspectBandFile(g_paths[0]);
     SceneRequest request;
     for (int i = 0; i < 3; ++i)
-        request.bands[i] = {g_paths[i], info.bands > 2 ? i : 0, QString()};
+        request.bands.push_back({g_paths[i], info.bands > 2 ? i : 0, QString(), BandRole(i)});
     std::atomic<bool> cancel{false};
     const SceneLoad scene = loadScene(request, cancel, {}, &openBandReader);
     if (scene) {
