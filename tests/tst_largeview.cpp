@@ -45,13 +45,15 @@ QList<LargeView *> openViews()
     return views;
 }
 
-// Opens a view of `picture` with a double click on it, as the student does.
+// Opens a view of `picture` with a double click on it, as the student does. The application's
+// windows come in no particular order, so the new one is the one that was not open before.
 LargeView *doubleClickOpen(QWidget *picture)
 {
-    const int before = int(openViews().size());
+    const QList<LargeView *> before = openViews();
     QTest::mouseDClick(picture, Qt::LeftButton, {}, picture->rect().center());
-    const QList<LargeView *> views = openViews();
-    return views.size() == before + 1 ? views.last() : nullptr;
+    QList<LargeView *> opened = openViews();
+    opened.removeIf([&](LargeView *view) { return before.contains(view); });
+    return opened.size() == 1 ? opened.first() : nullptr;
 }
 
 } // namespace
