@@ -84,10 +84,20 @@ void ZoomView::zoomBy(double factor, QPointF viewPoint)
     const double scale = clampedScale(m_scale * factor);
     if (scale == m_scale)
         return;
+    const bool zoomingIn = scale > m_scale;
+    if (!zoomingIn && scale == fitScale()) {
+        fit(); // back to the whole picture, centred as it opened
+        return;
+    }
     m_scale = scale;
     m_centre = under - fromCentre / m_scale;
     m_fitted = false;
-    keepInView();
+    // Zooming in on the picture, the pixel under the pointer stays there, even where that
+    // leaves a strip of background beside the picture for now (near its edge, or while it is
+    // narrower than the view): each further step in narrows the strip. Zooming out, or in
+    // from off the picture, the picture slides back to fill the view or to lie within it.
+    if (!zoomingIn || !QRectF(m_image.rect()).contains(under))
+        keepInView();
     moved();
 }
 
@@ -105,25 +115,42 @@ void ZoomView::panBy(QPointF viewPixels)
 {
     if (m_image.isNull())
         return;
-    m_centre += viewPixels * devicePixelRatioF() / m_scale;
+    // Along a side where the picture is narrower than the view there is nothing to bring in.
+    const QSizeF half = halfViewInPicture();
+    const QPointF step = viewPixels * devicePixelRatioF() / m_scale;
+    const QPointF from = m_centre;
+    m_centre += QPointF(2 * half.width() < m_image.width() ? step.x() : 0.0,
+                        2 * half.height() < m_image.height() ? step.y() : 0.0);
     m_fitted = false;
-    keepInView();
+    keepInView(from);
     moved();
 }
 
-// The picture never leaves the view: where it is smaller than the view it is
-// centred, else its edges stay at or beyond the view's.
-void ZoomView::keepInView()
+QSizeF ZoomView::halfViewInPicture() const
 {
     const double ratio = devicePixelRatioF();
-    const QSizeF half(width() * ratio / m_scale / 2.0, height() * ratio / m_scale / 2.0);
-    auto within = [](double centre, double half, double extent) {
-        if (2 * half >= extent)
-            return extent / 2.0;
-        return std::clamp(centre, half, extent - half);
+    return QSizeF(width() * ratio / m_scale / 2.0, height() * ratio / m_scale / 2.0);
+}
+
+// The picture never leaves the view: where it is larger than the view its edges stay at or
+// beyond the view's, where it is smaller it stays within the view. A move from `from` (where a
+// zoom in may have left the picture outside those bounds) may also stop where it started, so
+// that a pan never makes the picture jump.
+void ZoomView::keepInView(std::optional<QPointF> from)
+{
+    const QSizeF half = halfViewInPicture();
+    auto within = [](double centre, double half, double extent, std::optional<double> start) {
+        double least = std::min(half, extent - half), most = std::max(half, extent - half);
+        if (start) {
+            least = std::min(least, *start);
+            most = std::max(most, *start);
+        }
+        return std::clamp(centre, least, most);
     };
-    m_centre = QPointF(within(m_centre.x(), half.width(), m_image.width()),
-                       within(m_centre.y(), half.height(), m_image.height()));
+    m_centre = QPointF(within(m_centre.x(), half.width(), m_image.width(),
+                              from ? std::optional<double>(from->x()) : std::nullopt),
+                       within(m_centre.y(), half.height(), m_image.height(),
+                              from ? std::optional<double>(from->y()) : std::nullopt));
 }
 
 void ZoomView::moved()

@@ -72,7 +72,8 @@ protected:
 private:
     double fitScale() const;
     double clampedScale(double scale) const;
-    void keepInView();
+    void keepInView(std::optional<QPointF> from = std::nullopt);
+    QSizeF halfViewInPicture() const;
     void moved();
     const QImage &level(int k);
     QRectF visiblePictureRect() const;                  // in picture pixels

@@ -79,20 +79,26 @@ void TestLargeView::zoomKeepsTheRightPointStill_data()
 {
     QTest::addColumn<bool>("withWheel"); // else + and −
     QTest::addColumn<QPointF>("at");     // the pointer, for the wheel
-    QTest::newRow("wheel at the centre") << true << QPointF(200, 200);
-    QTest::newRow("wheel off the centre") << true << QPointF(120, 310);
-    QTest::newRow("keys") << false << QPointF(200, 200);
+    QTest::addColumn<QSize>("viewSize");
+    QTest::newRow("wheel at the centre") << true << QPointF(200, 200) << QSize(400, 400);
+    QTest::newRow("wheel off the centre") << true << QPointF(120, 310) << QSize(400, 400);
+    QTest::newRow("keys") << false << QPointF(200, 200) << QSize(400, 400);
+    // The picture first fills the view's height only: the pixel stays under the pointer while
+    // the picture is still narrower than the view.
+    QTest::newRow("wheel off the centre, picture narrower than the view")
+        << true << QPointF(150, 300) << QSize(600, 400);
 }
 
 // The wheel zooms around the pointer, + and − around the view's centre: the picture pixel there
-// stays there. Zooming in stops at the largest zoom, which is at least 8 screen pixels a pixel.
+// stays there. Zooming in stops at the largest zoom, which is at least 8 screen pixels a pixel;
+// zooming out stops at the whole picture, fitted again.
 void TestLargeView::zoomKeepsTheRightPointStill()
 {
     QFETCH(bool, withWheel);
     QFETCH(QPointF, at);
-    // A square picture fills a square view: it is never centred again while it grows.
+    QFETCH(QSize, viewSize);
     ZoomView view;
-    view.resize(400, 400);
+    view.resize(viewSize);
     view.setImage(coordinates(2048, 2048));
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -127,6 +133,8 @@ void TestLargeView::zoomKeepsTheRightPointStill()
             QTest::keyClick(&view, Qt::Key_Minus);
     }
     QCOMPARE(view.devicePixelsPerPixel(), fitted); // never smaller than the whole picture
+    QVERIFY(view.isFitted());
+    QCOMPARE(view.centre(), QPointF(1024, 1024));
 }
 
 // The arrows move the picture within its edges; "1:1" draws one picture pixel per screen
