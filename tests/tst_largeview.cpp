@@ -9,6 +9,7 @@
 #include "areas/composition/SceneOpening.h"
 #include "controls/ZoomView.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -213,6 +214,11 @@ void TestLargeView::opensOnTheDoubleClickedPicture()
     QCOMPARE(view->windowTitle(), title);
     QCOMPARE(view->accessibleName(), title);
     QVERIFY(view->accessibleDescription().contains(title));
+    // To a screen reader a window of its own, as the desktop's other windows.
+    QAccessibleInterface *told = QAccessible::queryAccessibleInterface(view);
+    QVERIFY(told);
+    QCOMPARE(told->role(), QAccessible::Window);
+    QCOMPARE(told->text(QAccessible::Name), title);
     QVERIFY(view->width() > box->width() && view->height() > box->height());
     QCOMPARE(view->zoomView()->image(), box->picture().convertToFormat(QImage::Format_RGB32));
 }
@@ -236,6 +242,9 @@ void TestLargeView::followsOrHolds()
     f.click("BotNewSim");
     QVERIFY(zoom->image().isNull());
     QCOMPARE(following->windowTitle(), QStringLiteral("Olinda — Composición"));
+    QVERIFY2(following->accessibleDescription().startsWith(
+                 QStringLiteral("Olinda — Composición, sin imagen")),
+             qPrintable(following->accessibleDescription()));
     QCOMPARE(zoom->devicePixelsPerPixel(), scale);
 
     PictureBox *second = showComposite(f, 453);

@@ -426,8 +426,8 @@ Opcions:
         <translation>Composició</translation>
     </message>
     <message>
-        <source>Sin imagen: la composición se muestra al pulsar «Composición RGB».</source>
-        <translation>Sense imatge: la composició es mostra en prémer «Composició RGB».</translation>
+        <source>%1, sin imagen: la composición se muestra al pulsar «Composición RGB».</source>
+        <translation>%1, sense imatge: la composició es mostra en prémer «Composició RGB».</translation>
     </message>
     <message>
         <source>%1, ampliada. La rueda o + y − acercan y alejan; las flechas desplazan; F11, pantalla completa.</source>

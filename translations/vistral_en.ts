@@ -426,8 +426,8 @@ Options:
         <translation>Composite</translation>
     </message>
     <message>
-        <source>Sin imagen: la composición se muestra al pulsar «Composición RGB».</source>
-        <translation>No picture: the composite shows when ‘RGB composite’ is pressed.</translation>
+        <source>%1, sin imagen: la composición se muestra al pulsar «Composición RGB».</source>
+        <translation>%1, no picture: the composite shows when ‘RGB composite’ is pressed.</translation>
     </message>
     <message>
         <source>%1, ampliada. La rueda o + y − acercan y alejan; las flechas desplazan; F11, pantalla completa.</source>
