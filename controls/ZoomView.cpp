@@ -31,7 +31,7 @@ void ZoomView::setImage(const QImage &image)
 {
     m_image = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
     m_levels.clear();
-    m_restFrame = QPixmap();
+    m_restFrameDrawn = false;
     if (!m_image.isNull()) {
         // A picture of another size starts fitted; one of the last one's size
         // keeps the zoom, so a class comparing composites sees the same spot.
@@ -169,7 +169,7 @@ void ZoomView::timerEvent(QTimerEvent *event)
     }
     m_rest.stop();
     m_moving = false;
-    m_restFrame = QPixmap();
+    m_restFrameDrawn = false;
     update();
 }
 
@@ -214,6 +214,23 @@ const QImage &ZoomView::level(int k)
     return m_levels[k];
 }
 
+namespace
+{
+
+// Fills what the picture leaves of `area`: the picture is drawn over the pixels it only
+// partly covers, so only those wholly outside it are filled, and none is written twice.
+void fillAround(QPainter &painter, const QRect &area, const QRectF &picture, const QColor &colour)
+{
+    const QRect inner(
+        QPoint(int(std::ceil(picture.left())), int(std::ceil(picture.top()))),
+        QPoint(int(std::floor(picture.right())) - 1, int(std::floor(picture.bottom())) - 1));
+    const QRegion around = QRegion(area).subtracted(QRegion(inner.intersected(area)));
+    for (const QRect &part : around)
+        painter.fillRect(part, colour);
+}
+
+} // namespace
+
 void ZoomView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -222,8 +239,10 @@ void ZoomView::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), background);
         return;
     }
-    if (!m_moving && !m_restFrame.isNull() && m_restFrame.size() == size() * devicePixelRatioF()) {
-        painter.drawPixmap(0, 0, m_restFrame);
+    const double ratio = devicePixelRatioF();
+    const QSize deviceSize = (QSizeF(size()) * ratio).toSize();
+    if (!m_moving && m_restFrameDrawn && m_restFrame.size() == deviceSize) {
+        painter.drawImage(QPointF(0, 0), m_restFrame);
         m_drewSmoothly = true;
         return;
     }
@@ -238,48 +257,38 @@ void ZoomView::paintEvent(QPaintEvent *)
     const double down = double(source.width()) / m_image.width();
     const QRectF sourceRect(shown.topLeft() * down, shown.size() * down);
 
+    // Only the visible part of the level is read, straight into the window's buffer: no copy
+    // of the picture, no scaled picture in between, no pixel written twice.
     if (m_moving) {
-        painter.fillRect(rect(), background);
+        fillAround(painter, rect(), target, background);
         painter.drawImage(target, source, sourceRect);
         m_drewSmoothly = false;
         return;
     }
-    // At rest: one smooth frame, kept until the next move or resize.
-    const double ratio = devicePixelRatioF();
-    QPixmap frame(size() * ratio);
-    frame.setDevicePixelRatio(ratio);
-    frame.fill(background);
+    // At rest: one smooth frame in device pixels, kept (its memory too) until the next move or
+    // resize. The level is never more than twice the screen's pixels, so a bilinear draw from it
+    // loses nothing; far enlarged, each picture pixel shows as a square, as when moving.
+    if (m_restFrame.size() != deviceSize)
+        m_restFrame = QImage(deviceSize, QImage::Format_RGB32);
+    m_restFrame.setDevicePixelRatio(1.0);
     {
-        QPainter framePainter(&frame);
-        const QRect deviceTarget(QPointF(target.topLeft() * ratio).toPoint(),
-                                 QSizeF(target.size() * ratio).toSize());
-        if (!deviceTarget.isEmpty()) {
-            const QRect sourcePixels = sourceRect.toAlignedRect().intersected(source.rect());
-            const QImage crop = source.copy(sourcePixels);
-            // Where the crop rounded outwards, its extra part is drawn beyond the target.
-            const double sx = deviceTarget.width() / sourceRect.width();
-            const double sy = deviceTarget.height() / sourceRect.height();
-            const QRectF cropTarget(deviceTarget.x() + (sourcePixels.x() - sourceRect.x()) * sx,
-                                    deviceTarget.y() + (sourcePixels.y() - sourceRect.y()) * sy,
-                                    sourcePixels.width() * sx, sourcePixels.height() * sy);
-            const bool enlarged = sx > 1.0;
-            const QImage scaled = crop.scaled(
-                QSizeF(cropTarget.size()).toSize().expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio,
-                enlarged && sx >= 4.0 ? Qt::FastTransformation : Qt::SmoothTransformation);
-            framePainter.setClipRect(deviceTarget);
-            framePainter.scale(1.0 / ratio, 1.0 / ratio);
-            framePainter.drawImage(cropTarget.topLeft(), scaled);
-        }
+        QPainter framePainter(&m_restFrame);
+        const QRectF deviceTarget(target.topLeft() * ratio, target.size() * ratio);
+        fillAround(framePainter, m_restFrame.rect(), deviceTarget, background);
+        framePainter.setRenderHint(QPainter::SmoothPixmapTransform,
+                                   deviceTarget.width() < 4.0 * sourceRect.width());
+        framePainter.drawImage(deviceTarget, source, sourceRect);
     }
-    m_restFrame = frame;
-    painter.drawPixmap(0, 0, m_restFrame);
+    m_restFrame.setDevicePixelRatio(ratio);
+    m_restFrameDrawn = true;
+    painter.drawImage(QPointF(0, 0), m_restFrame);
     m_drewSmoothly = true;
 }
 
 void ZoomView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_restFrame = QPixmap();
+    m_restFrameDrawn = false;
     if (m_fitted)
         m_scale = fitScale();
     m_scale = clampedScale(m_scale);

@@ -2,7 +2,6 @@
 
 #include <QBasicTimer>
 #include <QImage>
-#include <QPixmap>
 #include <QPointF>
 #include <QWidget>
 #include <optional>
@@ -87,7 +86,9 @@ private:
     bool m_fitted = true;
     bool m_moving = false;
     bool m_drewSmoothly = false;
-    QBasicTimer m_rest;  // runs while the view moves; at its end the frame is drawn smoothly
-    QPixmap m_restFrame; // the last smooth frame, reused while nothing moves
+    QBasicTimer m_rest; // runs while the view moves; at its end the frame is drawn smoothly
+    QImage
+        m_restFrame; // the last smooth frame, reused while nothing moves; its memory, for the next
+    bool m_restFrameDrawn = false;
     std::optional<QPointF> m_dragFrom;
 };

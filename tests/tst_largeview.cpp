@@ -68,6 +68,8 @@ private slots:
     void zoomKeepsTheRightPointStill();
     void panFitAndOneToOne();
     void smoothOnlyAtRest();
+    void drawsThePictureAndTheBackgroundAround_data();
+    void drawsThePictureAndTheBackgroundAround();
     void opensOnTheDoubleClickedPicture_data();
     void opensOnTheDoubleClickedPicture();
     void followsOrHolds();
@@ -188,6 +190,38 @@ void TestLargeView::smoothOnlyAtRest()
     view.repaint();
     QVERIFY(!view.drewSmoothly());
     QTRY_VERIFY(view.drewSmoothly());
+}
+
+void TestLargeView::drawsThePictureAndTheBackgroundAround_data()
+{
+    QTest::addColumn<bool>("atRest");
+    QTest::newRow("while moving") << false;
+    QTest::newRow("at rest") << true;
+}
+
+// At one picture pixel per screen pixel the view shows the picture's own pixels, centred, and
+// the window's background around it, whether moving or at rest.
+void TestLargeView::drawsThePictureAndTheBackgroundAround()
+{
+    QFETCH(bool, atRest);
+    ZoomView view;
+    view.resize(400, 300);
+    const QImage picture = coordinates(300, 200);
+    view.setImage(picture);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    if (view.devicePixelRatioF() != 1.0)
+        QSKIP("one picture pixel per screen pixel is checked at a device pixel ratio of 1");
+    view.actualSize();
+    if (atRest)
+        QTRY_VERIFY(view.drewSmoothly());
+    const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(view.drewSmoothly(), atRest);
+    QCOMPARE(shown.copy(50, 50, 300, 200), picture);
+    const QRgb background = view.palette().color(QPalette::Window).rgb();
+    for (const QPoint at : {QPoint(0, 0), QPoint(49, 150), QPoint(350, 150), QPoint(200, 49),
+                            QPoint(200, 250), QPoint(399, 299)})
+        QCOMPARE(QColor(shown.pixel(at)), QColor(background));
 }
 
 void TestLargeView::opensOnTheDoubleClickedPicture_data()
