@@ -42,6 +42,13 @@ void ZoomView::setImage(const QImage &image)
     update();
 }
 
+void ZoomView::setEmptyText(const QString &text)
+{
+    m_emptyText = text;
+    if (m_image.isNull())
+        update();
+}
+
 double ZoomView::fitScale() const
 {
     if (m_image.isNull() || width() <= 0 || height() <= 0)
@@ -237,6 +244,13 @@ void ZoomView::paintEvent(QPaintEvent *)
     const QColor background = palette().color(QPalette::Window);
     if (m_image.isNull()) {
         painter.fillRect(rect(), background);
+        // Larger than the window's text, to be read across a classroom.
+        QFont font = painter.font();
+        font.setPointSizeF(font.pointSizeF() * 1.5);
+        painter.setFont(font);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(rect().adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap,
+                         m_emptyText);
         return;
     }
     const double ratio = devicePixelRatioF();

@@ -28,6 +28,8 @@ public:
     // nothing and keeps them too.
     void setImage(const QImage &image);
     const QImage &image() const { return m_image; }
+    // What the view says while it has no picture, in the middle of the view.
+    void setEmptyText(const QString &text);
 
     // Screen (device) pixels per picture pixel.
     double devicePixelsPerPixel() const { return m_scale; }
@@ -79,6 +81,7 @@ private:
     QRectF targetRect(const QRectF &pictureRect) const; // in view (logical) pixels
 
     QImage m_image;
+    QString m_emptyText;
     QSize m_lastSize;             // of the last picture shown, to keep the zoom for one of its size
     std::vector<QImage> m_levels; // m_levels[k]: the picture halved k times
     double m_scale = 1.0;         // device pixels per picture pixel

@@ -279,6 +279,14 @@ void TestLargeView::followsOrHolds()
     QVERIFY2(following->accessibleDescription().startsWith(
                  QStringLiteral("Olinda — Composición, sin imagen")),
              qPrintable(following->accessibleDescription()));
+    // Not a blank window: it says where the composite went, in the window's text colour.
+    const QImage empty = zoom->grab().toImage();
+    const QRgb text = zoom->palette().color(QPalette::WindowText).rgb();
+    bool written = false;
+    for (int y = 0; y < empty.height() && !written; ++y)
+        for (int x = 0; x < empty.width() && !written; ++x)
+            written = empty.pixel(x, y) == text;
+    QVERIFY(written);
     QCOMPARE(zoom->devicePixelsPerPixel(), scale);
 
     PictureBox *second = showComposite(f, 453);

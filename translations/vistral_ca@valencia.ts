@@ -426,6 +426,10 @@ Opcions:
         <translation>Composició</translation>
     </message>
     <message>
+        <source>Sin imagen: la composición se muestra al pulsar «Composición RGB».</source>
+        <translation>Sense imatge: la composició es mostra en prémer «Composició RGB».</translation>
+    </message>
+    <message>
         <source>%1, sin imagen: la composición se muestra al pulsar «Composición RGB».</source>
         <translation>%1, sense imatge: la composició es mostra en prémer «Composició RGB».</translation>
     </message>

@@ -426,6 +426,10 @@ Options:
         <translation>Composite</translation>
     </message>
     <message>
+        <source>Sin imagen: la composición se muestra al pulsar «Composición RGB».</source>
+        <translation>No picture: the composite shows when ‘RGB composite’ is pressed.</translation>
+    </message>
+    <message>
         <source>%1, sin imagen: la composición se muestra al pulsar «Composición RGB».</source>
         <translation>%1, no picture: the composite shows when ‘RGB composite’ is pressed.</translation>
     </message>

@@ -426,6 +426,10 @@ Opções:
         <translation>Composição</translation>
     </message>
     <message>
+        <source>Sin imagen: la composición se muestra al pulsar «Composición RGB».</source>
+        <translation>Sem imagem: a composição aparece ao pressionar “Composição RGB”.</translation>
+    </message>
+    <message>
         <source>%1, sin imagen: la composición se muestra al pulsar «Composición RGB».</source>
         <translation>%1, sem imagem: a composição aparece ao pressionar “Composição RGB”.</translation>
     </message>

@@ -101,6 +101,7 @@ void LargeView::follow()
 void LargeView::showPicture(const LargePicture &picture)
 {
     m_view->setImage(picture.image);
+    m_view->setEmptyText(tr("Sin imagen: la composición se muestra al pulsar «Composición RGB»."));
     setWindowTitle(picture.title);
     setAccessibleName(picture.title);
     setAccessibleDescription((picture.image.isNull()
