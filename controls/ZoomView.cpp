@@ -387,3 +387,13 @@ void ZoomView::leaveEvent(QEvent *event)
     emit pointerLeft();
     QWidget::leaveEvent(event);
 }
+
+// A desktop turning dark (or light) while the view rests: the kept frame has the old background.
+void ZoomView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange) {
+        m_restFrameDrawn = false;
+        update();
+    }
+    QWidget::changeEvent(event);
+}

@@ -219,9 +219,19 @@ void TestLargeView::drawsThePictureAndTheBackgroundAround()
     QCOMPARE(view.drewSmoothly(), atRest);
     QCOMPARE(shown.copy(50, 50, 300, 200), picture);
     const QRgb background = view.palette().color(QPalette::Window).rgb();
-    for (const QPoint at : {QPoint(0, 0), QPoint(49, 150), QPoint(350, 150), QPoint(200, 49),
-                            QPoint(200, 250), QPoint(399, 299)})
+    const QPoint around[] = {QPoint(0, 0),    QPoint(49, 150),  QPoint(350, 150),
+                             QPoint(200, 49), QPoint(200, 250), QPoint(399, 299)};
+    for (const QPoint at : around)
         QCOMPARE(QColor(shown.pixel(at)), QColor(background));
+
+    // The desktop turns dark: the background follows at once, moving or at rest.
+    QPalette dark = view.palette();
+    dark.setColor(QPalette::Window, QColor(0x30, 0x2f, 0x2e));
+    view.setPalette(dark);
+    const QImage darkened = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const QPoint at : around)
+        QCOMPARE(QColor(darkened.pixel(at)), QColor(0x30, 0x2f, 0x2e));
+    QCOMPARE(darkened.copy(50, 50, 300, 200), picture);
 }
 
 void TestLargeView::opensOnTheDoubleClickedPicture_data()
