@@ -144,6 +144,11 @@ void ColoresRgb::Form_Load()
     ui.Lblcaja->setCaption(BasicArea::prompt()); // its Change sets the buttons
 }
 
+namespace
+{
+constexpr qint16 kCompositionArea = 3; // the selectors' order
+} // namespace
+
 void ColoresRgb::Opt_Bot_Click(qint16 index)
 {
     if (index < 0 || index >= qint16(m_areas.size()))
@@ -180,6 +185,13 @@ void ColoresRgb::keyPressEvent(QKeyEvent *event)
 
 void ColoresRgb::openPaths(const QStringList &paths)
 {
+    // The scene goes to the composition area: select it as a click on its
+    // selector would, so the bands show there as soon as they are read. Where
+    // it is selected already, the student's work in it stays.
+    if (!ui.Opt_Bot_3->isChecked()) {
+        ui.Opt_Bot_3->setValue(true);
+        runHandler([this] { Opt_Bot_Click(kCompositionArea); });
+    }
     m_sceneOpening->openPaths(paths);
 }
 

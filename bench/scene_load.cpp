@@ -4,7 +4,7 @@
 //
 //   bench-scene-load FILE|FOLDER...
 #include "areas/composition/OpenedScene.h"
-#include "areas/composition/scene/Scene.h"
+#include "scene/Scene.h"
 #include "bench/ProcStatus.h"
 
 #include <QCoreApplication>
@@ -29,7 +29,7 @@ int main(int argc, char **argv)
         return 1;
     }
     std::atomic<bool> cancel{false};
-    const SceneLoad load = loadScene(search.request, cancel);
+    const SceneLoad load = loadScene(search.request, cancel, {}, &openBandReader);
     if (!load) {
         std::fprintf(stderr, "%s\n", qPrintable(load.error.message));
         return 1;

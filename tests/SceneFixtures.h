@@ -4,7 +4,7 @@
 // every layout the scene readers take, JPEG 2000 with resolution levels, and
 // the broken files a teacher may hand them. Shared by the scene tests and
 // the tool that writes the fuzzer's seeds.
-#include "areas/composition/scene/BandReaders.h"
+#include "scene/readers/BandReader.h"
 
 #include <QFile>
 #include <QImage>

@@ -2,7 +2,8 @@
 // fixture's own pixels, the stretch, reduced images and the grid of bands of
 // different pixel sizes, and each bad input with its message.
 #include "SceneFixtures.h"
-#include "areas/composition/scene/Scene.h"
+#include "scene/Scene.h"
+#include "scene/readers/ReaderModule.h"
 
 #include <QColor>
 #include <QDir>
@@ -659,6 +660,51 @@ private slots:
         const BandFileInfo info = inspectBandFile(path("notes.tif"));
         QCOMPARE(info.bands, 0);
         QVERIFY(info.error.startsWith("«notes.tif»: no es una imagen"));
+    }
+
+    // A module is called into only when it was built from this table's
+    // layout: one with the same version number and another table is refused
+    // as missing, not called with the wrong arguments.
+    void modulesOfAnotherLayoutAreRefused_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("this build's") << QStringLiteral(VISTRAL_READERS_MODULE) << true;
+        QTest::newRow("another table") << QStringLiteral(VISTRAL_CHANGED_TABLE_MODULE) << false;
+    }
+
+    void modulesOfAnotherLayoutAreRefused()
+    {
+        QFETCH(QString, module);
+        QFETCH(bool, accepted);
+        QString error;
+        const SceneReaderFunctions *functions = loadSceneReaders(module, &error);
+        QCOMPARE(functions != nullptr, accepted);
+        if (accepted) {
+            QString clause;
+            QVERIFY(functions->openBandReader(path("good0.tif"), &clause, Opening::Whole));
+        } else {
+            QVERIFY2(error.startsWith("No se encuentra el módulo de lectura de bandas"),
+                     qPrintable(error));
+        }
+    }
+
+    // The dialog looks at a file on the window's thread: only its header is
+    // read. A PNG whose header is whole and whose pixels are missing shows
+    // that: its size is known at once, and only the load finds it damaged.
+    void inspectReadsTheHeaderOnly()
+    {
+        writeBytes(path("pixelless.png"), pngHeaderOnly(60, 40));
+        const BandFileInfo info = inspectBandFile(path("pixelless.png"));
+        QVERIFY2(info.error.isEmpty(), qPrintable(info.error));
+        QCOMPARE(info.bands, 1);
+        QCOMPARE(info.size, QSize(60, 40));
+
+        const SceneLoad scene =
+            load(threeFiles({path("pixelless.png"), path("good1.tif"), path("good2.tif")}));
+        QVERIFY(!scene);
+        QVERIFY2(scene.error.message.startsWith("«pixelless.png»: el archivo está truncado"),
+                 qPrintable(scene.error.message));
     }
 };
 

@@ -1,6 +1,6 @@
 // Band recognition by file name and the search of files and folders for
 // the three bands of one product. Nothing is read but names and listings.
-#include "areas/composition/scene/SceneRequest.h"
+#include "scene/SceneRequest.h"
 
 #include <QDir>
 #include <QFile>

@@ -11,9 +11,10 @@
 #include "areas/composition/CompositionArea.h"
 #include "areas/composition/OpenSceneDialog.h"
 #include "areas/composition/SceneOpening.h"
-#include "areas/composition/scene/Scene.h"
 #include "controls/CaptionLabel.h"
+#include "controls/OptionButton.h"
 #include "controls/PictureBox.h"
+#include "scene/Scene.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -144,6 +145,8 @@ private slots:
     void answersWithoutADisplay();
     void opensFromTheCommandLineADropAndTheDialog_data();
     void opensFromTheCommandLineADropAndTheDialog();
+    void aSceneFromOutsideSelectsTheCompositionArea_data();
+    void aSceneFromOutsideSelectsTheCompositionArea();
     void incompleteNamesOpenTheDialogPreFilled();
     void compositesAreTheStretchedBands_data();
     void compositesAreTheStretchedBands();
@@ -303,6 +306,27 @@ void TestSceneView::answersWithoutADisplay()
     QCOMPARE(errors, err);
 }
 
+namespace
+{
+// Drops files on the window as a file manager does; false if it refuses them.
+bool dropFiles(QWidget &window, const QStringList &paths)
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString &path : paths)
+        urls << QUrl::fromLocalFile(path);
+    data.setUrls(urls);
+    const QPoint at = window.rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
+    return true;
+}
+} // namespace
+
 void TestSceneView::opensFromTheCommandLineADropAndTheDialog_data()
 {
     QTest::addColumn<QString>("way");
@@ -322,17 +346,7 @@ void TestSceneView::opensFromTheCommandLineADropAndTheDialog()
         QVERIFY(!error);
         f.window.openPaths(line.paths);
     } else if (way == "drop") {
-        QMimeData data;
-        QList<QUrl> urls;
-        for (const QString &path : m_oli)
-            urls << QUrl::fromLocalFile(path);
-        data.setUrls(urls);
-        const QPoint at = f.window.rect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&f.window, &enter);
-        QVERIFY(enter.isAccepted());
-        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&f.window, &drop);
+        QVERIFY(dropFiles(f.window, m_oli));
     } else {
         QTest::keyClick(&f.window, Qt::Key_O, Qt::ControlModifier);
         auto *dialog = f.window.findChild<OpenSceneDialog *>();
@@ -364,6 +378,41 @@ void TestSceneView::opensFromTheCommandLineADropAndTheDialog()
     QVERIFY(f.get<PictureBox>("Img543")->accessibleDescription().contains(kProduct));
     QVERIFY(f.get<PictureBox>("Img543")->accessibleDescription().contains(
         "La vegetación, brillante en la banda 5, aparece verde."));
+}
+
+// A scene given from outside the window goes to the composition area, from
+// whichever area the student was in: its bands show as soon as they are read.
+void TestSceneView::aSceneFromOutsideSelectsTheCompositionArea_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("from"); // the area selected before
+    QTest::newRow("command line, at start") << "command line"
+                                            << "";
+    QTest::newRow("command line, from the game") << "command line"
+                                                 << "Opt_Bot_2";
+    QTest::newRow("drop, from the mixer") << "drop"
+                                          << "Opt_Bot_1";
+}
+
+void TestSceneView::aSceneFromOutsideSelectsTheCompositionArea()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, from);
+    WindowFixture f;
+    if (!from.isEmpty())
+        f.click(from);
+    QSignalSpy ended(&f.window.sceneOpening(), &SceneOpening::loadEnded);
+    if (way == "command line")
+        f.window.openPaths({m_dir->filePath(kProduct)});
+    else
+        QVERIFY(dropFiles(f.window, m_oli));
+    // Selected at once, before the bands are read.
+    QVERIFY(f.get<OptionButton>("Opt_Bot_3")->isChecked());
+    for (const char *band : kBandPictures)
+        QVERIFY2(f.get(band)->isVisible(), band);
+    QVERIFY(waitForLoad(ended));
+    QCOMPARE(f.get<PictureBox>(kBandPictures[0])->picture(),
+             f.window.composition().scene()->bands[0].image);
 }
 
 void TestSceneView::incompleteNamesOpenTheDialogPreFilled()

@@ -119,7 +119,7 @@ void TestTranslations::complete()
     QProcess lupdate;
     lupdate.setWorkingDirectory(kSourceDir);
     lupdate.start(QStringLiteral(VISTRAL_LUPDATE),
-                  {"-locations", "none", "app", "areas", "controls", "-ts", copy});
+                  {"-locations", "none", "-I", ".", "app", "areas", "controls", "scene", "-ts", copy});
     QVERIFY(lupdate.waitForFinished(120000));
     QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
              lupdate.readAllStandardError().constData());

@@ -4,12 +4,11 @@
 #include "OpenedScene.h"
 #include "PixelProbe.h"
 #include "ProbeText.h"
-#include "SceneReaders.h"
 #include "areas/HandlerHost.h"
-#include "areas/composition/scene/Scene.h"
 #include "controls/CaptionLabel.h"
 #include "controls/OptionButton.h"
 #include "controls/PictureBox.h"
+#include "scene/Scene.h"
 
 #include <QEvent>
 #include <QPushButton>
@@ -272,12 +271,10 @@ void CompositionArea::showScene(std::shared_ptr<const Scene> scene, SceneDrawing
                      .nearInfraredNumber = numbers[1],
                      .value = {},
                      .widestValue = QStringLiteral("-8888888888")};
-    if (const SceneReaderFunctions *readers = sceneReaders()) {
-        probe.value = [scene = m_scene, valueAt = readers->valueAt](int band, QPoint pixel) {
-            const SceneBand &b = scene->bands[band];
-            return probeValueText(valueAt(b.values, pixel.x(), pixel.y()), b.isInteger());
-        };
-    }
+    probe.value = [scene = m_scene](int band, QPoint pixel) {
+        const SceneBand &b = scene->bands[band];
+        return probeValueText(b.valueAt(pixel.x(), pixel.y()), b.isInteger());
+    };
     m_probe->setScene(probe);
     followInLargeViews();
 }

@@ -1,7 +1,7 @@
 #include "OpenSceneDialog.h"
 
-#include "SceneReaders.h"
-#include "areas/composition/scene/BandName.h"
+#include "scene/BandName.h"
+#include "scene/Scene.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -189,10 +189,8 @@ void OpenSceneDialog::pathChanged(int role)
     if (name.isBand())
         row.number->setText(name.band);
     int bands = 1;
-    if (!path.isEmpty() && QFileInfo(path).isFile()) {
-        if (const SceneReaderFunctions *readers = sceneReaders())
-            bands = std::max(1, readers->inspectBandFile(path).bands);
-    }
+    if (!path.isEmpty() && QFileInfo(path).isFile())
+        bands = std::max(1, inspectBandFile(path).bands);
     row.sample->setRange(1, bands);
     row.sample->setEnabled(bands > 1);
     updateAccept();

@@ -2,7 +2,8 @@
 
 #include "CompositionArea.h"
 #include "OpenSceneDialog.h"
-#include "SceneReaders.h"
+#include "scene/Scene.h"
+#include "scene/readers/ReaderModule.h"
 
 #include <QAction>
 #include <QApplication>
@@ -161,7 +162,7 @@ void SceneOpening::load(const SceneRequest &request)
     // screen now; any other is made when shown.
     job->thread =
         QThread::create([job, request, readers, onProgress, targets = m_area.drawingTargets()] {
-            job->result = readers->loadScene(request, job->cancel, onProgress);
+            job->result = loadScene(request, job->cancel, onProgress, readers->openBandReader);
             if (job->result && !job->cancel) {
                 job->drawing = drawScene(job->result.scene->images(), targets);
             }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "areas/composition/scene/SceneRequest.h"
+#include "scene/SceneRequest.h"
 
 #include <QImage>
 #include <QObject>

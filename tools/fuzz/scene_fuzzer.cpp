@@ -2,7 +2,7 @@
 // band file and opened as the three bands of a scene, so the header
 // readers, the strip, tile and resolution-level readers, the same-ground
 // checks and the stretch all see it.
-#include "areas/composition/scene/Scene.h"
+#include "scene/Scene.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (int i = 0; i < 3; ++i)
         request.bands[i] = {g_paths[i], info.bands > 2 ? i : 0, QString()};
     std::atomic<bool> cancel{false};
-    const SceneLoad scene = loadScene(request, cancel);
+    const SceneLoad scene = loadScene(request, cancel, {}, &openBandReader);
     if (scene) {
         // Touch what the window reads: every value and picture pixel.
         const Scene &s = *scene.scene;

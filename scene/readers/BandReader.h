@@ -50,9 +50,15 @@ protected:
     RasterHeader m_header;
 };
 
+// How much of a file opening it reads: what a load needs before reading the
+// bands (for PNG and JPEG, the whole picture), or the header only, to look at
+// the file.
+enum class Opening { Whole, HeaderOnly };
+
 // Opens a band file by its contents and reads its header. Null with
 // `error` set when the file is no image this program reads.
-std::unique_ptr<BandReader> openBandReader(const QString &path, QString *error);
+std::unique_ptr<BandReader> openBandReader(const QString &path, QString *error,
+                                           Opening opening = Opening::Whole);
 
 // Source index nearest to the centre of each of `gridSize` cells over
 // `sourceSize` pixels.

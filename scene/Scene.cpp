@@ -1,6 +1,7 @@
 #include "Scene.h"
 
-#include "BandReaders.h"
+#include "scene/readers/ReaderModule.h"
+#include "scene/readers/ReaderTexts.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -14,11 +15,6 @@
 
 namespace
 {
-
-// The messages are clauses after the file's name, in the window's language.
-struct ReaderTexts {
-    Q_DECLARE_TR_FUNCTIONS(SceneReaders)
-};
 
 // By role: red, near infrared, short-wave infrared. Whole sentences, as the
 // role's name agrees with the words around it.
@@ -44,11 +40,6 @@ constexpr const char *kSameBandTwice[3] = {
                       "como banda del infrarrojo de onda corta (SWIR); se espera una banda "
                       "distinta para cada papel"),
 };
-
-QString fileLabel(const QString &path)
-{
-    return ReaderTexts::tr("«%1»").arg(QFileInfo(path).fileName());
-}
 
 // The value at the q-th fraction of n sorted values, by nearest rank.
 std::size_t rankOf(double q, std::size_t n)
@@ -146,7 +137,7 @@ SceneLoad failure(const QString &file, const QString &clause)
     SceneLoad load;
     load.error.file = file;
     load.error.message =
-        file.isEmpty() ? clause : QStringLiteral("%1: %2").arg(fileLabel(file), clause);
+        file.isEmpty() ? clause : QStringLiteral("%1: %2").arg(quotedFileName(file), clause);
     return load;
 }
 
@@ -176,7 +167,7 @@ SceneLoad checkSameGround(const SceneRequest &request,
             return failure(request.bands[i].path,
                            ReaderTexts::tr("es de otra escena que %1 (%2 frente a %3); se "
                                            "esperan tres bandas de una misma escena")
-                               .arg(fileLabel(request.bands[0].path), keys[i], keys[0]));
+                               .arg(quotedFileName(request.bands[0].path), keys[i], keys[0]));
     }
     const bool named = !keys[0].isEmpty() && !keys[1].isEmpty() && !keys[2].isEmpty();
 
@@ -200,7 +191,7 @@ SceneLoad checkSameGround(const SceneRequest &request,
                     ReaderTexts::tr("no cubre el mismo terreno que %1 (sus extensiones difieren "
                                     "en más de un píxel); se esperan tres bandas de una misma "
                                     "escena")
-                        .arg(fileLabel(request.bands[0].path)));
+                        .arg(quotedFileName(request.bands[0].path)));
         }
         return {};
     }
@@ -216,7 +207,7 @@ SceneLoad checkSameGround(const SceneRequest &request,
                            ReaderTexts::tr("tiene otra proporción que %1 (%2 × %3 frente a %4 × "
                                            "%5), así que no cubre el mismo terreno; se esperan "
                                            "tres bandas de una misma escena")
-                               .arg(fileLabel(request.bands[0].path))
+                               .arg(quotedFileName(request.bands[0].path))
                                .arg(size.width())
                                .arg(size.height())
                                .arg(first.width())
@@ -249,6 +240,16 @@ QSize workingGrid(const std::array<std::unique_ptr<BandReader>, 3> &readers)
 SceneLoad loadScene(const SceneRequest &request, const std::atomic<bool> &cancel,
                     const SceneProgress &progress)
 {
+    QString error;
+    const SceneReaderFunctions *readers = sceneReaders(&error);
+    if (!readers)
+        return failure({}, error);
+    return loadScene(request, cancel, progress, readers->openBandReader);
+}
+
+SceneLoad loadScene(const SceneRequest &request, const std::atomic<bool> &cancel,
+                    const SceneProgress &progress, BandOpener open)
+{
     for (int i = 0; i < 3; ++i) {
         if (!request.bands[i].isSet())
             return failure({}, ReaderTexts::tr(kMissingBand[i]));
@@ -276,7 +277,7 @@ SceneLoad loadScene(const SceneRequest &request, const std::atomic<bool> &cancel
             return cancelled();
         const BandSource &band = request.bands[i];
         QString clause;
-        readers[i] = openBandReader(band.path, &clause);
+        readers[i] = open(band.path, &clause, Opening::Whole);
         if (!readers[i])
             return failure(band.path, clause);
         const RasterHeader &header = readers[i]->header();
@@ -368,10 +369,13 @@ SceneLoad loadScene(const SceneRequest &request, const std::atomic<bool> &cancel
 BandFileInfo inspectBandFile(const QString &path)
 {
     BandFileInfo info;
+    const SceneReaderFunctions *readers = sceneReaders(&info.error);
+    if (!readers)
+        return info;
     QString clause;
-    const auto reader = openBandReader(path, &clause);
+    const auto reader = readers->openBandReader(path, &clause, Opening::HeaderOnly);
     if (!reader) {
-        info.error = QStringLiteral("%1: %2").arg(fileLabel(path), clause);
+        info.error = QStringLiteral("%1: %2").arg(quotedFileName(path), clause);
         return info;
     }
     info.bands = reader->header().samples;

@@ -1,5 +1,7 @@
 #include "SceneRequest.h"
 
+#include "scene/readers/ReaderTexts.h"
+
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -8,11 +10,6 @@
 
 namespace
 {
-
-// The messages reach the window and standard error in the window's language.
-struct ReaderTexts {
-    Q_DECLARE_TR_FUNCTIONS(SceneReaders)
-};
 
 // Names of the kind the search recognises, for the teacher to compare with.
 constexpr QStringView kLandsatExample = u"LC08_…_B4.TIF";
@@ -32,11 +29,6 @@ int rank(const BandName &name)
     if (name.band == QLatin1String("8A"))
         r += 1000;
     return r;
-}
-
-QString quoted(const QString &path)
-{
-    return ReaderTexts::tr("«%1»").arg(QFileInfo(path).fileName());
 }
 
 } // namespace
@@ -79,7 +71,7 @@ BandSearch searchBands(const QStringList &paths)
                       .arg(kLandsatExample, kSentinelExample)
                 : ReaderTexts::tr("%1: no hay bandas reconocibles de Landsat ni de Sentinel-2; "
                                   "se esperan archivos con nombres como %2 o %3")
-                      .arg(quoted(folders.first()), kLandsatExample, kSentinelExample);
+                      .arg(quotedFileName(folders.first()), kLandsatExample, kSentinelExample);
         return search;
     }
     if (byProduct.size() > 1) {

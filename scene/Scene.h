@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BandValues.h"
 #include "SceneRequest.h"
+#include "scene/readers/BandReader.h"
 
 #include <QImage>
 #include <QString>
@@ -65,12 +65,18 @@ using SceneProgress = std::function<void(int percent)>;
 // resolution levels where they give it, else by taking pixels at a regular
 // step, and checks that the bands cover the same ground. Stops soon after
 // `cancel` becomes true, returning an error with `cancelled` set.
+// The files are read through the readers' module; the second form takes the
+// opener itself, for programs that link the readers (the fuzzer).
 SceneLoad loadScene(const SceneRequest &request, const std::atomic<bool> &cancel,
                     const SceneProgress &progress = {});
+using BandOpener = std::unique_ptr<BandReader> (*)(const QString &path, QString *error,
+                                                   Opening opening);
+SceneLoad loadScene(const SceneRequest &request, const std::atomic<bool> &cancel,
+                    const SceneProgress &progress, BandOpener open);
 
 // What the dialog needs to know of a file before the load: how many bands
 // it holds and its size, or the message why it cannot be a band. Reads the
-// header only.
+// header only, so the window's thread may call it.
 struct BandFileInfo {
     int bands = 0;
     QSize size;
