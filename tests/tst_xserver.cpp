@@ -898,12 +898,12 @@ QString serverTitle(WId window)
 // The part of a fitted view's screen that the picture covers (the rest is background).
 QImage pictureInView(const LargeView *view)
 {
-    const ZoomView *zoom = view->zoomView();
+    ZoomView *zoom = view->zoomView();
     const QSizeF size =
         QSizeF(zoom->image().size()) * (zoom->devicePixelsPerPixel() / zoom->devicePixelRatioF());
     QRectF picture(QPointF(), size);
     picture.moveCenter(QRectF(zoom->rect()).center());
-    return onScreen(const_cast<ZoomView *>(zoom)).copy(picture.toRect().adjusted(1, 1, -1, -1));
+    return onScreen(zoom).copy(picture.toRect().adjusted(1, 1, -1, -1));
 }
 
 QList<LargeView *> largeViews()
