@@ -42,7 +42,8 @@ echo "building in $build"
 cmake -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVISTRAL_BENCH=ON \
     -DBUILD_TESTING=OFF >"$work/configure.log"
 cmake --build "$build" -j"$(nproc)" \
-    --target vistral vistral-bench bench-bare-window bench-startup-probe bench-click-probe \
+    --target vistral vistral-bench bench-large-view bench-bare-window bench-startup-probe \
+    bench-click-probe \
     >"$work/build.log"
 if [[ -n "${VISTRAL_BENCH_BASE:-}" ]]; then
     echo "building $VISTRAL_BENCH_BASE for comparison in $work/base"
@@ -65,6 +66,13 @@ MALLOC_MMAP_THRESHOLD_=4194304 MALLOC_TRIM_THRESHOLD_=67108864 \
     QT_QPA_PLATFORM=offscreen QT_QPA_PLATFORMTHEME= LC_ALL=C.UTF-8 \
     "$build/bench/vistral-bench" --benchmark_filter='^BM_(NinePictures|PictureDecode|PictureScale)' \
     >"$work/pictures-warm.txt" 2>&1
+
+# The picture in large: opening a view, frames while it moves, at device pixel ratios 1 and 2.
+for dpr in 1 2; do
+    QT_QPA_PLATFORM=offscreen QT_QPA_PLATFORMTHEME= LC_ALL=C.UTF-8 \
+        "$build/bench/bench-large-view" --dpr="$dpr" --benchmark_counters_tabular=true \
+        >"$work/large-view-$dpr.txt" 2>&1
+done
 
 # --- start-up on a private X server
 source "$source_dir/bench/xvfb.sh"
@@ -134,6 +142,10 @@ echo
 summary "in-process summary" "$work/in-process.txt"
 echo "with memory kept by the allocator (no page faults per decode):"
 grep -E '^(nine pictures|BM_Picture)' "$work/pictures-warm.txt" || true
+echo
+echo "the picture in large, medians of 5 repetitions (goals: opening <= 100 ms, a frame while"
+echo "moving <= 16.7 ms):"
+grep -h '_median' "$work"/large-view-[12].txt || true
 echo
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)," \
     "$(free -m | awk '/^Mem:/ {print $2}') MiB"

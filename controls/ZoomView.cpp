@@ -31,7 +31,7 @@ void ZoomView::setImage(const QImage &image)
 {
     m_image = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
     m_levels.clear();
-    m_restFrame = QPixmap();
+    m_restFrameDrawn = false;
     if (!m_image.isNull()) {
         // A picture of another size starts fitted; one of the last one's size
         // keeps the zoom, so a class comparing composites sees the same spot.
@@ -40,6 +40,13 @@ void ZoomView::setImage(const QImage &image)
         m_lastSize = m_image.size();
     }
     update();
+}
+
+void ZoomView::setEmptyText(const QString &text)
+{
+    m_emptyText = text;
+    if (m_image.isNull())
+        update();
 }
 
 double ZoomView::fitScale() const
@@ -84,10 +91,20 @@ void ZoomView::zoomBy(double factor, QPointF viewPoint)
     const double scale = clampedScale(m_scale * factor);
     if (scale == m_scale)
         return;
+    const bool zoomingIn = scale > m_scale;
+    if (!zoomingIn && scale == fitScale()) {
+        fit(); // back to the whole picture, centred as it opened
+        return;
+    }
     m_scale = scale;
     m_centre = under - fromCentre / m_scale;
     m_fitted = false;
-    keepInView();
+    // Zooming in on the picture, the pixel under the pointer stays there, even where that
+    // leaves a strip of background beside the picture for now (near its edge, or while it is
+    // narrower than the view): each further step in narrows the strip. Zooming out, or in
+    // from off the picture, the picture slides back to fill the view or to lie within it.
+    if (!zoomingIn || !QRectF(m_image.rect()).contains(under))
+        keepInView();
     moved();
 }
 
@@ -105,25 +122,42 @@ void ZoomView::panBy(QPointF viewPixels)
 {
     if (m_image.isNull())
         return;
-    m_centre += viewPixels * devicePixelRatioF() / m_scale;
+    // Along a side where the picture is narrower than the view there is nothing to bring in.
+    const QSizeF half = halfViewInPicture();
+    const QPointF step = viewPixels * devicePixelRatioF() / m_scale;
+    const QPointF from = m_centre;
+    m_centre += QPointF(2 * half.width() < m_image.width() ? step.x() : 0.0,
+                        2 * half.height() < m_image.height() ? step.y() : 0.0);
     m_fitted = false;
-    keepInView();
+    keepInView(from);
     moved();
 }
 
-// The picture never leaves the view: where it is smaller than the view it is
-// centred, else its edges stay at or beyond the view's.
-void ZoomView::keepInView()
+QSizeF ZoomView::halfViewInPicture() const
 {
     const double ratio = devicePixelRatioF();
-    const QSizeF half(width() * ratio / m_scale / 2.0, height() * ratio / m_scale / 2.0);
-    auto within = [](double centre, double half, double extent) {
-        if (2 * half >= extent)
-            return extent / 2.0;
-        return std::clamp(centre, half, extent - half);
+    return QSizeF(width() * ratio / m_scale / 2.0, height() * ratio / m_scale / 2.0);
+}
+
+// The picture never leaves the view: where it is larger than the view its edges stay at or
+// beyond the view's, where it is smaller it stays within the view. A move from `from` (where a
+// zoom in may have left the picture outside those bounds) may also stop where it started, so
+// that a pan never makes the picture jump.
+void ZoomView::keepInView(std::optional<QPointF> from)
+{
+    const QSizeF half = halfViewInPicture();
+    auto within = [](double centre, double half, double extent, std::optional<double> start) {
+        double least = std::min(half, extent - half), most = std::max(half, extent - half);
+        if (start) {
+            least = std::min(least, *start);
+            most = std::max(most, *start);
+        }
+        return std::clamp(centre, least, most);
     };
-    m_centre = QPointF(within(m_centre.x(), half.width(), m_image.width()),
-                       within(m_centre.y(), half.height(), m_image.height()));
+    m_centre = QPointF(within(m_centre.x(), half.width(), m_image.width(),
+                              from ? std::optional<double>(from->x()) : std::nullopt),
+                       within(m_centre.y(), half.height(), m_image.height(),
+                              from ? std::optional<double>(from->y()) : std::nullopt));
 }
 
 void ZoomView::moved()
@@ -142,7 +176,7 @@ void ZoomView::timerEvent(QTimerEvent *event)
     }
     m_rest.stop();
     m_moving = false;
-    m_restFrame = QPixmap();
+    m_restFrameDrawn = false;
     update();
 }
 
@@ -187,16 +221,42 @@ const QImage &ZoomView::level(int k)
     return m_levels[k];
 }
 
+namespace
+{
+
+// Fills what the picture leaves of `area`: the picture is drawn over the pixels it only
+// partly covers, so only those wholly outside it are filled, and none is written twice.
+void fillAround(QPainter &painter, const QRect &area, const QRectF &picture, const QColor &colour)
+{
+    const QRect inner(
+        QPoint(int(std::ceil(picture.left())), int(std::ceil(picture.top()))),
+        QPoint(int(std::floor(picture.right())) - 1, int(std::floor(picture.bottom())) - 1));
+    const QRegion around = QRegion(area).subtracted(QRegion(inner.intersected(area)));
+    for (const QRect &part : around)
+        painter.fillRect(part, colour);
+}
+
+} // namespace
+
 void ZoomView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QColor background = palette().color(QPalette::Window);
     if (m_image.isNull()) {
         painter.fillRect(rect(), background);
+        // Larger than the window's text, to be read across a classroom.
+        QFont font = painter.font();
+        font.setPointSizeF(font.pointSizeF() * 1.5);
+        painter.setFont(font);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(rect().adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap,
+                         m_emptyText);
         return;
     }
-    if (!m_moving && !m_restFrame.isNull() && m_restFrame.size() == size() * devicePixelRatioF()) {
-        painter.drawPixmap(0, 0, m_restFrame);
+    const double ratio = devicePixelRatioF();
+    const QSize deviceSize = (QSizeF(size()) * ratio).toSize();
+    if (!m_moving && m_restFrameDrawn && m_restFrame.size() == deviceSize) {
+        painter.drawImage(QPointF(0, 0), m_restFrame);
         m_drewSmoothly = true;
         return;
     }
@@ -211,48 +271,38 @@ void ZoomView::paintEvent(QPaintEvent *)
     const double down = double(source.width()) / m_image.width();
     const QRectF sourceRect(shown.topLeft() * down, shown.size() * down);
 
+    // Only the visible part of the level is read, straight into the window's buffer: no copy
+    // of the picture, no scaled picture in between, no pixel written twice.
     if (m_moving) {
-        painter.fillRect(rect(), background);
+        fillAround(painter, rect(), target, background);
         painter.drawImage(target, source, sourceRect);
         m_drewSmoothly = false;
         return;
     }
-    // At rest: one smooth frame, kept until the next move or resize.
-    const double ratio = devicePixelRatioF();
-    QPixmap frame(size() * ratio);
-    frame.setDevicePixelRatio(ratio);
-    frame.fill(background);
+    // At rest: one smooth frame in device pixels, kept (its memory too) until the next move or
+    // resize. The level is never more than twice the screen's pixels, so a bilinear draw from it
+    // loses nothing; far enlarged, each picture pixel shows as a square, as when moving.
+    if (m_restFrame.size() != deviceSize)
+        m_restFrame = QImage(deviceSize, QImage::Format_RGB32);
+    m_restFrame.setDevicePixelRatio(1.0);
     {
-        QPainter framePainter(&frame);
-        const QRect deviceTarget(QPointF(target.topLeft() * ratio).toPoint(),
-                                 QSizeF(target.size() * ratio).toSize());
-        if (!deviceTarget.isEmpty()) {
-            const QRect sourcePixels = sourceRect.toAlignedRect().intersected(source.rect());
-            const QImage crop = source.copy(sourcePixels);
-            // Where the crop rounded outwards, its extra part is drawn beyond the target.
-            const double sx = deviceTarget.width() / sourceRect.width();
-            const double sy = deviceTarget.height() / sourceRect.height();
-            const QRectF cropTarget(deviceTarget.x() + (sourcePixels.x() - sourceRect.x()) * sx,
-                                    deviceTarget.y() + (sourcePixels.y() - sourceRect.y()) * sy,
-                                    sourcePixels.width() * sx, sourcePixels.height() * sy);
-            const bool enlarged = sx > 1.0;
-            const QImage scaled = crop.scaled(
-                QSizeF(cropTarget.size()).toSize().expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio,
-                enlarged && sx >= 4.0 ? Qt::FastTransformation : Qt::SmoothTransformation);
-            framePainter.setClipRect(deviceTarget);
-            framePainter.scale(1.0 / ratio, 1.0 / ratio);
-            framePainter.drawImage(cropTarget.topLeft(), scaled);
-        }
+        QPainter framePainter(&m_restFrame);
+        const QRectF deviceTarget(target.topLeft() * ratio, target.size() * ratio);
+        fillAround(framePainter, m_restFrame.rect(), deviceTarget, background);
+        framePainter.setRenderHint(QPainter::SmoothPixmapTransform,
+                                   deviceTarget.width() < 4.0 * sourceRect.width());
+        framePainter.drawImage(deviceTarget, source, sourceRect);
     }
-    m_restFrame = frame;
-    painter.drawPixmap(0, 0, m_restFrame);
+    m_restFrame.setDevicePixelRatio(ratio);
+    m_restFrameDrawn = true;
+    painter.drawImage(QPointF(0, 0), m_restFrame);
     m_drewSmoothly = true;
 }
 
 void ZoomView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_restFrame = QPixmap();
+    m_restFrameDrawn = false;
     if (m_fitted)
         m_scale = fitScale();
     m_scale = clampedScale(m_scale);
@@ -336,4 +386,14 @@ void ZoomView::leaveEvent(QEvent *event)
 {
     emit pointerLeft();
     QWidget::leaveEvent(event);
+}
+
+// A desktop turning dark (or light) while the view rests: the kept frame has the old background.
+void ZoomView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange) {
+        m_restFrameDrawn = false;
+        update();
+    }
+    QWidget::changeEvent(event);
 }

@@ -2,7 +2,6 @@
 
 #include <QBasicTimer>
 #include <QImage>
-#include <QPixmap>
 #include <QPointF>
 #include <QWidget>
 #include <optional>
@@ -29,6 +28,8 @@ public:
     // nothing and keeps them too.
     void setImage(const QImage &image);
     const QImage &image() const { return m_image; }
+    // What the view says while it has no picture, in the middle of the view.
+    void setEmptyText(const QString &text);
 
     // Screen (device) pixels per picture pixel.
     double devicePixelsPerPixel() const { return m_scale; }
@@ -67,18 +68,21 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
 
 private:
     double fitScale() const;
     double clampedScale(double scale) const;
-    void keepInView();
+    void keepInView(std::optional<QPointF> from = std::nullopt);
+    QSizeF halfViewInPicture() const;
     void moved();
     const QImage &level(int k);
     QRectF visiblePictureRect() const;                  // in picture pixels
     QRectF targetRect(const QRectF &pictureRect) const; // in view (logical) pixels
 
     QImage m_image;
+    QString m_emptyText;
     QSize m_lastSize;             // of the last picture shown, to keep the zoom for one of its size
     std::vector<QImage> m_levels; // m_levels[k]: the picture halved k times
     double m_scale = 1.0;         // device pixels per picture pixel
@@ -86,7 +90,9 @@ private:
     bool m_fitted = true;
     bool m_moving = false;
     bool m_drewSmoothly = false;
-    QBasicTimer m_rest;  // runs while the view moves; at its end the frame is drawn smoothly
-    QPixmap m_restFrame; // the last smooth frame, reused while nothing moves
+    QBasicTimer m_rest; // runs while the view moves; at its end the frame is drawn smoothly
+    QImage
+        m_restFrame; // the last smooth frame, reused while nothing moves; its memory, for the next
+    bool m_restFrameDrawn = false;
     std::optional<QPointF> m_dragFrom;
 };

@@ -9,6 +9,7 @@
 #include "areas/composition/SceneMenu.h"
 #include "controls/ZoomView.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -45,16 +46,15 @@ QList<LargeView *> openViews()
     return views;
 }
 
-// Opens a view of `picture` with a double click on it, as the student does.
+// Opens a view of `picture` with a double click on it, as the student does. The application's
+// windows come in no particular order, so the new one is the one that was not open before.
 LargeView *doubleClickOpen(QWidget *picture)
 {
-    // The application lists its windows in no set order: the new one is the
-    // one that was not there before.
     const QList<LargeView *> before = openViews();
     QTest::mouseDClick(picture, Qt::LeftButton, {}, picture->rect().center());
-    QList<LargeView *> added = openViews();
-    added.removeIf([&before](LargeView *view) { return before.contains(view); });
-    return added.size() == 1 ? added.first() : nullptr;
+    QList<LargeView *> opened = openViews();
+    opened.removeIf([&](LargeView *view) { return before.contains(view); });
+    return opened.size() == 1 ? opened.first() : nullptr;
 }
 
 } // namespace
@@ -68,6 +68,8 @@ private slots:
     void zoomKeepsTheRightPointStill();
     void panFitAndOneToOne();
     void smoothOnlyAtRest();
+    void drawsThePictureAndTheBackgroundAround_data();
+    void drawsThePictureAndTheBackgroundAround();
     void opensOnTheDoubleClickedPicture_data();
     void opensOnTheDoubleClickedPicture();
     void followsOrHolds();
@@ -80,20 +82,26 @@ void TestLargeView::zoomKeepsTheRightPointStill_data()
 {
     QTest::addColumn<bool>("withWheel"); // else + and −
     QTest::addColumn<QPointF>("at");     // the pointer, for the wheel
-    QTest::newRow("wheel at the centre") << true << QPointF(200, 200);
-    QTest::newRow("wheel off the centre") << true << QPointF(120, 310);
-    QTest::newRow("keys") << false << QPointF(200, 200);
+    QTest::addColumn<QSize>("viewSize");
+    QTest::newRow("wheel at the centre") << true << QPointF(200, 200) << QSize(400, 400);
+    QTest::newRow("wheel off the centre") << true << QPointF(120, 310) << QSize(400, 400);
+    QTest::newRow("keys") << false << QPointF(200, 200) << QSize(400, 400);
+    // The picture first fills the view's height only: the pixel stays under the pointer while
+    // the picture is still narrower than the view.
+    QTest::newRow("wheel off the centre, picture narrower than the view")
+        << true << QPointF(150, 300) << QSize(600, 400);
 }
 
 // The wheel zooms around the pointer, + and − around the view's centre: the picture pixel there
-// stays there. Zooming in stops at the largest zoom, which is at least 8 screen pixels a pixel.
+// stays there. Zooming in stops at the largest zoom, which is at least 8 screen pixels a pixel;
+// zooming out stops at the whole picture, fitted again.
 void TestLargeView::zoomKeepsTheRightPointStill()
 {
     QFETCH(bool, withWheel);
     QFETCH(QPointF, at);
-    // A square picture fills a square view: it is never centred again while it grows.
+    QFETCH(QSize, viewSize);
     ZoomView view;
-    view.resize(400, 400);
+    view.resize(viewSize);
     view.setImage(coordinates(2048, 2048));
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -128,6 +136,8 @@ void TestLargeView::zoomKeepsTheRightPointStill()
             QTest::keyClick(&view, Qt::Key_Minus);
     }
     QCOMPARE(view.devicePixelsPerPixel(), fitted); // never smaller than the whole picture
+    QVERIFY(view.isFitted());
+    QCOMPARE(view.centre(), QPointF(1024, 1024));
 }
 
 // The arrows move the picture within its edges; "1:1" draws one picture pixel per screen
@@ -182,6 +192,48 @@ void TestLargeView::smoothOnlyAtRest()
     QTRY_VERIFY(view.drewSmoothly());
 }
 
+void TestLargeView::drawsThePictureAndTheBackgroundAround_data()
+{
+    QTest::addColumn<bool>("atRest");
+    QTest::newRow("while moving") << false;
+    QTest::newRow("at rest") << true;
+}
+
+// At one picture pixel per screen pixel the view shows the picture's own pixels, centred, and
+// the window's background around it, whether moving or at rest.
+void TestLargeView::drawsThePictureAndTheBackgroundAround()
+{
+    QFETCH(bool, atRest);
+    ZoomView view;
+    view.resize(400, 300);
+    const QImage picture = coordinates(300, 200);
+    view.setImage(picture);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    if (view.devicePixelRatioF() != 1.0)
+        QSKIP("one picture pixel per screen pixel is checked at a device pixel ratio of 1");
+    view.actualSize();
+    if (atRest)
+        QTRY_VERIFY(view.drewSmoothly());
+    const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(view.drewSmoothly(), atRest);
+    QCOMPARE(shown.copy(50, 50, 300, 200), picture);
+    const QRgb background = view.palette().color(QPalette::Window).rgb();
+    const QPoint around[] = {QPoint(0, 0),    QPoint(49, 150),  QPoint(350, 150),
+                             QPoint(200, 49), QPoint(200, 250), QPoint(399, 299)};
+    for (const QPoint at : around)
+        QCOMPARE(QColor(shown.pixel(at)), QColor(background));
+
+    // The desktop turns dark: the background follows at once, moving or at rest.
+    QPalette dark = view.palette();
+    dark.setColor(QPalette::Window, QColor(0x30, 0x2f, 0x2e));
+    view.setPalette(dark);
+    const QImage darkened = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const QPoint at : around)
+        QCOMPARE(QColor(darkened.pixel(at)), QColor(0x30, 0x2f, 0x2e));
+    QCOMPARE(darkened.copy(50, 50, 300, 200), picture);
+}
+
 void TestLargeView::opensOnTheDoubleClickedPicture_data()
 {
     QTest::addColumn<QString>("picture");
@@ -206,6 +258,11 @@ void TestLargeView::opensOnTheDoubleClickedPicture()
     QCOMPARE(view->windowTitle(), title);
     QCOMPARE(view->accessibleName(), title);
     QVERIFY(view->accessibleDescription().contains(title));
+    // To a screen reader a window of its own, as the desktop's other windows.
+    QAccessibleInterface *told = QAccessible::queryAccessibleInterface(view);
+    QVERIFY(told);
+    QCOMPARE(told->role(), QAccessible::Window);
+    QCOMPARE(told->text(QAccessible::Name), title);
     QVERIFY(view->width() > box->width() && view->height() > box->height());
     QCOMPARE(view->zoomView()->image(), box->picture().convertToFormat(QImage::Format_RGB32));
 }
@@ -229,6 +286,17 @@ void TestLargeView::followsOrHolds()
     f.click("BotNewSim");
     QVERIFY(zoom->image().isNull());
     QCOMPARE(following->windowTitle(), QStringLiteral("Olinda — Composición"));
+    QVERIFY2(following->accessibleDescription().startsWith(
+                 QStringLiteral("Olinda — Composición, sin imagen")),
+             qPrintable(following->accessibleDescription()));
+    // Not a blank window: it says where the composite went, in the window's text colour.
+    const QImage empty = zoom->grab().toImage();
+    const QRgb text = zoom->palette().color(QPalette::WindowText).rgb();
+    bool written = false;
+    for (int y = 0; y < empty.height() && !written; ++y)
+        for (int x = 0; x < empty.width() && !written; ++x)
+            written = empty.pixel(x, y) == text;
+    QVERIFY(written);
     QCOMPARE(zoom->devicePixelsPerPixel(), scale);
 
     PictureBox *second = showComposite(f, 453);

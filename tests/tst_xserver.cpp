@@ -2,11 +2,14 @@
 // through the server from xdotool (the pixels of a control that take a
 // click, the wheel, the keyboard focus, the pixel probe under the pointer),
 // and what a screen reader gets over the accessibility bus (the events of a
-// change, the extents of a control, the probe's tooltip).
+// change, the extents of a control, the probe's tooltip), and the picture in large: a window
+// of its own opened by a real double click or from the keyboard alone, its pixels on the
+// server's screen against the composite's, the real wheel, and the frame a screen reader finds.
 // The test starts an Xvfb and a session bus of its own and skips where there
 // is none, or where a client it needs is missing.
-#include "testsupport.h"
+#include "compositionsupport.h"
 
+#include "areas/composition/LargeView.h"
 #include "areas/composition/SceneMenu.h"
 #include "controls/CaptionLabel.h"
 #include "controls/ChangeScrollBar.h"
@@ -15,17 +18,22 @@
 #include "controls/OptionButton.h"
 #include "controls/PictureBox.h"
 #include "controls/PointerTip.h"
+#include "controls/ZoomView.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMenu>
+#include <QPointer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QStyleOptionSlider>
 #include <QTimer>
+#include <array>
+#include <cmath>
 #include <csignal>
 #include <string>
 #include <sys/wait.h>
@@ -237,6 +245,16 @@ private slots:
     void tipStaysOffBehindTheSaveDialog();
     void blueBoxTextIsLight();
     void focusedBarShowsAFrame();
+    void doubleClickOpensAWindowOfItsOwn_data();
+    void doubleClickOpensAWindowOfItsOwn();
+    void viewsFollowOrHoldThroughANewComposite_data();
+    void viewsFollowOrHoldThroughANewComposite();
+    void wheelZoomsAroundThePointer_data();
+    void wheelZoomsAroundThePointer();
+    void fullScreenThroughTheServer();
+    void largeViewByKeyboardAlone_data();
+    void largeViewByKeyboardAlone();
+    void screenReaderFindsTheLargeView();
 };
 
 void TestXServer::init()
@@ -828,6 +846,448 @@ void TestXServer::focusedBarShowsAFrame()
     f.keys({"shift+Tab"});
     QTRY_VERIFY(QApplication::focusWidget() != bar);
     QTRY_COMPARE(onScreen(bar), plain);
+}
+
+namespace
+{
+
+// How alike two pictures look: the correlation of their red, green and blue values once both
+// are brought down to a small common size, averaged over the three (1: the same picture).
+double likeness(const QImage &a, const QImage &b)
+{
+    const QSize small(24, 24);
+    const QImage x = a.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         .convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         .convertToFormat(QImage::Format_RGB32);
+    double sum = 0.0;
+    for (int shift : {16, 8, 0}) {
+        double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
+        const int n = small.width() * small.height();
+        for (int row = 0; row < small.height(); ++row)
+            for (int column = 0; column < small.width(); ++column) {
+                const double u = (x.pixel(column, row) >> shift) & 0xff;
+                const double v = (y.pixel(column, row) >> shift) & 0xff;
+                sx += u, sy += v, sxx += u * u, syy += v * v, sxy += u * v;
+            }
+        const double spread = (sxx - sx * sx / n) * (syy - sy * sy / n);
+        sum += spread > 0 ? (sxy - sx * sy / n) / std::sqrt(spread) : 0.0;
+    }
+    return sum / 3;
+}
+
+// A window's rectangle on the server's screen, as xwininfo reads it.
+QRect serverGeometry(WId window)
+{
+    const QString info = runClient(QStringLiteral("xwininfo"), {"-id", QString::number(window)});
+    auto field = [&](const char *name) {
+        const QRegularExpression number(QStringLiteral("%1:\\s*(-?\\d+)").arg(QLatin1String(name)));
+        return number.match(info).captured(1).toInt();
+    };
+    return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
+                 field("Height"));
+}
+
+// A window's title as the server holds it.
+QString serverTitle(WId window)
+{
+    return runClient(QStringLiteral("xprop"),
+                     {"-notype", "-id", QString::number(window), "_NET_WM_NAME"});
+}
+
+// The part of a fitted view's screen that the picture covers (the rest is background).
+QImage pictureInView(const LargeView *view)
+{
+    ZoomView *zoom = view->zoomView();
+    const QSizeF size =
+        QSizeF(zoom->image().size()) * (zoom->devicePixelsPerPixel() / zoom->devicePixelRatioF());
+    QRectF picture(QPointF(), size);
+    picture.moveCenter(QRectF(zoom->rect()).center());
+    return onScreen(zoom).copy(picture.toRect().adjusted(1, 1, -1, -1));
+}
+
+QList<LargeView *> largeViews()
+{
+    QList<LargeView *> views;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *view = qobject_cast<LargeView *>(widget); view && view->isVisible())
+            views << view;
+    return views;
+}
+
+// The main window with the composition area worked through the server, and large views.
+struct LargeViewFixture : XWindowFixture {
+    ~LargeViewFixture()
+    {
+        for (LargeView *view : largeViews())
+            delete view;
+    }
+
+    void clickOn(const QString &name) { clickAt(get(name), get(name)->rect().center()); }
+
+    // Clicks "Nueva" if a composite is shown, the guns of `code` and "Composición RGB"; the
+    // composite's box once drawn, else null.
+    PictureBox *makeComposite(int code)
+    {
+        if (!get("OptBaRoj_0")->isEnabled()) {
+            clickOn("Opt_Bot_3");
+            if (!QTest::qWaitFor([&] { return get("OptBaRoj_0")->isEnabled(); }))
+                return nullptr;
+        }
+        if (get("BotNewSim")->isEnabled()) {
+            clickOn("BotNewSim");
+            if (!QTest::qWaitFor([&] { return !get("BotNewSim")->isEnabled(); }))
+                return nullptr;
+        }
+        const std::array<int, 3> onGun = composing::bandsOnGuns(code);
+        for (int gun = 0; gun < 3; ++gun)
+            clickOn(composing::gunButton(gun, onGun[gun]));
+        clickOn("BotCompSim");
+        auto *composite = get<PictureBox>(QStringLiteral("Img%1").arg(code));
+        const bool shown =
+            QTest::qWaitFor([&] { return composite->isVisible() && composite->isDecoded(); });
+        return shown ? composite : nullptr;
+    }
+
+    // The pointer away from the pictures, so that the probe's tip is off them.
+    void pointOff()
+    {
+        const QPoint at = get("LblSim")->mapTo(&window, QPoint(2, 2));
+        xdotool({"mousemove", "--window", QString::number(window.winId()), QString::number(at.x()),
+                 QString::number(at.y())});
+        auto *tip = window.findChild<PointerTip *>();
+        if (!QTest::qWaitFor([tip] { return !tip || !tip->isVisible(); }))
+            qWarning("the tip stayed up");
+        QTest::qWait(100);
+    }
+
+    // A real double click on the middle of `picture`; the view it opened, if one.
+    LargeView *doubleClick(QWidget *picture)
+    {
+        const QList<LargeView *> before = largeViews();
+        const QPoint at = picture->mapTo(&window, picture->rect().center());
+        xdotool({"mousemove", "--window", QString::number(window.winId()), QString::number(at.x()),
+                 QString::number(at.y()), "click", "--repeat", "2", "--delay", "60", "1"});
+        LargeView *opened = nullptr;
+        (void)QTest::qWaitFor([&] {
+            for (LargeView *view : largeViews())
+                if (!before.contains(view) && onTheServer(view->winId()))
+                    opened = view;
+            return opened != nullptr;
+        });
+        return opened;
+    }
+
+    // Moves and sizes a view from outside, as a window manager would for the student.
+    bool place(LargeView *view, QRect where)
+    {
+        const QString id = QString::number(view->winId());
+        xdotool(
+            {"windowsize", id, QString::number(where.width()), QString::number(where.height())});
+        xdotool({"windowmove", id, QString::number(where.x()), QString::number(where.y())});
+        return QTest::qWaitFor([&] { return view->geometry() == where; });
+    }
+
+    // Right of the main window, room for two views one above the other.
+    QRect besideTheWindow(int row) const
+    {
+        const int left = window.frameGeometry().right() + 8;
+        const QRect screen = window.screen()->geometry();
+        return QRect(left, row * screen.height() / 2, screen.width() - left,
+                     screen.height() / 2 - 8);
+    }
+
+    void giveKeyboard(QWidget *to)
+    {
+        xdotool({"windowfocus", "--sync", QString::number(to->winId())});
+        QTRY_VERIFY(to->isActiveWindow());
+    }
+};
+
+// The screen under a point, which the pointer's cursor is not part of.
+QColor screenPixel(QPoint global)
+{
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, global.x(), global.y(), 1, 1)
+        .toImage()
+        .pixelColor(0, 0);
+}
+
+bool near(QColor a, QColor b, int within)
+{
+    return std::abs(a.red() - b.red()) <= within && std::abs(a.green() - b.green()) <= within &&
+           std::abs(a.blue() - b.blue()) <= within;
+}
+
+} // namespace
+
+void TestXServer::doubleClickOpensAWindowOfItsOwn_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("composite") << "Img543"
+                               << "Olinda — Composición 543";
+    QTest::newRow("band 4") << "Image4"
+                            << "Olinda — Banda 4 (IRC)";
+}
+
+// A real double click on a picture maps a window of its own on the server, larger than the
+// picture's box, titled by the scene and the picture, whose picture is the one the box shows.
+void TestXServer::doubleClickOpensAWindowOfItsOwn()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, title);
+    LargeViewFixture f;
+    QVERIFY(f.makeComposite(543));
+    auto *box = f.get<PictureBox>(picture);
+    QTRY_VERIFY(box->isDecoded());
+    f.pointOff();
+    const QImage onTheBox = onScreen(box);
+
+    LargeView *view = f.doubleClick(box);
+    QVERIFY2(view, "no window opened");
+    QVERIFY(view->winId() != f.window.winId());
+    const QRect geometry = serverGeometry(view->winId());
+    QVERIFY2(geometry.width() > 2 * box->width() && geometry.height() > 2 * box->height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(geometry.width()).arg(geometry.height())));
+    QCOMPARE(serverTitle(view->winId()), QStringLiteral("_NET_WM_NAME = \"%1\"").arg(title));
+    QImage shown;
+    QTRY_VERIFY(view->zoomView()->drewSmoothly());
+    QTRY_VERIFY((shown = pictureInView(view)).width() > 2 * box->width());
+    const double alike = likeness(shown, onTheBox);
+    QVERIFY2(alike > 0.97, qPrintable(QString::number(alike)));
+}
+
+void TestXServer::viewsFollowOrHoldThroughANewComposite_data()
+{
+    QTest::addColumn<bool>("held");
+    QTest::newRow("held with F") << true;
+    QTest::newRow("following") << false;
+}
+
+// A view of composite 543, held with F or not; the student then makes 453 with clicks in the
+// main window and opens it in a second view beside the first. On the server's screen a held
+// view still shows 543, one that follows shows 453, and the second view 453: each looks more
+// like the composite it should show, as the main window showed it, than like the other one.
+void TestXServer::viewsFollowOrHoldThroughANewComposite()
+{
+    QFETCH(bool, held);
+    LargeViewFixture f;
+    PictureBox *box543 = f.makeComposite(543);
+    QVERIFY(box543);
+    f.pointOff();
+    const QImage shown543 = onScreen(box543);
+    LargeView *first = f.doubleClick(box543);
+    QVERIFY(first);
+    QVERIFY(f.place(first, f.besideTheWindow(0)));
+    if (held) {
+        f.giveKeyboard(first);
+        f.keys({"f"});
+        QTRY_VERIFY(first->isHeld());
+    }
+
+    f.giveKeyboard(&f.window);
+    PictureBox *box453 = f.makeComposite(453);
+    QVERIFY(box453);
+    f.pointOff();
+    const QImage shown453 = onScreen(box453);
+    LargeView *second = f.doubleClick(box453);
+    QVERIFY(second);
+    QVERIFY(f.place(second, f.besideTheWindow(1)));
+
+    const struct {
+        const char *name;
+        LargeView *view;
+        int code;
+    } expected[] = {{"first view", first, held ? 543 : 453}, {"second view", second, 453}};
+    for (const auto &[name, view, code] : expected) {
+        QTRY_COMPARE(serverTitle(view->winId()),
+                     QStringLiteral("_NET_WM_NAME = \"Olinda — Composición %1\"").arg(code));
+        QTRY_VERIFY(view->zoomView()->drewSmoothly());
+        QTest::qWait(100);
+        const QImage shown = pictureInView(view);
+        const double to543 = likeness(shown, shown543), to453 = likeness(shown, shown453);
+        const QString figures =
+            QStringLiteral("%1: like 543 %2, like 453 %3").arg(name).arg(to543).arg(to453);
+        const double own = code == 543 ? to543 : to453, other = code == 543 ? to453 : to543;
+        QVERIFY2(own > 0.97 && own > other + 0.05, qPrintable(figures));
+    }
+}
+
+void TestXServer::wheelZoomsAroundThePointer_data()
+{
+    QTest::addColumn<QPointF>("at"); // the pointer, as a part of the view's width and height
+    QTest::newRow("up and left of the centre") << QPointF(0.3, 0.25);
+    QTest::newRow("down and right of the centre") << QPointF(0.75, 0.7);
+}
+
+// Three notches of the real wheel over a view off its centre: the view zooms in, and the
+// picture pixel under the pointer stays under it, on the server's screen as in the view.
+void TestXServer::wheelZoomsAroundThePointer()
+{
+    QFETCH(QPointF, at);
+    LargeViewFixture f;
+    PictureBox *composite = f.makeComposite(543);
+    QVERIFY(composite);
+    LargeView *view = f.doubleClick(composite);
+    QVERIFY(view);
+    ZoomView *zoom = view->zoomView();
+    const QPoint pointer(int(zoom->width() * at.x()), int(zoom->height() * at.y()));
+    const QPoint inView = zoom->mapTo(view, pointer);
+    xdotool({"mousemove", "--window", QString::number(view->winId()), QString::number(inView.x()),
+             QString::number(inView.y())});
+    QTRY_COMPARE(QCursor::pos(), zoom->mapToGlobal(pointer));
+    const double fitted = zoom->devicePixelsPerPixel();
+    const std::optional<QPoint> before = zoom->pixelAt(pointer);
+    QVERIFY(before);
+    const QColor colour = zoom->image().pixelColor(*before);
+    QTRY_VERIFY(zoom->drewSmoothly());
+    QVERIFY(near(screenPixel(zoom->mapToGlobal(pointer)), colour, 48));
+    const QImage fittedOnScreen = onScreen(zoom);
+
+    xdotool({"click", "--repeat", "3", "--delay", "40", "4"}, Waiting::Delivering);
+    QTRY_VERIFY2(zoom->devicePixelsPerPixel() > fitted * 1.9,
+                 qPrintable(QString::number(zoom->devicePixelsPerPixel() / fitted)));
+    const std::optional<QPoint> after = zoom->pixelAt(pointer);
+    QVERIFY(after);
+    QVERIFY2((*after - *before).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1,%2 became %3,%4")
+                            .arg(before->x())
+                            .arg(before->y())
+                            .arg(after->x())
+                            .arg(after->y())));
+    QTRY_VERIFY(zoom->drewSmoothly());
+    QTRY_VERIFY(onScreen(zoom) != fittedOnScreen);
+    const QColor shown = screenPixel(zoom->mapToGlobal(pointer));
+    QVERIFY2(near(shown, colour, 48), qPrintable(shown.name() + QLatin1Char(' ') + colour.name()));
+}
+
+// F11 through the server puts the view in full screen, Escape takes it out and a second Escape
+// closes it. With no window manager on this server, Qt asks no one for the full-screen state:
+// the window gets no _NET_WM_STATE property, no client message reaches the root window (xev
+// sees none) and its geometry stays as it was. So what is checked is the state Qt holds for
+// the window and the action's check mark, after real key presses through the server, and the
+// window leaving the server; not checked is the screen a window manager would give it.
+void TestXServer::fullScreenThroughTheServer()
+{
+    LargeViewFixture f;
+    PictureBox *composite = f.makeComposite(543);
+    QVERIFY(composite);
+    LargeView *view = f.doubleClick(composite);
+    QVERIFY(view);
+    f.giveKeyboard(view);
+    f.keys({"F11"});
+    QTRY_VERIFY(view->windowState() & Qt::WindowFullScreen);
+    QVERIFY(view->fullScreenAction()->isChecked());
+    f.keys({"Escape"});
+    QTRY_VERIFY(!(view->windowState() & Qt::WindowFullScreen));
+    QVERIFY(!view->fullScreenAction()->isChecked());
+    QVERIFY(onTheServer(view->winId()));
+    const WId window = view->winId();
+    f.keys({"Escape"});
+    QTRY_VERIFY(!onTheServer(window));
+    QVERIFY(largeViews().isEmpty());
+    QVERIFY(f.window.isVisible());
+}
+
+void TestXServer::largeViewByKeyboardAlone_data()
+{
+    QTest::addColumn<QString>("menuKey");
+    QTest::addColumn<QString>("closeKey");
+    QTest::newRow("Menu key, closed with Ctrl+W") << "Menu"
+                                                  << "ctrl+w";
+    QTest::newRow("Shift+F10, closed with Escape") << "shift+F10"
+                                                   << "Escape";
+}
+
+// With the keyboard alone, through the server: a composite made with Tab and the space bar,
+// the area's menu from the focused control, its "Ver en grande" entry; the view that opens
+// has the keyboard, + zooms it in, the arrows pan it, 0 fits it again, and a key closes it,
+// leaving the keyboard with the main window.
+void TestXServer::largeViewByKeyboardAlone()
+{
+    QFETCH(QString, menuKey);
+    QFETCH(QString, closeKey);
+    XWindowFixture f;
+    QTRY_COMPARE(QApplication::focusWidget(), f.get("Boton_Azul"));
+    f.keys({"shift+Tab", "Right", "Right", "Right", "Tab", "space", "Tab", "space", "Tab", "space",
+            "Tab", "space"});
+    QTRY_COMPARE(QApplication::focusWidget(), f.get("BotNewSim"));
+    QTRY_VERIFY(f.get<PictureBox>("Img543")->isDecoded());
+
+    f.keys({menuKey});
+    QMenu *menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+    QTRY_VERIFY(onTheServer(menu->winId()));
+    f.keys({"Down"});
+    QTRY_COMPARE(menu->activeAction(), f.window.sceneMenu().largeViewAction());
+    f.keys({"Return"});
+    LargeView *view = nullptr;
+    QTRY_VERIFY(!largeViews().isEmpty() && (view = largeViews().first()));
+    QTRY_VERIFY(onTheServer(view->winId()));
+    QCOMPARE(view->windowTitle(), QStringLiteral("Olinda — Composición 543"));
+    QTRY_VERIFY(view->isActiveWindow());
+    ZoomView *zoom = view->zoomView();
+    QTRY_COMPARE(QApplication::focusWidget(), zoom);
+
+    const double fitted = zoom->devicePixelsPerPixel();
+    QTRY_VERIFY(zoom->drewSmoothly());
+    const QImage fittedOnScreen = onScreen(zoom);
+    f.keys({"plus", "plus", "plus"});
+    QTRY_VERIFY(zoom->devicePixelsPerPixel() > fitted * 1.9);
+    const QPointF zoomedCentre = zoom->centre();
+    QTRY_VERIFY(onScreen(zoom) != fittedOnScreen);
+    f.keys({"Right", "Down"});
+    QTRY_VERIFY(zoom->centre().x() > zoomedCentre.x() && zoom->centre().y() > zoomedCentre.y());
+    f.keys({"0"});
+    QTRY_VERIFY(zoom->isFitted());
+    QCOMPARE(zoom->devicePixelsPerPixel(), fitted);
+
+    const WId window = view->winId();
+    QPointer<LargeView> closing = view;
+    f.keys({closeKey});
+    QTRY_VERIFY(closing.isNull());
+    QTRY_VERIFY(!onTheServer(window));
+    QVERIFY(f.window.isVisible());
+}
+
+// A screen reader finds the view over the accessibility bus: a frame named by the scene and
+// the picture, whose description names them too.
+void TestXServer::screenReaderFindsTheLargeView()
+{
+    LargeViewFixture f;
+    if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000))
+        QSKIP("no accessibility bus here: the frame check is skipped");
+    PictureBox *composite = f.makeComposite(453);
+    QVERIFY(composite);
+    LargeView *view = f.doubleClick(composite);
+    QVERIFY(view);
+    // Prints role, name and description of every frame of this process as a JSON list a line.
+    const QString script = QStringLiteral(R"(
+import json, sys, pyatspi
+for app in pyatspi.Registry.getDesktop(0):
+    if app is not None and app.get_process_id() == int(sys.argv[1]):
+        for frame in app:
+            if frame is not None:
+                print(json.dumps([frame.getRoleName(), frame.name, frame.description]))
+)");
+    const ReaderRun reader = askOverAccessibilityBus(script);
+    if (!reader.skipped.isEmpty())
+        QSKIP(qPrintable(reader.skipped + QStringLiteral(": the frame check is skipped")));
+    QVERIFY2(reader.finished, "the reader did not finish");
+    const QString title = QStringLiteral("Olinda — Composición 453");
+    QStringList found;
+    bool named = false;
+    for (const QString &line : reader.output.split('\n', Qt::SkipEmptyParts)) {
+        const QJsonArray frame = QJsonDocument::fromJson(line.toUtf8()).array();
+        found << line;
+        if (frame.size() == 3 && frame[0].toString() == QLatin1String("frame") &&
+            frame[1].toString() == title) {
+            named = true;
+            QVERIFY2(frame[2].toString().contains(title), qPrintable(line));
+        }
+    }
+    QVERIFY2(named, qPrintable(found.join('\n') + reader.errors));
 }
 
 int main(int argc, char *argv[])

@@ -4,19 +4,27 @@
 // "Boton_Rojo"), NAME=VALUE to set a scroll bar ("HSColor_0=200"), or
 // open=PATH[:PATH...] to open a scene from band files or a folder, or
 // dialog[=FOLDER] to render the dialog "Abrir escena" (filled from FOLDER, as
-// "Carpeta…" does) instead of the window.
+// "Carpeta…" does) instead of the window, or large=PICTURE to double-click the
+// picture box PICTURE ("Img543", "Image4") and render the window it opens
+// (960 x 600, the picture fitted), then menu to render that window's menu.
 // The language follows the locale, as the program's does (LANG=en_US.UTF-8 ...).
 #include "app/ColoresRgb.h"
 #include "app/Language.h"
+#include "areas/composition/LargeView.h"
 #include "areas/composition/OpenSceneDialog.h"
 #include "areas/composition/SceneLoader.h"
 #include "areas/composition/SceneMenu.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QEventLoop>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QTextStream>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -25,7 +33,7 @@ int main(int argc, char *argv[])
     installProgramLanguage(app); // the locale picks the language, as for the program
     if (argc < 2) {
         err << "usage: vistral-render OUT.png [BUTTON | SCROLLBAR=VALUE | open=PATH | "
-               "dialog[=FOLDER]]...\n";
+               "dialog[=FOLDER] | large=PICTURE | menu]...\n";
         return 2;
     }
     ColoresRgb window;
@@ -56,6 +64,49 @@ int main(int argc, char *argv[])
             shown = dialog;
             continue;
         }
+        if (parts.size() == 2 && parts[0] == QLatin1String("large")) {
+            QWidget *picture = window.findChild<QWidget *>(parts[1]);
+            if (!picture) {
+                err << "no picture named " << parts[1] << "\n";
+                return 1;
+            }
+            QApplication::processEvents(); // the pictures are drawn
+            const QPointF at = QRectF(picture->rect()).center();
+            QMouseEvent press(QEvent::MouseButtonDblClick, at, picture->mapToGlobal(at),
+                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(picture, &press);
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (auto *view = qobject_cast<LargeView *>(top); view && view->isVisible())
+                    shown = view;
+            if (shown == &window) {
+                err << "no window opened from " << parts[1] << "\n";
+                return 1;
+            }
+            shown->resize(960, 600);
+            continue;
+        }
+        if (action == QLatin1String("menu") && qobject_cast<LargeView *>(shown)) {
+            // The menu runs its own loop: grabbed from inside it, then closed.
+            QPixmap menuShot;
+            QTimer::singleShot(300, shown, [&menuShot] {
+                if (QWidget *menu = QApplication::activePopupWidget()) {
+                    menuShot = menu->grab();
+                    menu->close();
+                }
+            });
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(40, 40),
+                                    shown->mapToGlobal(QPoint(40, 40)));
+            QApplication::sendEvent(shown, &event);
+            if (menuShot.isNull()) {
+                err << "the window showed no menu\n";
+                return 1;
+            }
+            if (!menuShot.save(QString::fromLocal8Bit(argv[1]))) {
+                err << "could not write " << argv[1] << "\n";
+                return 1;
+            }
+            return 0;
+        }
         if (parts.size() == 2) {
             auto *bar = window.findChild<QScrollBar *>(parts[0]);
             if (!bar) {
@@ -73,6 +124,12 @@ int main(int argc, char *argv[])
         button->click();
     }
     QApplication::processEvents();
+    if (qobject_cast<LargeView *>(shown)) {
+        // Drawn smoothly once at rest, a moment after it opened.
+        QEventLoop rest;
+        QTimer::singleShot(300, &rest, &QEventLoop::quit);
+        rest.exec();
+    }
     if (!shown->grab().save(QString::fromLocal8Bit(argv[1]))) {
         err << "could not write " << argv[1] << "\n";
         return 1;

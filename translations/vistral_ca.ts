@@ -521,6 +521,10 @@ Opcions:
         <translation>Sense imatge: la composició es mostra en prémer «Composició RGB».</translation>
     </message>
     <message>
+        <source>%1, sin imagen: la composición se muestra al pulsar «Composición RGB».</source>
+        <translation>%1, sense imatge: la composició es mostra en prémer «Composició RGB».</translation>
+    </message>
+    <message>
         <source>%1, ampliada. La rueda o + y − acercan y alejan; las flechas desplazan; F11, pantalla completa.</source>
         <translation>%1, ampliada. La roda o + i − apropen i allunyen; les fletxes desplacen; F11, pantalla completa.</translation>
     </message>

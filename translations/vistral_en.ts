@@ -521,6 +521,10 @@ Options:
         <translation>No picture: the composite shows when ‘RGB composite’ is pressed.</translation>
     </message>
     <message>
+        <source>%1, sin imagen: la composición se muestra al pulsar «Composición RGB».</source>
+        <translation>%1, no picture: the composite shows when ‘RGB composite’ is pressed.</translation>
+    </message>
+    <message>
         <source>%1, ampliada. La rueda o + y − acercan y alejan; las flechas desplazan; F11, pantalla completa.</source>
         <translation>%1, enlarged. The wheel or + and − zoom in and out; the arrow keys pan; F11, full screen.</translation>
     </message>

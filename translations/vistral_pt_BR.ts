@@ -521,6 +521,10 @@ Opções:
         <translation>Sem imagem: a composição aparece ao pressionar “Composição RGB”.</translation>
     </message>
     <message>
+        <source>%1, sin imagen: la composición se muestra al pulsar «Composición RGB».</source>
+        <translation>%1, sem imagem: a composição aparece ao pressionar “Composição RGB”.</translation>
+    </message>
+    <message>
         <source>%1, ampliada. La rueda o + y − acercan y alejan; las flechas desplazan; F11, pantalla completa.</source>
         <translation>%1, ampliada. A roda ou + e − aproximam e afastam; as setas deslocam; F11, tela cheia.</translation>
     </message>

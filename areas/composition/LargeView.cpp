@@ -2,6 +2,8 @@
 
 #include "controls/ZoomView.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -10,9 +12,28 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+namespace
+{
+
+// A window of its own to a screen reader: a frame, as a desktop's windows are, named by the
+// scene and the picture, not a nameless part of the program's window.
+QAccessibleInterface *largeViewInterface(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("LargeView") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
 LargeView::LargeView(std::function<LargePicture()> source, QWidget *mainWindow)
     : QWidget(mainWindow, Qt::Window), m_source(std::move(source)), m_view(new ZoomView(this))
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(largeViewInterface);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setAttribute(Qt::WA_DeleteOnClose);
     // The program ends when its own window closes, whatever views are open.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -80,14 +101,15 @@ void LargeView::follow()
 void LargeView::showPicture(const LargePicture &picture)
 {
     m_view->setImage(picture.image);
+    m_view->setEmptyText(tr("Sin imagen: la composición se muestra al pulsar «Composición RGB»."));
     setWindowTitle(picture.title);
     setAccessibleName(picture.title);
-    setAccessibleDescription(picture.image.isNull()
-                                 ? tr("Sin imagen: la composición se muestra al pulsar "
-                                      "«Composición RGB».")
-                                 : tr("%1, ampliada. La rueda o + y − acercan y alejan; las "
-                                      "flechas desplazan; F11, pantalla completa.")
-                                       .arg(picture.title));
+    setAccessibleDescription((picture.image.isNull()
+                                  ? tr("%1, sin imagen: la composición se muestra al pulsar "
+                                       "«Composición RGB».")
+                                  : tr("%1, ampliada. La rueda o + y − acercan y alejan; las "
+                                       "flechas desplazan; F11, pantalla completa."))
+                                 .arg(picture.title));
     m_view->setAccessibleName(picture.title);
 }
 
