@@ -57,7 +57,9 @@ appstream_check() {
     appstreamcli "$command" --pedantic --no-net --format=yaml "$path" >"$work/as.yaml" 2>&1 || true
     sed 's/^/      /' "$work/as.log"
     # A run that produced no report (a crash, an unknown option) fails too.
-    if ! grep -q '^Passed:' "$work/as.yaml"; then
+    # appstreamcli 1.2 (Debian unstable) writes its report in JSON where YAML
+    # is asked for; earlier ones write YAML. Either is read.
+    if ! grep -qE '^Passed:|^ *"Passed":' "$work/as.yaml"; then
         sed 's/^/      /' "$work/as.yaml"
         fail "$what: appstreamcli $command gave no report"
         return
@@ -68,7 +70,8 @@ appstream_check() {
         else
             unexpected+=("$tag")
         fi
-    done < <(sed -n 's/^- tag: *//p' "$work/as.yaml" | sort -u)
+    done < <(sed -n -e 's/^- tag: *//p' -e 's/^ *"tag": *"\([^"]*\)".*/\1/p' "$work/as.yaml" |
+        sort -u)
     if [[ ${#unexpected[@]} -eq 0 ]]; then
         pass "$what"
     else
