@@ -3,7 +3,7 @@
 // composite made from them. Prints the time and the memory it took.
 //
 //   bench-scene-load FILE|FOLDER...
-#include "areas/composition/OpenedScene.h"
+#include "areas/composition/SceneDrawing.h"
 #include "scene/Scene.h"
 #include "bench/ProcStatus.h"
 
@@ -37,7 +37,7 @@ int main(int argc, char **argv)
     // The composite with short-wave infrared on red, near infrared on green,
     // red on blue, made as the window makes it.
     const Scene &scene = *load.scene;
-    const QImage composite = makeComposite(scene.images(), assignmentOfCode(543));
+    const QImage composite = assignedComposite(scene.images(), assignmentOfCode(543));
     const double seconds = timer.nsecsElapsed() / 1e9;
     std::printf("seconds %.3f peak_mb %.1f idle_mb %.1f grid %dx%d read %dx%d %dx%d %dx%d\n",
                 seconds, probe::ownStatusMb("VmHWM"), idle, scene.size().width(),

@@ -4,7 +4,7 @@
 #include "compositionsupport.h"
 
 #include "areas/composition/OpenSceneDialog.h"
-#include "areas/composition/OpenedScene.h"
+#include "areas/composition/SceneTexts.h"
 #include "areas/composition/SceneLoader.h"
 #include "areas/composition/SceneMenu.h"
 #include "controls/PictureBox.h"

@@ -1,7 +1,7 @@
 #include "CompositionArea.h"
 
 #include "LargeView.h"
-#include "OpenedScene.h"
+#include "SceneTexts.h"
 #include "PixelProbe.h"
 #include "ProbeText.h"
 #include "areas/HandlerHost.h"
@@ -209,9 +209,9 @@ void CompositionArea::compositeShownOrHidden(std::size_t index, bool shown)
             const bool scaled = !m_drawing.inCompositeBox[0].isNull();
             composite->setPicture(
                 made ? m_drawing.composite
-                     : makeComposite(m_scene->images(), assignment,
+                     : assignedComposite(m_scene->images(), assignment,
                                      std::exchange(m_compositeMemory, {})),
-                true, scaled ? makeComposite(m_drawing.inCompositeBox, assignment) : QImage());
+                true, scaled ? assignedComposite(m_drawing.inCompositeBox, assignment) : QImage());
             m_drawing.composite = QImage(); // the box holds it now
         } else if (!shown && composite->isDecoded()) {
             m_compositeMemory = composite->picture();

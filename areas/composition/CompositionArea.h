@@ -2,7 +2,7 @@
 
 #include "CompositeCode.h"
 #include "LargeView.h"
-#include "OpenedScene.h"
+#include "SceneDrawing.h"
 #include "areas/Area.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "SceneLoader.h"
 
 #include "CompositionArea.h"
-#include "OpenedScene.h"
+#include "SceneDrawing.h"
 #include "scene/MemoryBudget.h"
 #include "scene/readers/ReaderModule.h"
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "CompositeCode.h"
+#include "ProbeText.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+
+// What the window writes of a scene opened from band files: its captions,
+// the values its probe shows and its pictures' descriptions. Bands are by
+// role (0 red, 1 near infrared, 2 short-wave infrared).
+
+// The band numbers the captions use: the given ones, and the embedded
+// scene's for a role the teacher left unnumbered.
+std::array<QString, 3> captionNumbers(const std::array<QString, 3> &numbers);
+
+// The band captions in the sensor's own numbers: "Banda 4 (roja)",
+// "Banda 8A (IRC)", "Banda 11 (SWIR)" (numbers as captionNumbers gives them).
+BandCaptions sceneCaptions(const std::array<QString, 3> &numbers);
+
+// A value read from a band file as the probe shows it: whole numbers as they
+// are, others to four significant figures (whole from five digits on) with
+// the decimal separator of the program's language, "sin datos" for no-data.
+QString probeValueText(std::optional<double> value, bool integer);
+
+// The accessible description of a band picture and of a composite of an
+// opened scene: what it shows, then the scene's name.
+QString sceneBandDescription(const QString &number, const QString &sceneName);
+QString sceneCompositeDescription(const Assignment &assignment,
+                                  const std::array<QString, 3> &numbers, const QString &sceneName);
