@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "MemoryBudget.h"
+#include "Stretch.h"
 #include "scene/readers/ReaderModule.h"
 #include "scene/readers/ReaderTexts.h"
 
@@ -13,8 +14,6 @@
 #include <future>
 #include <iterator>
 #include <new>
-
-// ---------------------------------------------------------------- stretch
 
 namespace
 {
@@ -54,97 +53,6 @@ constexpr const char *kSameBandTwice[3] = {
                       "como banda del infrarrojo de onda corta (SWIR); se espera una banda "
                       "distinta para cada papel"),
 };
-
-// The value at the q-th fraction of n sorted values, by nearest rank.
-std::size_t rankOf(double q, std::size_t n)
-{
-    return std::size_t(std::floor(q * double(n - 1) + 0.5));
-}
-
-// Maps valid values from [low, high] to 0..255; no-data black; a constant
-// band mid grey. Returns false when no pixel is valid.
-template <typename Map> void paint(const BandValues &values, QImage &image, const Map &map)
-{
-    for (int y = 0; y < values.height(); ++y) {
-        uchar *line = image.scanLine(y);
-        for (int x = 0; x < values.width(); ++x) {
-            const double v = values.storedAt(x, y);
-            line[x] = values.isNoData(v) ? 0 : map(v);
-        }
-    }
-}
-
-bool stretch(const BandValues &values, QImage &image)
-{
-    image = QImage(values.width(), values.height(), QImage::Format_Grayscale8);
-    if (image.isNull()) // QImage tells a failed allocation so
-        throw std::bad_alloc();
-    double low = 0, high = 0;
-    std::size_t valid = 0;
-    const bool small = values.bytesPerValue() <= 2 && values.isInteger();
-    if (small) {
-        // 8- and 16-bit bands: a histogram gives exact percentiles cheaply.
-        std::vector<quint32> histogram(65536);
-        const int offset =
-            values.type() == BandValues::Type::Int8 || values.type() == BandValues::Type::Int16
-                ? 32768
-                : 0;
-        for (int y = 0; y < values.height(); ++y)
-            for (int x = 0; x < values.width(); ++x) {
-                const double v = values.storedAt(x, y);
-                if (!values.isNoData(v)) {
-                    ++histogram[std::size_t(int(v) + offset)];
-                    ++valid;
-                }
-            }
-        if (valid == 0)
-            return false;
-        const auto valueAtRank = [&](std::size_t rank) {
-            std::size_t seen = 0;
-            for (std::size_t i = 0; i < histogram.size(); ++i) {
-                seen += histogram[i];
-                if (seen > rank)
-                    return double(int(i) - offset);
-            }
-            return double(65535 - offset);
-        };
-        low = valueAtRank(rankOf(0.02, valid));
-        high = valueAtRank(rankOf(0.98, valid));
-    } else {
-        std::vector<double> all;
-        all.reserve(std::size_t(values.width()) * std::size_t(values.height()));
-        for (int y = 0; y < values.height(); ++y)
-            for (int x = 0; x < values.width(); ++x) {
-                const double v = values.storedAt(x, y);
-                if (!values.isNoData(v) && std::isfinite(v))
-                    all.push_back(v);
-            }
-        valid = all.size();
-        if (valid == 0)
-            return false;
-        const std::size_t lowRank = rankOf(0.02, valid), highRank = rankOf(0.98, valid);
-        std::nth_element(all.begin(), all.begin() + std::ptrdiff_t(lowRank), all.end());
-        low = all[lowRank];
-        std::nth_element(all.begin(), all.begin() + std::ptrdiff_t(highRank), all.end());
-        high = all[highRank];
-    }
-    if (high <= low) {
-        // Nearly constant: a constant band is mid grey; otherwise the few
-        // values off the common one still show which side they lie on.
-        const double common = low;
-        paint(values, image, [common](double v) -> uchar {
-            return v < common ? 0 : v > common ? 255 : 128;
-        });
-        return true;
-    }
-    const double scale = 255.0 / (high - low);
-    paint(values, image, [low, scale](double v) -> uchar {
-        if (std::isinf(v))
-            return v < 0 ? 0 : 255;
-        return uchar(std::clamp(std::lround((v - low) * scale), 0L, 255L));
-    });
-    return true;
-}
 
 SceneLoad failure(const QString &file, const QString &clause)
 {
@@ -299,11 +207,14 @@ SceneLoad loadScene(const SceneRequest &request, const std::atomic<bool> &cancel
     return loadScene(request, cancel, progress, readers->openBandReader);
 }
 
-SceneLoad loadScene(const SceneRequest &request, const std::atomic<bool> &cancel,
-                    const SceneProgress &progress, BandOpener open)
+namespace
+{
+
+// The request's bands with a file, or the refusal: each role given once, no
+// band given twice, no band number below 1.
+SceneLoad checkRequest(const SceneRequest &request, std::vector<BandSource> &bands)
 {
     // A band without a file is left out: a role left empty is missing.
-    std::vector<BandSource> bands;
     std::copy_if(request.bands.begin(), request.bands.end(), std::back_inserter(bands),
                  [](const BandSource &band) { return band.isSet(); });
     for (BandRole role : kRoles) {
@@ -339,8 +250,14 @@ SceneLoad loadScene(const SceneRequest &request, const std::atomic<bool> &cancel
                 ReaderTexts::tr(kSameBandTwice[int(a.role) + int(b.role) - 1]).arg(a.sample + 1));
         }
     }
+    return {};
+}
 
-    Readers readers(bands.size());
+// Opens each band's file and reads its header, or the refusal.
+SceneLoad openReaders(const std::vector<BandSource> &bands, const std::atomic<bool> &cancel,
+                      BandOpener open, Readers &readers)
+{
+    readers.resize(bands.size());
     for (std::size_t i = 0; i < bands.size(); ++i) {
         if (cancel.load())
             return cancelled();
@@ -363,6 +280,128 @@ SceneLoad loadScene(const SceneRequest &request, const std::atomic<bool> &cancel
                                .arg(header.samples)
                                .arg(band.sample + 1));
     }
+    return {};
+}
+
+// Reading the bands onto the grid: each on a thread of its own, at most
+// kReadsAtOnce at a time, while the caller's thread reports progress and
+// stops the others when one fails or the caller cancels.
+class BandReads
+{
+public:
+    BandReads(const SceneRequest &request, const std::vector<BandSource> &bands, Readers &readers,
+              QSize grid, Scene &scene)
+        : m_request(request), m_bands(bands), m_readers(readers), m_grid(grid), m_scene(scene),
+          m_done(bands.size()), m_errors(bands.size()), m_succeeded(bands.size(), false)
+    {
+        m_scene.bands.resize(bands.size());
+    }
+
+    SceneLoad run(const std::atomic<bool> &cancel, const SceneProgress &progress)
+    {
+        const std::size_t count = m_bands.size();
+        std::atomic<std::size_t> next{0};
+        std::vector<std::future<void>> reads;
+        for (std::size_t r = 0; r < std::min(count, kReadsAtOnce); ++r)
+            reads.push_back(std::async(std::launch::async, [&] {
+                for (std::size_t i = next++; i < count && !m_stop.load(); i = next++)
+                    m_succeeded[i] =
+                        stoppedOnBadAlloc(m_stop, m_outOfMemory, [&, i] { return read(i); })();
+            }));
+        int reported = -1;
+        for (auto &reading : reads) {
+            while (reading.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
+                if (cancel.load())
+                    m_stop.store(true);
+                const int percent = int(100 * doneFraction());
+                if (progress && percent != reported)
+                    progress(reported = percent);
+            }
+        }
+        for (auto &reading : reads)
+            reading.get();
+        if (cancel.load())
+            return cancelled();
+        if (m_outOfMemory.load())
+            return failure({}, ranOutOfMemory(m_request));
+        // The first failure is the one to tell; the others only stopped.
+        for (std::size_t i = 0; i < count; ++i)
+            if (!m_succeeded[i] && !m_errors[i].isEmpty())
+                return failure(m_bands[i].path, m_errors[i]);
+        if (std::find(m_succeeded.begin(), m_succeeded.end(), false) != m_succeeded.end())
+            return cancelled();
+        if (progress && reported != 100)
+            progress(100);
+        return {};
+    }
+
+private:
+    double doneFraction() const
+    {
+        double sum = 0;
+        for (const std::atomic<double> &fraction : m_done)
+            sum += fraction.load();
+        return sum / double(m_done.size());
+    }
+
+    // One band: its values on the grid, then its stretched picture.
+    bool read(std::size_t i)
+    {
+        const BandSource &source = m_bands[i];
+        SceneBand &band = m_scene.bands[i];
+        const RasterHeader &header = m_readers[i]->header();
+        beforeBandAllocation(int(i));
+        band.values = BandValues(header.type, m_grid.width(), m_grid.height());
+        const bool zeroFill = m_request.sensor != Sensor::Unknown ||
+                              recogniseBandName(source.path).sensor != Sensor::Unknown;
+        band.values.setNoData(header.noData, zeroFill);
+        if (!m_readers[i]->read(source.sample, band.values, m_stop,
+                                [this, i](double f) { m_done[i].store(f); }))
+            return fail(i, m_readers[i]->error);
+        m_done[i].store(1.0);
+        if (!stretch(band.values, band.image))
+            return fail(i, ReaderTexts::tr("todos sus píxeles son «sin datos»; se espera una "
+                                           "banda con algún valor válido"));
+        band.number = source.number;
+        band.role = source.role;
+        band.path = source.path;
+        band.sample = source.sample;
+        band.fileSize = header.size;
+        band.readSize = m_readers[i]->readSize;
+        m_readers[i].reset(); // close the file now
+        return true;
+    }
+
+    bool fail(std::size_t i, const QString &error)
+    {
+        m_errors[i] = error;
+        m_stop.store(true);
+        return false;
+    }
+
+    const SceneRequest &m_request;
+    const std::vector<BandSource> &m_bands;
+    Readers &m_readers;
+    const QSize m_grid;
+    Scene &m_scene;
+    std::atomic<bool> m_stop{false}, m_outOfMemory{false};
+    std::vector<std::atomic<double>> m_done;
+    std::vector<QString> m_errors;
+    std::vector<char> m_succeeded;
+};
+
+} // namespace
+
+SceneLoad loadScene(const SceneRequest &request, const std::atomic<bool> &cancel,
+                    const SceneProgress &progress, BandOpener open)
+{
+    std::vector<BandSource> bands;
+    if (SceneLoad refused = checkRequest(request, bands); !refused.error.message.isEmpty())
+        return refused;
+    Readers readers;
+    if (SceneLoad refused = openReaders(bands, cancel, open, readers);
+        !refused.error.message.isEmpty())
+        return refused;
     if (SceneLoad refused = checkSameGround(bands, readers); !refused.error.message.isEmpty())
         return refused;
 
@@ -370,89 +409,15 @@ SceneLoad loadScene(const SceneRequest &request, const std::atomic<bool> &cancel
     std::vector<RasterHeader> headers;
     for (const auto &reader : readers)
         headers.push_back(reader->header());
-    const QString refusal = memoryRefusal(request, grid, headers);
-    if (!refusal.isEmpty())
+    if (const QString refusal = memoryRefusal(request, grid, headers); !refusal.isEmpty())
         return failure({}, refusal);
+
     auto scene = std::make_shared<Scene>();
     scene->name = request.name;
     scene->sensor = request.sensor;
-    const std::size_t count = bands.size();
-    scene->bands.resize(count);
-
-    // Each band is read on a thread of its own, at most kReadsAtOnce at a
-    // time; this thread reports progress and stops the others when one fails
-    // or the caller cancels.
-    std::atomic<bool> stop{false}, outOfMemory{false};
-    std::vector<std::atomic<double>> done(count);
-    std::vector<QString> errors(count);
-    std::vector<char> succeeded(count, false);
-    const auto readBand = [&](std::size_t i) {
-        const BandSource &source = bands[i];
-        SceneBand &band = scene->bands[i];
-        const RasterHeader &header = readers[i]->header();
-        beforeBandAllocation(int(i));
-        band.values = BandValues(header.type, grid.width(), grid.height());
-        const bool zeroFill = request.sensor != Sensor::Unknown ||
-                              recogniseBandName(source.path).sensor != Sensor::Unknown;
-        band.values.setNoData(header.noData, zeroFill);
-        const bool ok = readers[i]->read(source.sample, band.values, stop,
-                                         [&done, i](double f) { done[i].store(f); });
-        if (!ok) {
-            errors[i] = readers[i]->error;
-            stop.store(true);
-            return false;
-        }
-        done[i].store(1.0);
-        if (!stretch(band.values, band.image)) {
-            errors[i] = ReaderTexts::tr("todos sus píxeles son «sin datos»; se espera una "
-                                        "banda con algún valor válido");
-            stop.store(true);
-            return false;
-        }
-        band.number = source.number;
-        band.role = source.role;
-        band.path = source.path;
-        band.sample = source.sample;
-        band.fileSize = header.size;
-        band.readSize = readers[i]->readSize;
-        readers[i].reset(); // close the file now
-        return true;
-    };
-    std::atomic<std::size_t> next{0};
-    std::vector<std::future<void>> reads;
-    for (std::size_t r = 0; r < std::min(count, kReadsAtOnce); ++r)
-        reads.push_back(std::async(std::launch::async, [&] {
-            for (std::size_t i = next++; i < count && !stop.load(); i = next++)
-                succeeded[i] =
-                    stoppedOnBadAlloc(stop, outOfMemory, [&, i] { return readBand(i); })();
-        }));
-    int reported = -1;
-    for (auto &reading : reads) {
-        while (reading.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
-            if (cancel.load())
-                stop.store(true);
-            double sum = 0;
-            for (const std::atomic<double> &fraction : done)
-                sum += fraction.load();
-            const int percent = int(100 * sum / double(count));
-            if (progress && percent != reported)
-                progress(reported = percent);
-        }
-    }
-    for (auto &reading : reads)
-        reading.get();
-    if (cancel.load())
-        return cancelled();
-    if (outOfMemory.load())
-        return failure({}, ranOutOfMemory(request));
-    // The first failure is the one to tell; the others only stopped.
-    for (std::size_t i = 0; i < count; ++i)
-        if (!succeeded[i] && !errors[i].isEmpty())
-            return failure(bands[i].path, errors[i]);
-    if (std::find(succeeded.begin(), succeeded.end(), false) != succeeded.end())
-        return cancelled();
-    if (progress && reported != 100)
-        progress(100);
+    BandReads reads(request, bands, readers, grid, *scene);
+    if (SceneLoad ended = reads.run(cancel, progress); !ended.error.message.isEmpty())
+        return ended;
     return {scene, {}};
 }
 
