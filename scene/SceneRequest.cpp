@@ -59,15 +59,24 @@ SceneRequest SceneRequest::roleBandsOnly() const
     return narrowed;
 }
 
-BandSearch searchBands(const QStringList &paths)
+namespace
 {
-    std::map<QString, std::vector<Candidate>> byProduct; // product, its bands the tables know
-    QStringList unnamed;                                 // files given that tell no role
+
+// What the files and folders given hold: the bands the tables know, by
+// product, and the files given alone whose names tell no role.
+struct Found {
+    std::map<QString, std::vector<Candidate>> byProduct;
+    QStringList unnamed;
     QStringList folders;
+};
+
+Found gatherBands(const QStringList &paths)
+{
+    Found found;
     for (const QString &path : paths) {
         const QFileInfo info(path);
         if (info.isDir()) {
-            folders << info.absoluteFilePath();
+            found.folders << info.absoluteFilePath();
             QDirIterator it(info.absoluteFilePath(), QDir::Files | QDir::Readable,
                             QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
             while (it.hasNext()) {
@@ -77,18 +86,55 @@ BandSearch searchBands(const QStringList &paths)
                 const QString relative = QDir(info.absoluteFilePath()).relativeFilePath(file);
                 const BandName name = recogniseBandName(info.fileName() + u'/' + relative);
                 if (findSensorBand(name.sensor, name.band))
-                    byProduct[name.product].push_back({file, name});
+                    found.byProduct[name.product].push_back({file, name});
             }
         } else {
             // A file given alone is taken for the role its name tells; one
             // that tells none is the teacher's to place.
             const BandName name = recogniseBandName(path);
             if (name.role != BandRole::None)
-                byProduct[name.product].push_back({path, name});
+                found.byProduct[name.product].push_back({path, name});
             else
-                unnamed << path;
+                found.unnamed << path;
         }
     }
+    return found;
+}
+
+// One product's request: its bands in its sensor's table order, each from
+// its best file; a stand-in plays its role only where the role's own band
+// is missing.
+SceneRequest productRequest(const QString &product, const std::vector<Candidate> &candidates)
+{
+    SceneRequest request;
+    const Sensor sensor = candidates.front().name.sensor;
+    for (const SensorBand &known : sensorBands(sensor)) {
+        const Candidate *best = nullptr;
+        for (const Candidate &c : candidates)
+            if (c.name.band == QLatin1String(known.number) &&
+                (!best || rank(c.name) < rank(best->name)))
+                best = &c;
+        if (best)
+            request.bands.push_back({best->path, 0, best->name.band, known.role});
+    }
+    request.sensor = sensor;
+    request.name = product;
+    for (BandSource &band : request.bands) {
+        if (!findSensorBand(sensor, band.number)->standIn)
+            continue;
+        const QString own = roleBandNumber(sensor, band.role);
+        if (std::any_of(request.bands.begin(), request.bands.end(),
+                        [&own](const BandSource &other) { return other.number == own; }))
+            band.role = BandRole::None;
+    }
+    return request;
+}
+
+} // namespace
+
+BandSearch searchBands(const QStringList &paths)
+{
+    auto [byProduct, unnamed, folders] = gatherBands(paths);
 
     // Products count by the bands the window shows: one with no band for a
     // role is not what the teacher is opening.
@@ -123,32 +169,8 @@ BandSearch searchBands(const QStringList &paths)
     }
 
     SceneRequest &request = search.request;
-    if (!byProduct.empty()) {
-        const auto &[product, candidates] = *byProduct.begin();
-        // One product is of one sensor: its bands in the table's order, each
-        // from its best file.
-        const Sensor sensor = candidates.front().name.sensor;
-        for (const SensorBand &known : sensorBands(sensor)) {
-            const Candidate *best = nullptr;
-            for (const Candidate &c : candidates)
-                if (c.name.band == QLatin1String(known.number) &&
-                    (!best || rank(c.name) < rank(best->name)))
-                    best = &c;
-            if (best)
-                request.bands.push_back({best->path, 0, best->name.band, known.role});
-        }
-        request.sensor = sensor;
-        request.name = product;
-        // A stand-in plays its role only where the role's own band is missing.
-        for (BandSource &band : request.bands) {
-            if (!findSensorBand(sensor, band.number)->standIn)
-                continue;
-            const QString own = roleBandNumber(sensor, band.role);
-            if (std::any_of(request.bands.begin(), request.bands.end(),
-                            [&own](const BandSource &other) { return other.number == own; }))
-                band.role = BandRole::None;
-        }
-    }
+    if (!byProduct.empty())
+        request = productRequest(byProduct.begin()->first, byProduct.begin()->second);
     // Files whose names say nothing fill the free roles in order, for the
     // teacher to check in the dialog.
     auto path = unnamed.cbegin();
