@@ -58,10 +58,21 @@ void PixelProbe::pointerAt(int source, QPoint scenePixel, QPoint globalPos)
         tipSize = m_tip->sizeFor(
             probeText(m_scene, probed(source), scenePixel, qRgb(255, 255, 255), true));
     m_tip->showAt(globalPos, probeText(m_scene, probed(source), scenePixel, *pixel), tipSize);
+    markAllBut(source, scenePixel);
+}
+
+void PixelProbe::markAllBut(int source, std::optional<QPoint> scenePixel)
+{
     for (int i = 0; i < int(m_pictures.size()); ++i) {
         const bool marked = i != source && m_pictures[i]->isVisible();
-        m_pictures[i]->setMark(marked ? std::optional(scenePixel) : std::nullopt);
+        m_pictures[i]->setMark(marked ? scenePixel : std::nullopt);
     }
+}
+
+void PixelProbe::markFromElsewhere(std::optional<QPoint> scenePixel)
+{
+    if (m_source < 0)
+        markAllBut(-1, scenePixel);
 }
 
 void PixelProbe::pointerLeft(int source)

@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QSize>
 #include <array>
+#include <optional>
 
 class PictureBox;
 class PointerTip;
@@ -24,6 +25,12 @@ public:
                QObject *parent = nullptr);
 
     void setScene(const ProbeScene &scene);
+    const ProbeScene &scene() const { return m_scene; }
+
+    // The pointer over a picture of the same scene elsewhere (a large view):
+    // the cross at that scene pixel on every shown picture, or none. The
+    // pointer over one of these pictures has the last word.
+    void markFromElsewhere(std::optional<QPoint> scenePixel);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -33,6 +40,7 @@ private:
     void withdraw();
     void pointerLeft(int source);
     ProbedPicture probed(int source) const;
+    void markAllBut(int source, std::optional<QPoint> scenePixel);
 
     static constexpr int kBands = 3; // pictures 0 to 2 are the bands, then the composites
     std::array<PictureBox *, 9> m_pictures{};
