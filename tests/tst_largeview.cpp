@@ -1,7 +1,7 @@
 // The picture in large: the zoomable view (fit, wheel and keys around the right point, pan,
 // one to one, the largest zoom, smooth only at rest), and the window that opens from a
 // double click or the area's menu, follows the next composite or holds its own, and closes
-// from the keyboard without changing anything in the main window.
+// from the keyboard without changing anything in the main window; the probe's tip over it.
 #include "compositionsupport.h"
 
 #include "areas/composition/CompositionArea.h"
@@ -13,6 +13,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QPointer>
+#include <QTimer>
 #include <QWheelEvent>
 
 using namespace composing;
@@ -52,10 +54,38 @@ LargeView *doubleClickOpen(QWidget *picture)
 {
     const QList<LargeView *> before = openViews();
     QTest::mouseDClick(picture, Qt::LeftButton, {}, picture->rect().center());
+    // The click ends with the button let go: else the pointer would drag on the main window.
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, picture->rect().center());
     QList<LargeView *> opened = openViews();
     opened.removeIf([&](LargeView *view) { return before.contains(view); });
     return opened.size() == 1 ? opened.first() : nullptr;
 }
+
+// The probe's tip of a view, if it is up.
+QString viewTipText(const LargeView *view)
+{
+    const auto *tip = view->findChild<PointerTip *>(QString(), Qt::FindDirectChildrenOnly);
+    return tip && tip->isVisible() ? tip->text() : QString();
+}
+
+// Where the centre of a picture pixel lies in the view.
+QPointF viewPointOf(const ZoomView *view, QPoint pixel)
+{
+    const double toView = view->devicePixelsPerPixel() / view->devicePixelRatioF();
+    return QPointF(view->width() / 2.0, view->height() / 2.0) +
+           (QPointF(pixel) + QPointF(0.5, 0.5) - view->centre()) * toView;
+}
+
+// Moves the pointer onto a point of a view, from off the main window's pictures: a move to
+// where the pointer already is would not be a move.
+void pointAtInView(WindowFixture &f, ZoomView *view, QPoint at)
+{
+    pointElsewhere(f.window);
+    pointTo(view, at);
+}
+
+// How the tip over a view is sent away.
+enum class TipGoes { OffThePicture, OutOfTheView, ViewMenu, OtherWindowActive, ViewClosed };
 
 } // namespace
 
@@ -76,6 +106,12 @@ private slots:
     void menuOpensTheComposite();
     void keyboardFullScreenAndClose();
     void mainWindowUntouched();
+    void probeSaysWhatTheSmallPictureSays_data();
+    void probeSaysWhatTheSmallPictureSays();
+    void probeFollowsTheKeyboardsZoomAndPan_data();
+    void probeFollowsTheKeyboardsZoomAndPan();
+    void probeGoes_data();
+    void probeGoes();
 };
 
 void TestLargeView::zoomKeepsTheRightPointStill_data()
@@ -373,6 +409,185 @@ void TestLargeView::mainWindowUntouched()
     QCOMPARE(f.get("BotNewSim")->isEnabled(), newEnabled);
     QCOMPARE(f.window.composition().comp(), qint16(534));
     QCOMPARE(f.window.grab().toImage(), before);
+}
+
+void TestLargeView::probeSaysWhatTheSmallPictureSays_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QPoint>("boxPoint");
+    QTest::addColumn<int>("shownAfterHolding"); // 0: the view is not held
+    QTest::newRow("band 4") << "Image4" << QPoint(16, 15) << 0;
+    QTest::newRow("composite 543") << "Img543" << QPoint(48, 46) << 0;
+    QTest::newRow("composite 543 held, then 453 made") << "Img543" << QPoint(48, 46) << 453;
+}
+
+// Over a view the tip says, for the scene pixel under the pointer, what the small picture's
+// tip says for it: a held view what the picture it holds said, whatever the area shows since.
+// The area's shown pictures mark that pixel, and nothing else of the area changes.
+void TestLargeView::probeSaysWhatTheSmallPictureSays()
+{
+    QFETCH(QString, picture);
+    QFETCH(QPoint, boxPoint);
+    QFETCH(int, shownAfterHolding);
+    WindowFixture f;
+    showComposite(f, 543);
+    auto *small = f.get<PictureBox>(picture);
+    pointAt(small, boxPoint);
+    const QString smallTip = tipText(f.window);
+    QVERIFY(!smallTip.isEmpty());
+    const std::optional<QPoint> scenePixel = f.get<PictureBox>("Image5")->mark();
+    QVERIFY(scenePixel);
+    pointElsewhere(f.window);
+
+    LargeView *view = doubleClickOpen(small);
+    QVERIFY(view);
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    if (shownAfterHolding) {
+        view->holdAction()->trigger();
+        f.click("BotNewSim");
+        showComposite(f, shownAfterHolding);
+    }
+    ZoomView *zoom = view->zoomView();
+    // Enlarged around the pixel, so that the pointer lands on it whatever the rounding.
+    zoom->zoomBy(8.0, viewPointOf(zoom, *scenePixel));
+    const QPoint at = viewPointOf(zoom, *scenePixel).toPoint();
+    QCOMPARE(zoom->pixelAt(at), scenePixel);
+    pointAtInView(f, zoom, at);
+    QCOMPARE(viewTipText(view), smallTip);
+    // Beside the view's pointer, not under it.
+    const auto *tip = view->findChild<PointerTip *>(QString(), Qt::FindDirectChildrenOnly);
+    const QPoint pointer = zoom->mapToGlobal(at);
+    QVERIFY(!tip->geometry().contains(pointer));
+    QVERIFY(tip->geometry().adjusted(-20, -20, 20, 20).contains(pointer));
+
+    const int shown = shownAfterHolding ? shownAfterHolding : 543;
+    for (const char *band : kBandPictures)
+        QCOMPARE(f.get<PictureBox>(band)->mark(), scenePixel);
+    for (const QString &name : kCompositeNames)
+        QCOMPARE(f.get<PictureBox>(name)->mark(),
+                 name == QStringLiteral("Img%1").arg(shown) ? scenePixel : std::nullopt);
+    QCOMPARE(f.window.composition().comp(), qint16(shown));
+    QVERIFY(!f.get("BotCompSim")->isEnabled());
+    QVERIFY(f.get("BotNewSim")->isEnabled());
+    QVERIFY(tipText(f.window).isEmpty());
+}
+
+void TestLargeView::probeFollowsTheKeyboardsZoomAndPan_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("zoom in") << int(Qt::Key_Plus);
+    QTest::newRow("pan") << int(Qt::Key_Right);
+}
+
+// A zoom or a pan from the keyboard brings another pixel under the resting pointer: the tip
+// and the marks tell that pixel's values.
+void TestLargeView::probeFollowsTheKeyboardsZoomAndPan()
+{
+    QFETCH(int, key);
+    WindowFixture f;
+    showComposite(f, 543);
+    LargeView *view = doubleClickOpen(f.get("Image4"));
+    QVERIFY(view);
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    ZoomView *zoom = view->zoomView();
+    zoom->zoomBy(2.0, QPointF(zoom->width() / 2.0, zoom->height() / 2.0));
+    const QPoint at(zoom->width() / 4, zoom->height() / 4);
+    pointAtInView(f, zoom, at);
+    const QString before = viewTipText(view);
+    QVERIFY(!before.isEmpty());
+
+    QTest::keyClick(zoom, Qt::Key(key));
+    const std::optional<QPoint> pixel = zoom->pixelAt(at);
+    QVERIFY(pixel);
+    const QString expected =
+        QStringLiteral("Banda 4 (IRC): %1").arg(qRed(zoom->image().pixel(*pixel)));
+    QVERIFY(expected != before); // the key brought other values under the pointer
+    QCOMPARE(viewTipText(view), expected);
+    QCOMPARE(f.get<PictureBox>("Image3")->mark(), pixel);
+}
+
+void TestLargeView::probeGoes_data()
+{
+    QTest::addColumn<TipGoes>("how");
+    QTest::newRow("pointer off the picture") << TipGoes::OffThePicture;
+    QTest::newRow("pointer out of the view") << TipGoes::OutOfTheView;
+    QTest::newRow("view's menu") << TipGoes::ViewMenu;
+    QTest::newRow("main window active") << TipGoes::OtherWindowActive;
+    QTest::newRow("view closed") << TipGoes::ViewClosed;
+}
+
+// The tip over a view and the marks it brings go when the pointer leaves the picture, the
+// view's menu opens, the view loses the keyboard or closes; after a menu or another window
+// they come back only when the pointer moves over the picture again.
+void TestLargeView::probeGoes()
+{
+    QFETCH(TipGoes, how);
+    WindowFixture f;
+    showComposite(f, 543);
+    LargeView *view = doubleClickOpen(f.get("Img543"));
+    QVERIFY(view);
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    QTRY_VERIFY(view->isActiveWindow());
+    ZoomView *zoom = view->zoomView();
+    const QPoint at(zoom->width() / 2, zoom->height() / 2);
+    pointAtInView(f, zoom, at);
+    QVERIFY(!viewTipText(view).isEmpty());
+    auto *band = f.get<PictureBox>("Image4");
+    QVERIFY(band->mark());
+    const QPointer<PointerTip> tip =
+        view->findChild<PointerTip *>(QString(), Qt::FindDirectChildrenOnly);
+
+    bool tipWhileUp = true, markWhileUp = true, sawMenu = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QWidget *menu = QApplication::activePopupWidget()) {
+            sawMenu = true;
+            tipWhileUp = tip->isVisible();
+            markWhileUp = band->mark().has_value();
+            menu->close();
+        }
+    });
+    switch (how) {
+    case TipGoes::OffThePicture: {
+        // The fitted picture leaves a strip of background beside it in the wider view.
+        const QPoint beside(1, at.y());
+        QVERIFY(!zoom->pixelAt(beside));
+        pointTo(zoom, beside);
+        break;
+    }
+    case TipGoes::OutOfTheView:
+        pointElsewhere(f.window);
+        break;
+    case TipGoes::ViewMenu: {
+        // The menu runs its own loop: looked at from inside it.
+        poll.start(10);
+        const QPoint inView = zoom->mapTo(view, at);
+        QTest::mousePress(view->windowHandle(), Qt::RightButton, {}, inView);
+        QTRY_VERIFY(sawMenu);
+        poll.stop();
+        QVERIFY(!tipWhileUp);
+        QVERIFY(!markWhileUp);
+        QTest::mouseRelease(view->windowHandle(), Qt::RightButton, {}, inView);
+        break;
+    }
+    case TipGoes::OtherWindowActive:
+        f.window.activateWindow();
+        QTRY_VERIFY(!view->isActiveWindow());
+        break;
+    case TipGoes::ViewClosed:
+        view->close();
+        break;
+    }
+    QVERIFY(tip.isNull() || !tip->isVisible());
+    QVERIFY(!band->mark());
+    if (how == TipGoes::ViewClosed)
+        return;
+    QTest::qWait(50);
+    QVERIFY(!tip->isVisible());
+    QVERIFY(!band->mark());
+    pointTo(zoom, at + QPoint(3, 3));
+    QVERIFY(tip->isVisible());
+    QVERIFY(band->mark());
 }
 
 QTEST_MAIN(TestLargeView)

@@ -308,11 +308,22 @@ LargePicture CompositionArea::largePicture(int picture)
     const QString scene = m_scene ? m_scene->name : QString();
     if (picture == kLargeComposite) {
         const QImage composite = shownComposite();
-        return {composite,
-                LargeView::title(scene, LargeView::compositeName(composite.isNull() ? 0 : Comp))};
+        return {
+            .image = composite,
+            .title =
+                LargeView::title(scene, LargeView::compositeName(composite.isNull() ? 0 : Comp)),
+            .scene = m_scene,
+            .probeScene = m_probe->scene(),
+            .probed = {.band = 0,
+                       .composite = composite.isNull() ? std::nullopt
+                                                       : std::optional(assignmentOfCode(Comp))}};
     }
     const std::array<CaptionLabel *, 3> labels{ui.LblGC_3, ui.LblGC_4, ui.LblGC_5};
-    return {m_bands[picture]->picture(), LargeView::title(scene, labels[picture]->caption())};
+    return {.image = m_bands[picture]->picture(),
+            .title = LargeView::title(scene, labels[picture]->caption()),
+            .scene = m_scene,
+            .probeScene = m_probe->scene(),
+            .probed = {.band = picture, .composite = std::nullopt}};
 }
 
 int CompositionArea::largeViewTargetAt(QPoint globalPos) const
@@ -330,6 +341,14 @@ LargeView *CompositionArea::openLargeView(int picture)
         return nullptr;
     auto *view =
         new LargeView([this, picture] { return largePicture(picture); }, ui.LblSim->window());
+    // The pointer over the view marks the same scene pixel here, as over a
+    // picture of the area, while the view shows the scene the area shows.
+    QObject::connect(view, &LargeView::probing, m_probe.get(), [this, view](QPoint scenePixel) {
+        m_probe->markFromElsewhere(view->scene() == m_scene ? std::optional(scenePixel)
+                                                            : std::nullopt);
+    });
+    QObject::connect(view, &LargeView::probeEnded, m_probe.get(),
+                     [this] { m_probe->markFromElsewhere(std::nullopt); });
     std::erase_if(m_largeViews, [](const QPointer<LargeView> &v) { return v.isNull(); });
     m_largeViews.emplace_back(view);
     view->show();

@@ -1,5 +1,6 @@
 #include "LargeView.h"
 
+#include "controls/PointerTip.h"
 #include "controls/ZoomView.h"
 
 #include <QAccessible>
@@ -27,7 +28,8 @@ QAccessibleInterface *largeViewInterface(const QString &className, QObject *obje
 } // namespace
 
 LargeView::LargeView(std::function<LargePicture()> source, QWidget *mainWindow)
-    : QWidget(mainWindow, Qt::Window), m_source(std::move(source)), m_view(new ZoomView(this))
+    : QWidget(mainWindow, Qt::Window), m_source(std::move(source)), m_view(new ZoomView(this)),
+      m_tip(new PointerTip(this))
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(largeViewInterface);
@@ -41,6 +43,21 @@ LargeView::LargeView(std::function<LargePicture()> source, QWidget *mainWindow)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
     setFocusProxy(m_view);
+
+    connect(m_view, &ZoomView::pointerAt, this, &LargeView::probeAt);
+    connect(m_view, &ZoomView::pointerLeft, this, &LargeView::withdrawProbe);
+    // A zoom or a pan from the keyboard moves the picture under a resting
+    // pointer: the tip tells what is under it now.
+    connect(m_view, &ZoomView::zoomChanged, this, [this] {
+        if (!m_probedFrom)
+            return;
+        const QPoint at = m_view->mapFromGlobal(*m_probedFrom);
+        const auto pixel = m_view->rect().contains(at) ? m_view->pixelAt(at) : std::nullopt;
+        if (pixel)
+            probeAt(*pixel, *m_probedFrom);
+        else
+            withdrawProbe();
+    });
 
     m_actualSize = addShortcutAction(tr("1:1"), QKeySequence(Qt::Key_1));
     connect(m_actualSize, &QAction::triggered, m_view, &ZoomView::actualSize);
@@ -100,6 +117,12 @@ void LargeView::follow()
 
 void LargeView::showPicture(const LargePicture &picture)
 {
+    // The tip spoke of the picture before; the probe reads this one from now.
+    withdrawProbe();
+    m_tipSize = QSize();
+    m_scene = picture.scene;
+    m_probeScene = picture.probeScene;
+    m_probed = picture.probed;
     m_view->setImage(picture.image);
     m_view->setEmptyText(tr("Sin imagen: la composición se muestra al pulsar «Composición RGB»."));
     setWindowTitle(picture.title);
@@ -127,8 +150,33 @@ void LargeView::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
+void LargeView::probeAt(QPoint scenePixel, QPoint globalPos)
+{
+    const QImage &image = m_view->image();
+    if (!image.valid(scenePixel))
+        return;
+    // Sized once per picture, for its widest values, so a move lays out no text.
+    if (m_tipSize.isEmpty())
+        m_tipSize = m_tip->sizeFor(
+            probeText(m_probeScene, m_probed, scenePixel, qRgb(255, 255, 255), true));
+    m_probedFrom = globalPos;
+    m_tip->showAt(globalPos, probeText(m_probeScene, m_probed, scenePixel, image.pixel(scenePixel)),
+                  m_tipSize);
+    emit probing(scenePixel);
+}
+
+void LargeView::withdrawProbe()
+{
+    if (!m_probedFrom)
+        return;
+    m_probedFrom.reset();
+    m_tip->hide();
+    emit probeEnded();
+}
+
 void LargeView::contextMenuEvent(QContextMenuEvent *event)
 {
+    withdrawProbe(); // it would stay under the menu, and after it
     QMenu menu(this);
     menu.addAction(m_actualSize);
     menu.addAction(m_fit);
@@ -145,4 +193,20 @@ void LargeView::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         m_fullScreen->setChecked(isFullScreen());
+    else if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        withdrawProbe();
+}
+
+void LargeView::hideEvent(QHideEvent *event)
+{
+    withdrawProbe();
+    QWidget::hideEvent(event);
+}
+
+// A modal dialog of the program takes the pointer without the view hearing that it left.
+bool LargeView::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowBlocked)
+        withdrawProbe();
+    return QWidget::event(event);
 }

@@ -1,17 +1,28 @@
 #pragma once
 
+#include "ProbeText.h"
+
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
+#include <optional>
 
+class PointerTip;
 class QAction;
 class ZoomView;
+struct Scene;
 
-// What a large view shows: a picture at its working size and its name.
+// What a large view shows: a picture at its working size and its name, and
+// what the probe says over it, kept with it while the view holds it.
 struct LargePicture {
     QImage image; // null: nothing to show now (no composite on screen)
     QString title;
+    std::shared_ptr<const Scene> scene; // null: the embedded scene
+    ProbeScene probeScene;
+    ProbedPicture probed;
 };
 
 // A picture of the composition area in a window of its own, for a projector:
@@ -19,6 +30,11 @@ struct LargePicture {
 // its picture (the next composite the student makes) until "Fijar" holds
 // what it shows, so two views can set two composites side by side. It only
 // reads the area's pictures; it never changes what the area shows.
+//
+// The pointer over the picture brings up the probe's tip for the picture it
+// shows, as over the area's pictures. The tip goes when the pointer leaves
+// the picture, the view's menu opens or the view loses the keyboard, and
+// comes back only when the pointer moves over the picture again.
 class LargeView : public QWidget
 {
     Q_OBJECT
@@ -43,16 +59,35 @@ public:
     QAction *fullScreenAction() const { return m_fullScreen; }
     QAction *closeAction() const { return m_close; }
 
+    // The scene of the picture it shows; null: the embedded scene.
+    const std::shared_ptr<const Scene> &scene() const { return m_scene; }
+
+signals:
+    // The probe's tip shows the values of this scene pixel.
+    void probing(QPoint scenePixel);
+    // The tip went.
+    void probeEnded();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void showPicture(const LargePicture &picture);
+    void probeAt(QPoint scenePixel, QPoint globalPos);
+    void withdrawProbe();
     QAction *addShortcutAction(const QString &text, const QKeySequence &key);
 
     std::function<LargePicture()> m_source;
     ZoomView *m_view;
     QAction *m_actualSize, *m_fit, *m_hold, *m_fullScreen, *m_close;
+    std::shared_ptr<const Scene> m_scene;
+    ProbeScene m_probeScene;
+    ProbedPicture m_probed;
+    PointerTip *m_tip;
+    QSize m_tipSize;                    // for the picture shown, found on the first move over it
+    std::optional<QPoint> m_probedFrom; // the pointer on the screen, while the tip is up
 };

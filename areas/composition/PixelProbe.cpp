@@ -37,27 +37,11 @@ void PixelProbe::setScene(const ProbeScene &scene)
         pointerLeft(m_source);
 }
 
-QString PixelProbe::textAt(int source, QPoint scenePixel, QRgb pixel, bool widest) const
+ProbedPicture PixelProbe::probed(int source) const
 {
-    QString text;
-    if (!m_scene.value) {
-        // The band pictures are grey: their three channels are equal.
-        text = source < kBands
-                   ? bandProbeText(m_scene.captions[source], qRed(pixel))
-                   : compositeProbeText(m_assignments[source - kBands], m_scene.captions, pixel);
-    } else {
-        auto value = [&](int band) {
-            return widest ? m_scene.widestValue : m_scene.value(band, scenePixel);
-        };
-        if (source < kBands) {
-            text = bandProbeText(m_scene.captions[source], value(source));
-        } else {
-            const std::array<QString, 3> values{value(0), value(1), value(2)};
-            text = compositeProbeText(m_assignments[source - kBands], m_scene.captions, values,
-                                      pixel, m_scene.nearInfraredNumber);
-        }
-    }
-    return m_scene.name.isEmpty() ? text : m_scene.name + QLatin1Char('\n') + text;
+    if (source < kBands)
+        return {.band = source, .composite = std::nullopt};
+    return {.band = 0, .composite = m_assignments[source - kBands]};
 }
 
 void PixelProbe::pointerAt(int source, QPoint scenePixel, QPoint globalPos)
@@ -71,12 +55,24 @@ void PixelProbe::pointerAt(int source, QPoint scenePixel, QPoint globalPos)
     // Sized once per picture, for its widest values, so a move lays out no text.
     QSize &tipSize = m_tipSizes[source];
     if (tipSize.isEmpty())
-        tipSize = m_tip->sizeFor(textAt(source, scenePixel, qRgb(255, 255, 255), true));
-    m_tip->showAt(globalPos, textAt(source, scenePixel, *pixel), tipSize);
+        tipSize = m_tip->sizeFor(
+            probeText(m_scene, probed(source), scenePixel, qRgb(255, 255, 255), true));
+    m_tip->showAt(globalPos, probeText(m_scene, probed(source), scenePixel, *pixel), tipSize);
+    markAllBut(source, scenePixel);
+}
+
+void PixelProbe::markAllBut(int source, std::optional<QPoint> scenePixel)
+{
     for (int i = 0; i < int(m_pictures.size()); ++i) {
         const bool marked = i != source && m_pictures[i]->isVisible();
-        m_pictures[i]->setMark(marked ? std::optional(scenePixel) : std::nullopt);
+        m_pictures[i]->setMark(marked ? scenePixel : std::nullopt);
     }
+}
+
+void PixelProbe::markFromElsewhere(std::optional<QPoint> scenePixel)
+{
+    if (m_source < 0)
+        markAllBut(-1, scenePixel);
 }
 
 void PixelProbe::pointerLeft(int source)

@@ -6,22 +6,10 @@
 #include <QPoint>
 #include <QSize>
 #include <array>
-#include <functional>
+#include <optional>
 
 class PictureBox;
 class PointerTip;
-
-// What the probe says of the scene on screen. For an opened scene: its name
-// as the first line, and each band's value as its file holds it.
-struct ProbeScene {
-    QString name; // empty for the embedded scene
-    BandCaptions captions;
-    QString nearInfraredNumber = embeddedBandNumber(BandRole::NearInfrared);
-    // The text of a band's value at a scene pixel; null: the picture's own value.
-    std::function<QString(int band, QPoint scenePixel)> value;
-    // The widest text value() gives, to size the tip once.
-    QString widestValue;
-};
 
 // Links the band pictures and the composites at the scene point under the
 // pointer: a tooltip with the values there, and a cross at the same point on
@@ -37,6 +25,12 @@ public:
                QObject *parent = nullptr);
 
     void setScene(const ProbeScene &scene);
+    const ProbeScene &scene() const { return m_scene; }
+
+    // The pointer over a picture of the same scene elsewhere (a large view):
+    // the cross at that scene pixel on every shown picture, or none. The
+    // pointer over one of these pictures has the last word.
+    void markFromElsewhere(std::optional<QPoint> scenePixel);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -45,7 +39,8 @@ private:
     void pointerAt(int source, QPoint scenePixel, QPoint globalPos);
     void withdraw();
     void pointerLeft(int source);
-    QString textAt(int source, QPoint scenePixel, QRgb pixel, bool widest = false) const;
+    ProbedPicture probed(int source) const;
+    void markAllBut(int source, std::optional<QPoint> scenePixel);
 
     static constexpr int kBands = 3; // pictures 0 to 2 are the bands, then the composites
     std::array<PictureBox *, 9> m_pictures{};

@@ -87,3 +87,26 @@ QString compositeProbeText(const Assignment &assignment, const BandCaptions &ban
     lines << vegetationSentence(assignment, nearInfraredNumber);
     return lines.join(QLatin1Char('\n'));
 }
+
+QString probeText(const ProbeScene &scene, const ProbedPicture &picture, QPoint scenePixel,
+                  QRgb pixel, bool widest)
+{
+    QString text;
+    if (!scene.value) {
+        // The band pictures are grey: their three channels are equal.
+        text = picture.composite ? compositeProbeText(*picture.composite, scene.captions, pixel)
+                                 : bandProbeText(scene.captions[picture.band], qRed(pixel));
+    } else {
+        auto value = [&](int band) {
+            return widest ? scene.widestValue : scene.value(band, scenePixel);
+        };
+        if (picture.composite) {
+            const std::array<QString, 3> values{value(0), value(1), value(2)};
+            text = compositeProbeText(*picture.composite, scene.captions, values, pixel,
+                                      scene.nearInfraredNumber);
+        } else {
+            text = bandProbeText(scene.captions[picture.band], value(picture.band));
+        }
+    }
+    return scene.name.isEmpty() ? text : scene.name + QLatin1Char('\n') + text;
+}

@@ -3,9 +3,12 @@
 #include "CompositeCode.h"
 #include "scene/SensorBands.h"
 
+#include <QPoint>
 #include <QRgb>
 #include <QString>
 #include <array>
+#include <functional>
+#include <optional>
 
 // The texts of the pixel probe, from the values under the pointer. Band
 // captions are given by band index, which is the band's role.
@@ -37,3 +40,26 @@ QString compositeProbeText(const Assignment &assignment, const BandCaptions &ban
 QString vegetationSentence(const Assignment &assignment);
 // The same for a scene whose near-infrared band has another number.
 QString vegetationSentence(const Assignment &assignment, const QString &nearInfraredNumber);
+
+// What the probe says of a scene. For an opened scene: its name as the first
+// line, and each band's value as its file holds it.
+struct ProbeScene {
+    QString name; // empty for the embedded scene
+    BandCaptions captions;
+    QString nearInfraredNumber = embeddedBandNumber(BandRole::NearInfrared);
+    // The text of a band's value at a scene pixel; null: the picture's own value.
+    std::function<QString(int band, QPoint scenePixel)> value;
+    // The widest text value() gives, to size the tip once.
+    QString widestValue;
+};
+
+// A picture of the scene the probe reads: a band by its index, or a composite.
+struct ProbedPicture {
+    int band = 0; // when not a composite
+    std::optional<Assignment> composite;
+};
+
+// The probe's whole text over `picture` at a scene pixel, where the picture's
+// colour is `pixel`. `widest`: with the scene's widest values, to size the tip.
+QString probeText(const ProbeScene &scene, const ProbedPicture &picture, QPoint scenePixel,
+                  QRgb pixel, bool widest = false);
