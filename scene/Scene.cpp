@@ -79,12 +79,42 @@ bool extentsAgree(const GeoExtent &a, const GeoExtent &b, double tolerance)
 
 using Readers = std::vector<std::unique_ptr<BandReader>>;
 
+// The sensor and product a band's name tells: "Landsat OLI LC09_L2SP_…".
+QString sensorAndProduct(const BandName &name)
+{
+    return name.product.isEmpty()
+               ? sensorName(name.sensor)
+               : QStringLiteral("%1 %2").arg(sensorName(name.sensor), name.product);
+}
+
 // Empty when the bands cover the same ground, else the message.
 SceneLoad checkSameGround(const std::vector<BandSource> &bands, const Readers &readers)
 {
-    std::vector<QString> keys;
+    std::vector<BandName> names;
     for (const BandSource &band : bands)
-        keys.push_back(recogniseBandName(band.path).groundKey);
+        names.push_back(recogniseBandName(band.path));
+    // Two sensors never make one scene, even where their extents agree (a
+    // web viewer's export carries no date to tell them apart); names that
+    // tell no sensor say nothing here.
+    const auto reference = std::find_if(names.begin(), names.end(), [](const BandName &name) {
+        return name.sensor != Sensor::Unknown;
+    });
+    for (auto other = reference; other != names.end(); ++other) {
+        if (other->sensor == Sensor::Unknown || other->sensor == reference->sensor)
+            continue;
+        const std::size_t i = std::size_t(other - names.begin());
+        const std::size_t first = std::size_t(reference - names.begin());
+        return failure(
+            bands[i].path,
+            ReaderTexts::tr("es de otra escena y de otro sensor que %1 (%2 frente a %3); "
+                            "se esperan tres bandas de una misma escena")
+                .arg(quotedFileName(bands[first].path), sensorAndProduct(*other),
+                     sensorAndProduct(*reference)));
+    }
+
+    std::vector<QString> keys;
+    for (const BandName &name : names)
+        keys.push_back(name.groundKey);
     for (std::size_t i = 1; i < bands.size(); ++i) {
         if (!keys[0].isEmpty() && !keys[i].isEmpty() && keys[0] != keys[i])
             return failure(bands[i].path,

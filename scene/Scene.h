@@ -66,8 +66,9 @@ using SceneProgress = std::function<void(int percent)>;
 // for each of the three roles and only one, no file and band given twice; a
 // band without a file is left out, so a role left empty is missing), reads each band at most at the
 // working size from the file's overviews or resolution levels where they give it, else by taking
-// pixels at a regular step, and checks that the bands cover the same ground. Stops soon after
-// `cancel` becomes true, returning an error with `cancelled` set. The files are read through the
+// pixels at a regular step, and checks that the bands cover the same ground and, where their
+// names tell it, come from one sensor. Stops soon after `cancel` becomes true, returning an error
+// with `cancelled` set. The files are read through the
 // readers' module; the second form takes the opener itself, for programs that link the readers (the
 // fuzzer).
 SceneLoad loadScene(const SceneRequest &request, const std::atomic<bool> &cancel,

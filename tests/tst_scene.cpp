@@ -627,6 +627,70 @@ private slots:
         }
     }
 
+    // Bands whose names tell two sensors are of two scenes, even on one
+    // extent: the message names the file and both products. A file whose
+    // name tells no sensor is no second sensor.
+    void bandsOfTwoSensors_data()
+    {
+        QTest::addColumn<QStringList>("paths");
+        QTest::addColumn<int>("badRole");          // the role refused; -1: the scene opens
+        QTest::addColumn<QStringList>("products"); // as the message names them
+
+        QDir().mkpath(path("sensors"));
+        const auto in = [this](const QString &name) { return path("sensors/" + name); };
+        const QString oli = "LC09_L2SP_195025_20230601_20230603_02_T1";
+        const QString web = "2023-06-01-00_00_2023-06-01-23_59_Sentinel-2_L2A_";
+        const QString granule = "T31TCJ_20230601T105621";
+        const QStringList files{oli + "_SR_B4.TIF",       oli + "_SR_B5.TIF",
+                                oli + "_SR_B6.TIF",       web + "B04_(Raw).tiff",
+                                web + "B11_(Raw).tiff",   granule + "_B11_20m.tif",
+                                "infrarrojo-medio.tif"};
+        TiffLayout placed;
+        placed.geo = Geo{500000, 4600000, 30};
+        for (const QString &file : files)
+            writeTiff(in(file), placed, pattern);
+
+        const QString landsat = "Landsat OLI " + oli;
+        const QString sentinel = "Sentinel-2 " + web + "*_(Raw)";
+        QTest::newRow("Landsat 9, then a Sentinel-2 export")
+            << QStringList{in(files[0]), in(files[1]), in(files[4])} << 2
+            << QStringList{landsat, sentinel};
+        QTest::newRow("a Sentinel-2 export, then Landsat 9")
+            << QStringList{in(files[3]), in(files[1]), in(files[2])} << 1
+            << QStringList{sentinel, landsat};
+        QTest::newRow("Landsat 9, then a Sentinel-2 granule")
+            << QStringList{in(files[0]), in(files[1]), in(files[5])} << 2
+            << QStringList{landsat, "Sentinel-2 " + granule};
+        QTest::newRow("Landsat 9 and a file named by the teacher")
+            << QStringList{in(files[0]), in(files[1]), in(files[6])} << -1 << QStringList{};
+    }
+
+    void bandsOfTwoSensors()
+    {
+        QFETCH(QStringList, paths);
+        QFETCH(int, badRole);
+        QFETCH(QStringList, products);
+        const SceneLoad scene = load(threeFiles(paths));
+        if (badRole < 0) {
+            QVERIFY2(scene, qPrintable(scene.error.message));
+            return;
+        }
+        QVERIFY(!scene);
+        QVERIFY(!scene.error.cancelled);
+        const QString &message = scene.error.message;
+        QCOMPARE(scene.error.file, paths[badRole]);
+        QVERIFY2(message.startsWith(
+                     QStringLiteral("«%1»: ").arg(QFileInfo(paths[badRole]).fileName())),
+                 qPrintable(message));
+        // The band it is compared with, and both products.
+        QVERIFY2(message.contains(QStringLiteral("«%1»").arg(QFileInfo(paths[0]).fileName())),
+                 qPrintable(message));
+        for (const QString &product : products)
+            QVERIFY2(message.contains(product), qPrintable(message));
+        QVERIFY2(message.contains("se esperan tres bandas de una misma escena"),
+                 qPrintable(message));
+    }
+
     // Half a pixel of difference in the extents is the same ground; a band
     // within 1 % of the others' proportions too.
     void sameGroundTolerance()

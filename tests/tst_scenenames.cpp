@@ -465,6 +465,44 @@ private slots:
                 search.message.contains(QStringLiteral("«%1»").arg(QFileInfo(root).fileName())));
     }
 
+    // Landsat 9 and Sentinel-2 bands of one ground, in a folder or dropped
+    // together, are two products, and the message names both.
+    void twoSensorsAreTwoProducts_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("asFolder");
+        QTest::addColumn<QStringList>("products");
+        const QString oli = "LC09_L2SP_195025_20230601_20230603_02_T1";
+        const QString granule = "T31TCJ_20230601T105621";
+        const QString web = "2023-06-01-00_00_2023-06-01-23_59_Sentinel-2_L2A_";
+        QTest::newRow("a folder of both")
+            << QStringList{oli + "_SR_B4.TIF",          oli + "_SR_B5.TIF",
+                           oli + "_SR_B6.TIF",          granule + "_B04_10m.jp2",
+                           granule + "_B08_10m.jp2",    granule + "_B11_20m.jp2"}
+            << true << QStringList{oli, granule};
+        QTest::newRow("dropped files")
+            << QStringList{oli + "_SR_B4.TIF", oli + "_SR_B5.TIF", web + "B11_(Raw).tiff"} << false
+            << QStringList{oli, web + "*_(Raw)"};
+    }
+
+    void twoSensorsAreTwoProducts()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(bool, asFolder);
+        QFETCH(QStringList, products);
+        const QString root =
+            makeTree(QStringLiteral("sensors %1").arg(QTest::currentDataTag()), files);
+        QStringList given;
+        for (const QString &file : files)
+            given << root + u'/' + file;
+        const BandSearch search = searchBands(asFolder ? QStringList{root} : given);
+        QCOMPARE(search.outcome, BandSearch::SeveralProducts);
+        QCOMPARE(QSet<QString>(search.products.begin(), search.products.end()),
+                 QSet<QString>(products.begin(), products.end()));
+        for (const QString &product : products)
+            QVERIFY2(search.message.contains(product), qPrintable(search.message));
+    }
+
     // Files as a drop or the command line give them, in any order.
     void files()
     {

@@ -1,7 +1,8 @@
 // The teacher's own scene as the window shows it: opening through the command line, a drop and
 // the dialog; the opened bands, captions and composites (letterboxed when not square); the
 // probe's values against the band files' own pixels; export and copy; the area's menu from
-// the mouse and the keyboard; a bad file's message; and the way back to the embedded scene.
+// the mouse and the keyboard; a bad file's message; the dialog kept open until its scene
+// shows; and the way back to the embedded scene.
 // The band files are written here with the fixture writers, small enough to be read whole.
 
 #include "compositionsupport.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -27,6 +29,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QUrl>
@@ -113,6 +116,22 @@ void closeMessages()
     }
 }
 
+// The dialog's rows, each as "file | band of the file | number in the caption".
+QStringList dialogRows(const OpenSceneDialog &dialog)
+{
+    QStringList rows;
+    for (int role = 0; role < 3; ++role) {
+        const auto field = [role](const char *name) {
+            return QString::fromLatin1(name) + QString::number(role);
+        };
+        rows << QStringLiteral("%1 | %2 | %3")
+                    .arg(dialog.findChild<QLineEdit *>(field("path"))->text(),
+                         QString::number(dialog.findChild<QSpinBox *>(field("sample"))->value()),
+                         dialog.findChild<QLineEdit *>(field("number"))->text());
+    }
+    return rows;
+}
+
 // What a piece of code writes to standard error.
 template <typename Fn> QByteArray standardErrorOf(Fn fn)
 {
@@ -161,6 +180,9 @@ private slots:
     void cancelledLoadLeavesTheScene();
     void badFileLeavesTheSceneAndSaysWhy_data();
     void badFileLeavesTheSceneAndSaysWhy();
+    void theDialogStaysUntilTheSceneShows_data();
+    void theDialogStaysUntilTheSceneShows();
+    void cancellingTheDialogCancelsItsLoad();
     void olindaComesBackAsAtStart();
 
 private:
@@ -829,6 +851,130 @@ void TestSceneView::badFileLeavesTheSceneAndSaysWhy()
     QCOMPARE(QString::fromLocal8Bit(stderrText), box->text() + "\n");
     QCOMPARE(f.window.composition().scene(), before);
     QCOMPARE(captions(f), captionsBefore);
+}
+
+void TestSceneView::theDialogStaysUntilTheSceneShows_data()
+{
+    QTest::addColumn<QString>("way"); // "refused" or "cancelled"
+    QTest::addColumn<QString>("nearInfrared");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("not an image") << "refused"
+                                  << "apuntes.tif"
+                                  << "no es una imagen";
+    QTest::newRow("a band of another date") << "refused"
+                                            << "LC08_L1TP_195025_20140710_20170503_01_T1_B5.TIF"
+                                            << "es de otra escena";
+    QTest::newRow("cancelled while reading") << "cancelled"
+                                             << ""
+                                             << "";
+}
+
+// A refused or cancelled load from "Abrir escena" leaves the dialog open with
+// the rows as the teacher filled them, the message over it; the dialog goes
+// once the scene is on screen.
+void TestSceneView::theDialogStaysUntilTheSceneShows()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, nearInfrared);
+    QFETCH(QString, says);
+    // A file of three bands whose name tells nothing: its band and number are the teacher's.
+    const QString stack = m_dir->filePath("pila.tif");
+    fixtures::TiffLayout layout;
+    layout.width = kWidth;
+    layout.height = kHeight;
+    layout.samples = 3;
+    layout.format = SAMPLEFORMAT_UINT;
+    QVERIFY(fixtures::writeTiff(
+        stack, layout, [](int x, int y, int sample) { return oliValue(x, y, sample) + 1; }));
+    QString bad = m_oli[1];
+    if (!nearInfrared.isEmpty()) {
+        bad = m_dir->filePath(nearInfrared);
+        if (nearInfrared.endsWith("_B5.TIF")) {
+            QDir().mkpath(m_dir->filePath("otra"));
+            QVERIFY(QFile::rename(writeOliScene(m_dir->filePath("otra"))[1], bad));
+        } else {
+            QVERIFY(fixtures::writeBytes(bad, "apuntes de clase, no una imagen\n"));
+        }
+    }
+
+    WindowFixture f;
+    QSignalSpy ended(&f.window.sceneLoader(), &SceneLoader::loadEnded);
+    QTest::keyClick(&f.window, Qt::Key_O, Qt::ControlModifier);
+    QPointer<OpenSceneDialog> dialog = f.window.findChild<OpenSceneDialog *>();
+    QVERIFY(dialog && dialog->isVisible());
+    SceneRequest filled;
+    filled.bands = {{m_oli[0], 0, "4", BandRole::Red},
+                    {bad, 0, "5", BandRole::NearInfrared},
+                    {stack, 2, "7", BandRole::ShortWaveInfrared}};
+    dialog->fill(filled);
+    const QStringList before = dialogRows(*dialog);
+    QCOMPARE(before[2], stack + " | 3 | 7");
+
+    QTest::mouseClick(dialog->findChild<QPushButton *>("accept"), Qt::LeftButton);
+    // Open while the bands are read.
+    QVERIFY(f.window.sceneLoader().isLoading());
+    QVERIFY(dialog && dialog->isVisible());
+    if (way == "cancelled") {
+        QProgressDialog *progress = f.window.sceneLoader().progressDialog();
+        QVERIFY(progress);
+        // Over the dialog, whose modality would keep "Cancelar" out of reach elsewhere.
+        QCOMPARE(progress->parentWidget(), dialog.data());
+        progress->findChild<QPushButton *>()->click();
+    }
+    QVERIFY(!waitForLoad(ended));
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(dialogRows(*dialog), before);
+    QVERIFY(!f.window.composition().scene());
+    QMessageBox *box = shownMessage();
+    if (way == "cancelled") {
+        QVERIFY(!box);
+    } else {
+        QVERIFY(box);
+        QVERIFY2(box->text().startsWith(QStringLiteral("«%1»: ").arg(nearInfrared)),
+                 qPrintable(box->text()));
+        QVERIFY2(box->text().contains(says), qPrintable(box->text()));
+        QCOMPARE(box->parentWidget(), dialog.data()); // over the dialog, not behind it
+        closeMessages();
+    }
+
+    // The row mended, the scene opens with the teacher's band and numbers, and the dialog goes.
+    auto *path1 = dialog->findChild<QLineEdit *>("path1");
+    path1->selectAll();
+    QTest::keyClicks(path1, m_oli[1]);
+    QTest::mouseClick(dialog->findChild<QPushButton *>("accept"), Qt::LeftButton);
+    QVERIFY(waitForLoad(ended));
+    QVERIFY(!dialog || !dialog->isVisible());
+    QVERIFY(!shownMessage());
+    QCOMPARE(captions(f), (QStringList{"Banda 4 (roja)", "Banda 5 (IRC)", "Banda 7 (SWIR)"}));
+    const Scene &scene = *f.window.composition().scene();
+    QCOMPARE(scene.bands[1].path, m_oli[1]);
+    QCOMPARE(scene.bands[2].path, stack);
+    QCOMPARE(scene.bands[2].sample, 2);
+}
+
+// "Cancelar" in the dialog while its scene is read: the dialog goes and so does the load.
+void TestSceneView::cancellingTheDialogCancelsItsLoad()
+{
+    WindowFixture f;
+    QSignalSpy ended(&f.window.sceneLoader(), &SceneLoader::loadEnded);
+    QPointer<OpenSceneDialog> dialog = f.window.sceneMenu().openDialog();
+    dialog->fillFromFolder(m_dir->filePath(kProduct));
+    QTest::mouseClick(dialog->findChild<QPushButton *>("accept"), Qt::LeftButton);
+    QVERIFY(f.window.sceneLoader().isLoading());
+    // The dialog's own, not the progress dialog's over it.
+    QAbstractButton *cancel = nullptr;
+    const auto *buttons =
+        dialog->findChild<QDialogButtonBox *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QAbstractButton *button : buttons->buttons())
+        if (buttons->buttonRole(button) == QDialogButtonBox::RejectRole)
+            cancel = button;
+    QVERIFY(cancel);
+    QCOMPARE(cancel->text(), QStringLiteral("Cancelar"));
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QVERIFY(!dialog || !dialog->isVisible());
+    QVERIFY(!waitForLoad(ended));
+    QVERIFY(!f.window.composition().scene());
+    QVERIFY(!shownMessage());
 }
 
 void TestSceneView::olindaComesBackAsAtStart()

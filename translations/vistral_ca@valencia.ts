@@ -886,6 +886,10 @@ Opcions:
         <source>se ha dado dos veces, con su banda %1; se espera cada banda una sola vez</source>
         <translation>s&apos;ha donat dues voltes, amb la seua banda %1; s&apos;espera cada banda una sola volta</translation>
     </message>
+    <message>
+        <source>es de otra escena y de otro sensor que %1 (%2 frente a %3); se esperan tres bandas de una misma escena</source>
+        <translation>és d&apos;una escena i d&apos;un sensor diferents de %1 (%2 contra %3); s&apos;esperen tres bandes d&apos;una mateixa escena</translation>
+    </message>
 </context>
 <context>
     <name>SensorBands</name>

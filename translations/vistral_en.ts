@@ -886,6 +886,10 @@ Options:
         <source>se ha dado dos veces, con su banda %1; se espera cada banda una sola vez</source>
         <translation>its band %1 is given twice; each band is expected only once</translation>
     </message>
+    <message>
+        <source>es de otra escena y de otro sensor que %1 (%2 frente a %3); se esperan tres bandas de una misma escena</source>
+        <translation>it belongs to a different scene and sensor from %1 (%2 versus %3); three bands of the same scene are expected</translation>
+    </message>
 </context>
 <context>
     <name>SensorBands</name>

@@ -886,6 +886,10 @@ Opções:
         <source>se ha dado dos veces, con su banda %1; se espera cada banda una sola vez</source>
         <translation>foi dado duas vezes, com sua banda %1; espera-se cada banda uma só vez</translation>
     </message>
+    <message>
+        <source>es de otra escena y de otro sensor que %1 (%2 frente a %3); se esperan tres bandas de una misma escena</source>
+        <translation>é de uma cena e de um sensor diferentes dos de %1 (%2 frente a %3); esperam-se três bandas de uma mesma cena</translation>
+    </message>
 </context>
 <context>
     <name>SensorBands</name>

@@ -101,7 +101,7 @@ OpenSceneDialog::OpenSceneDialog(QWidget *parent) : QDialog(parent)
     m_accept->setObjectName(QStringLiteral("accept"));
     buttons->addButton(tr("Cancelar"), QDialogButtonBox::RejectRole);
     connect(folder, &QPushButton::clicked, this, &OpenSceneDialog::chooseFolder);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &OpenSceneDialog::openRequested);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     updateAccept();

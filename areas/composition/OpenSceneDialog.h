@@ -13,7 +13,10 @@ class QSpinBox;
 // "Abrir escena": a file for each of the three roles' bands (and, for a file
 // of several bands, which of them), the band numbers the captions show, and a
 // "Carpeta…" button that fills the rows from a folder. What the names tell
-// comes pre-filled; "Aceptar" is usable once the three files are given.
+// comes pre-filled; "Aceptar" is usable once the three files are given. The
+// dialog does not close on "Aceptar": it asks for the scene and stays, so that
+// a refused file can be mended in the rows as they are; whoever loads the
+// scene closes it with accept() once the scene is on screen.
 class OpenSceneDialog : public QDialog
 {
     Q_OBJECT
@@ -29,6 +32,10 @@ public:
 
     // What the rows say: the three roles' bands, in the order of the roles.
     SceneRequest request() const;
+
+signals:
+    // "Aceptar": open what request() says.
+    void openRequested();
 
 private:
     struct Row {

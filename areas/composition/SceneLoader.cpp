@@ -27,6 +27,7 @@ struct SceneLoader::Job {
     SceneLoad result;
     SceneDrawing drawing; // the result's bands scaled for the boxes
     std::unique_ptr<QThread> thread;
+    QPointer<QWidget> over; // where its progress and message show; null for the window
 };
 
 SceneLoader::SceneLoader(CompositionArea &area, QWidget *window)
@@ -42,14 +43,14 @@ SceneLoader::~SceneLoader()
         job->thread->wait();
 }
 
-void SceneLoader::load(const SceneRequest &request)
+void SceneLoader::load(const SceneRequest &request, QWidget *over)
 {
     BandOpener open = m_opener;
     if (!open) {
         QString error;
         const SceneReaderFunctions *readers = sceneReaders(&error);
         if (!readers) {
-            report(error);
+            report(error, over);
             emit loadEnded(false);
             return;
         }
@@ -59,6 +60,7 @@ void SceneLoader::load(const SceneRequest &request)
         m_jobs.at(m_current)->cancel = true;
     const quint64 id = ++m_lastId;
     Job &job = *m_jobs.emplace(id, std::make_unique<Job>()).first->second;
+    job.over = over;
     m_current = id;
 
     if (!m_progress) {
@@ -73,6 +75,11 @@ void SceneLoader::load(const SceneRequest &request)
         m_progress->setMinimumDuration(std::numeric_limits<int>::max());
         connect(m_progress, &QProgressDialog::canceled, this, &SceneLoader::cancel);
     }
+    // Over the dialog the request came from: that dialog, window-modal,
+    // blocks the main window's other dialogs, not its own.
+    QWidget *host = over ? over : m_window;
+    if (m_progress->parentWidget() != host)
+        m_progress->setParent(host, m_progress->windowFlags());
     m_progress->setValue(0);
     // Runs on the loading thread: it posts the percent to this object, which
     // outlives the thread, and touches nothing else.
@@ -138,15 +145,15 @@ void SceneLoader::threadEnded(quint64 id)
         return;
     }
     if (!job->result.error.cancelled)
-        report(job->result.error.message);
+        report(job->result.error.message, job->over);
     emit loadEnded(false);
 }
 
-void SceneLoader::report(const QString &line)
+void SceneLoader::report(const QString &line, QWidget *over)
 {
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
-    auto *box =
-        new QMessageBox(QMessageBox::Warning, tr("Abrir escena"), line, QMessageBox::Ok, m_window);
+    auto *box = new QMessageBox(QMessageBox::Warning, tr("Abrir escena"), line, QMessageBox::Ok,
+                                over ? over : m_window);
     box->button(QMessageBox::Ok)->setText(tr("Aceptar"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

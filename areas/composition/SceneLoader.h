@@ -29,8 +29,10 @@ public:
     // Cancels every load whose thread still runs and waits for it.
     ~SceneLoader() override;
 
-    // Reads the bands off the UI thread, then shows the scene.
-    void load(const SceneRequest &request);
+    // Reads the bands off the UI thread, then shows the scene. The progress
+    // and a failure's message show over `over` where it is given (the dialog
+    // the request came from, which stays open meanwhile), else over the window.
+    void load(const SceneRequest &request, QWidget *over = nullptr);
     // Cancels the load under way, if any; it ends with loadEnded(false).
     void cancel();
     bool isLoading() const { return m_current != 0; }
@@ -40,9 +42,9 @@ public:
     // The progress dialog of the last load (shown only if it takes a while).
     QProgressDialog *progressDialog() const;
 
-    // Tells what went wrong in opening a scene: in a message on the window
-    // and on standard error.
-    void report(const QString &line);
+    // Tells what went wrong in opening a scene: in a message over `over`
+    // (else the window) and on standard error.
+    void report(const QString &line, QWidget *over = nullptr);
 
     // Opens the band files with `open` instead of the readers' module; null
     // goes back to the module. For tests.

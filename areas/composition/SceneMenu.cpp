@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <utility>
 
 SceneMenu::SceneMenu(CompositionArea &area, SceneLoader &loader, QWidget *window,
                      QWidget *areaFrame)
@@ -36,6 +37,11 @@ SceneMenu::SceneMenu(CompositionArea &area, SceneLoader &loader, QWidget *window
     connect(m_olinda, &QAction::triggered, this, &SceneMenu::returnToOlinda);
     m_area.setCompositeShownListener([this](bool) { updateActions(); });
     connect(&m_loader, &SceneLoader::loadEnded, this, &SceneMenu::updateActions);
+    connect(&m_loader, &SceneLoader::loadEnded, this, [this](bool shown) {
+        const QPointer<OpenSceneDialog> dialog = std::exchange(m_loadingFrom, nullptr);
+        if (dialog && shown)
+            dialog->accept();
+    });
     m_areaFrame->installEventFilter(this);
     updateActions();
 }
@@ -61,6 +67,7 @@ void SceneMenu::openPaths(const QStringList &paths)
     switch (search.outcome) {
     case BandSearch::Complete:
         // The window shows the three roles' bands: the others are not read.
+        m_loadingFrom = nullptr; // a dialog's load, if any, is replaced
         m_loader.load(search.request.roleBandsOnly());
         break;
     case BandSearch::Partial:
@@ -86,7 +93,14 @@ OpenSceneDialog *SceneMenu::openDialog(const SceneRequest &request, const QStrin
     auto *dialog = new OpenSceneDialog(m_window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->fill(request, note);
-    connect(dialog, &QDialog::accepted, this, [this, dialog] { m_loader.load(dialog->request()); });
+    connect(dialog, &OpenSceneDialog::openRequested, this, [this, dialog] {
+        m_loadingFrom = dialog;
+        m_loader.load(dialog->request(), dialog);
+    });
+    connect(dialog, &QDialog::rejected, this, [this, dialog] {
+        if (m_loadingFrom == dialog)
+            m_loader.cancel();
+    });
     dialog->open();
     return dialog;
 }

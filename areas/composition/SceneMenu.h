@@ -38,7 +38,10 @@ public:
     // Files and folders (a drop, the command line): opened at once where the
     // names tell the three bands, else the dialog, pre-filled.
     void openPaths(const QStringList &paths);
-    // The dialog "Abrir escena", pre-filled with `request`.
+    // The dialog "Abrir escena", pre-filled with `request`. It stays open while
+    // its scene loads and after a failure, the message over it, and closes
+    // once the scene is on screen or when the teacher cancels it, which also
+    // cancels its load.
     OpenSceneDialog *openDialog(const SceneRequest &request = {}, const QString &note = {});
 
     // The composite on screen as a PNG at its working size; false if none is
@@ -65,4 +68,5 @@ private:
     QAction *m_open, *m_save, *m_copy, *m_olinda, *m_large;
     int m_largeTarget = 0; // what "Ver en grande" opens, chosen when the menu pops up
     QPointer<QMenu> m_menu;
+    QPointer<OpenSceneDialog> m_loadingFrom; // the dialog whose load is under way, if any
 };
