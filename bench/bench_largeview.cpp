@@ -137,7 +137,10 @@ void BM_OpenLargeView(benchmark::State &state)
         const auto start = Clock::now();
         auto *view = new LargeView(
             [&] {
-                return LargePicture{picture, QStringLiteral("Olinda")};
+                LargePicture shown;
+                shown.image = picture;
+                shown.title = QStringLiteral("Olinda");
+                return shown;
             },
             nullptr);
         view->zoomView()->installEventFilter(&watch);
