@@ -156,26 +156,34 @@ void BM_OpenLargeView(benchmark::State &state)
                    ", device pixel ratio " + std::to_string(int(qApp->devicePixelRatio())));
 }
 
-// One frame while the wheel zooms: twelve notches in from the fitted picture, twelve out, around
-// a point off the centre, so the frames cross every level of the pyramid.
-void BM_FrameWhileZooming(benchmark::State &state)
+// Times the frame drawn after each step of a movement; a frame drawn smoothly
+// would not be one of a view that moves.
+template <typename Step>
+void timeFramesWhileMoving(benchmark::State &state, ShownView &shown, const Step &move)
 {
-    ShownView shown(scenePicture(QImage::Format_RGB32));
-    ZoomView &view = shown.view;
     Frames frames(state);
-    const QPointF at(kView.width() * 0.3, kView.height() * 0.4);
     int step = 0;
     for (auto _ : state) {
-        view.zoomBy(step % 24 < 12 ? 1.25 : 0.8, at);
-        ++step;
+        move(step++);
         shown.view.repaint();
-        if (view.drewSmoothly()) {
+        if (shown.view.drewSmoothly()) {
             state.SkipWithError("the frame was drawn smoothly, not as while moving");
             break;
         }
         frames.add(shown.view.lastPaint);
     }
     label(state);
+}
+
+// One frame while the wheel zooms: twelve notches in from the fitted picture, twelve out, around
+// a point off the centre, so the frames cross every level of the pyramid.
+void BM_FrameWhileZooming(benchmark::State &state)
+{
+    ShownView shown(scenePicture(QImage::Format_RGB32));
+    ZoomView &view = shown.view;
+    const QPointF at(kView.width() * 0.3, kView.height() * 0.4);
+    timeFramesWhileMoving(state, shown,
+                          [&](int step) { view.zoomBy(step % 24 < 12 ? 1.25 : 0.8, at); });
 }
 
 // One frame while the arrows or a drag pan: steps of 40 by 25 pixels back and forth at one
@@ -187,20 +195,10 @@ void BM_FrameWhilePanning(benchmark::State &state)
     view.actualSize();
     if (state.range(0) > 1)
         view.zoomBy(double(state.range(0)), QPointF(kView.width() / 2.0, kView.height() / 2.0));
-    Frames frames(state);
-    int step = 0;
-    for (auto _ : state) {
+    timeFramesWhileMoving(state, shown, [&](int step) {
         const double sign = step % 16 < 8 ? 1.0 : -1.0;
         view.panBy(QPointF(40 * sign, 25 * sign));
-        ++step;
-        shown.view.repaint();
-        if (view.drewSmoothly()) {
-            state.SkipWithError("the frame was drawn smoothly, not as while moving");
-            break;
-        }
-        frames.add(shown.view.lastPaint);
-    }
-    label(state);
+    });
 }
 
 // The one smooth frame a view draws once it has rested after a zoom, at zooms from the fitted
