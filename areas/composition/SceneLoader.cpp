@@ -45,17 +45,6 @@ SceneLoader::~SceneLoader()
 
 void SceneLoader::load(const SceneRequest &request, QWidget *over)
 {
-    BandOpener open = m_opener;
-    if (!open) {
-        QString error;
-        const SceneReaderFunctions *readers = sceneReaders(&error);
-        if (!readers) {
-            report(error, over);
-            emit loadEnded(false);
-            return;
-        }
-        open = readers->openBandReader;
-    }
     if (m_current) // a newer request replaces the one under way
         m_jobs.at(m_current)->cancel = true;
     const quint64 id = ++m_lastId;
@@ -89,8 +78,17 @@ void SceneLoader::load(const SceneRequest &request, QWidget *over)
     };
     // The composite on screen when the load ends is most likely the one on
     // screen now; any other is made when shown.
-    job.thread.reset(
-        QThread::create([&job, request, open, onProgress, targets = m_area.drawingTargets()] {
+    job.thread.reset(QThread::create(
+        [&job, request, open = m_opener, onProgress, targets = m_area.drawingTargets()]() mutable {
+            // The readers' module (and the libraries it brings) loads here, the
+            // first time, not on the window's thread: a scene named on the
+            // command line would otherwise hold the window's first paint.
+            if (!open) {
+                const SceneReaderFunctions *readers = sceneReaders(&job.result.error.message);
+                if (!readers)
+                    return;
+                open = readers->openBandReader;
+            }
             // Out of memory here, or in a band's read, is told and the thread
             // ends as any failed load does.
             try {
