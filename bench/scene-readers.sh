@@ -8,6 +8,9 @@
 # and, where Xvfb is installed, bench-scene-open: the same opening in the window, from the open to
 # the composite on screen, with the longest stall of the window's event loop meanwhile, then
 # three composites chosen one after another, click to screen.
+# Then, where Xvfb is installed, the program itself with the folder on its command line: exec to
+# the scene's band picture on screen (bench-scene-startup, from outside), and where that time goes
+# stage by stage (bench-scene-stages).
 # Peer: gdal_translate -outsize 2048 0 -r nearest of the same three bands, one after the other.
 # Alternated runs; prints medians, minimum and maximum, and peak memory.
 #
@@ -98,16 +101,22 @@ du -sh "$oli" "$oli_ovr" "$s2"
 echo "building in $work/build"
 cmake -S "$source_dir" -B "$work/build" -DCMAKE_BUILD_TYPE=Release -DVISTRAL_SCENE_BENCH=ON \
     -DBUILD_TESTING=OFF >"$work/configure.log"
-cmake --build "$work/build" -j2 --target bench-scene-load bench-scene-open vistral-scene-readers \
-    >"$work/build.log"
+cmake --build "$work/build" -j2 --target bench-scene-load bench-scene-open bench-scene-stages \
+    bench-scene-startup vistral vistral-scene-readers >"$work/build.log"
 load="$work/build/bench-scene-load"
 window=()
+startup=()
+stages=()
 if command -v Xvfb >/dev/null; then
     source "$source_dir/bench/xvfb.sh"
     xvfb_pid=""
     trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
     start_private_xvfb "$work/xvfb.log"
     window=(env DISPLAY="$display" QT_QPA_PLATFORM=xcb "$work/build/bench-scene-open")
+    stages=(env DISPLAY="$display" QT_QPA_PLATFORM=xcb "$work/build/bench-scene-stages")
+    # The program itself, the folder on its command line; the probe waits 4 s of a still box.
+    startup=(env DISPLAY="$display" "$work/build/bench-scene-startup" -n "$runs" --quiet 4000
+        vistral="$work/build/vistral" --)
 else
     echo "no Xvfb: the opening in the window is not timed"
 fi
@@ -177,6 +186,14 @@ for set in oli oli-overviews s2; do
             chosen+=" $(awk -v c=$col '/^next_composites_ms/ {print $c}' "$work/$set.window" | stats | cut -d' ' -f1)"
         done
         echo "  composites chosen after the opening, click to screen, medians ms:$chosen"
+    fi
+    if ((${#startup[@]})); then
+        # exec to the scene's band picture on screen, against the same gdal runs
+        "${startup[@]}" "$dir" 2>/dev/null >"$work/$set.startup" || true
+        shown=$(awk '$2 == "vistral" && $1 ~ /^[0-9]+$/ {print $4 / 1000}' "$work/$set.startup" | stats)
+        printf '  vistral FOLDER, exec to the band picture on screen: %s s (med min max), / gdal %.2f\n' \
+            "$shown" "$(echo "${shown%% *} / ${gdal%% *}" | bc -l)"
+        echo "  stages, each alone in one process (ms):" $("${stages[@]}" "$dir" 2>/dev/null | tr -s ' ' | tr '\n' ';')
     fi
 done
 echo
