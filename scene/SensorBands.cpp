@@ -6,32 +6,52 @@
 namespace
 {
 
-// The short names, shared by the sensors that have the band.
-constexpr const char *kCoastal = QT_TRANSLATE_NOOP("SensorBands", "Costero y aerosoles");
-constexpr const char *kBlue = QT_TRANSLATE_NOOP("SensorBands", "Azul");
-constexpr const char *kGreen = QT_TRANSLATE_NOOP("SensorBands", "Verde");
-constexpr const char *kRed = QT_TRANSLATE_NOOP("SensorBands", "Rojo");
-constexpr const char *kRedEdge1 = QT_TRANSLATE_NOOP("SensorBands", "Borde rojo 1");
-constexpr const char *kRedEdge2 = QT_TRANSLATE_NOOP("SensorBands", "Borde rojo 2");
-constexpr const char *kRedEdge3 = QT_TRANSLATE_NOOP("SensorBands", "Borde rojo 3");
-constexpr const char *kNir = QT_TRANSLATE_NOOP("SensorBands", "Infrarrojo cercano (IRC)");
-constexpr const char *kNarrowNir =
-    QT_TRANSLATE_NOOP("SensorBands", "Infrarrojo cercano estrecho (IRC)");
-constexpr const char *kWaterVapour = QT_TRANSLATE_NOOP("SensorBands", "Vapor de agua");
-constexpr const char *kCirrus = QT_TRANSLATE_NOOP("SensorBands", "Cirros");
-constexpr const char *kSwir1 =
-    QT_TRANSLATE_NOOP("SensorBands", "Infrarrojo de onda corta 1 (SWIR 1)");
-constexpr const char *kSwir2 =
-    QT_TRANSLATE_NOOP("SensorBands", "Infrarrojo de onda corta 2 (SWIR 2)");
-constexpr const char *kThermal = QT_TRANSLATE_NOOP("SensorBands", "Infrarrojo térmico");
-constexpr const char *kThermal1 = QT_TRANSLATE_NOOP("SensorBands", "Infrarrojo térmico 1");
-constexpr const char *kThermal2 = QT_TRANSLATE_NOOP("SensorBands", "Infrarrojo térmico 2");
-constexpr const char *kPanchromatic = QT_TRANSLATE_NOOP("SensorBands", "Pancromático");
+// The names of a kind of band, shared by the sensors that have it: the short
+// name, and the word a band box's caption gives it after the band's number
+// ("Banda 2 (verde)"), short enough for the caption.
+struct BandKind {
+    const char *name;
+    const char *word;
+};
+constexpr BandKind kCoastal{QT_TRANSLATE_NOOP("SensorBands", "Costero y aerosoles"),
+                            QT_TRANSLATE_NOOP("SensorBands", "costera")};
+constexpr BandKind kBlue{QT_TRANSLATE_NOOP("SensorBands", "Azul"),
+                         QT_TRANSLATE_NOOP("SensorBands", "azul")};
+constexpr BandKind kGreen{QT_TRANSLATE_NOOP("SensorBands", "Verde"),
+                          QT_TRANSLATE_NOOP("SensorBands", "verde")};
+constexpr BandKind kRed{QT_TRANSLATE_NOOP("SensorBands", "Rojo"),
+                        QT_TRANSLATE_NOOP("SensorBands", "roja")};
+constexpr BandKind kRedEdge1{QT_TRANSLATE_NOOP("SensorBands", "Borde rojo 1"),
+                             QT_TRANSLATE_NOOP("SensorBands", "borde r. 1")};
+constexpr BandKind kRedEdge2{QT_TRANSLATE_NOOP("SensorBands", "Borde rojo 2"),
+                             QT_TRANSLATE_NOOP("SensorBands", "borde r. 2")};
+constexpr BandKind kRedEdge3{QT_TRANSLATE_NOOP("SensorBands", "Borde rojo 3"),
+                             QT_TRANSLATE_NOOP("SensorBands", "borde r. 3")};
+constexpr BandKind kNir{QT_TRANSLATE_NOOP("SensorBands", "Infrarrojo cercano (IRC)"),
+                        QT_TRANSLATE_NOOP("SensorBands", "IRC")};
+constexpr BandKind kNarrowNir{QT_TRANSLATE_NOOP("SensorBands", "Infrarrojo cercano estrecho (IRC)"),
+                              QT_TRANSLATE_NOOP("SensorBands", "IRC estr.")};
+constexpr BandKind kWaterVapour{QT_TRANSLATE_NOOP("SensorBands", "Vapor de agua"),
+                                QT_TRANSLATE_NOOP("SensorBands", "vapor")};
+constexpr BandKind kCirrus{QT_TRANSLATE_NOOP("SensorBands", "Cirros"),
+                           QT_TRANSLATE_NOOP("SensorBands", "cirros")};
+constexpr BandKind kSwir1{QT_TRANSLATE_NOOP("SensorBands", "Infrarrojo de onda corta 1 (SWIR 1)"),
+                          QT_TRANSLATE_NOOP("SensorBands", "SWIR 1")};
+constexpr BandKind kSwir2{QT_TRANSLATE_NOOP("SensorBands", "Infrarrojo de onda corta 2 (SWIR 2)"),
+                          QT_TRANSLATE_NOOP("SensorBands", "SWIR 2")};
+constexpr BandKind kThermal{QT_TRANSLATE_NOOP("SensorBands", "Infrarrojo térmico"),
+                            QT_TRANSLATE_NOOP("SensorBands", "térmica")};
+constexpr BandKind kThermal1{QT_TRANSLATE_NOOP("SensorBands", "Infrarrojo térmico 1"),
+                             QT_TRANSLATE_NOOP("SensorBands", "térmica 1")};
+constexpr BandKind kThermal2{QT_TRANSLATE_NOOP("SensorBands", "Infrarrojo térmico 2"),
+                             QT_TRANSLATE_NOOP("SensorBands", "térmica 2")};
+constexpr BandKind kPanchromatic{QT_TRANSLATE_NOOP("SensorBands", "Pancromático"),
+                                 QT_TRANSLATE_NOOP("SensorBands", "pancr.")};
 
 // A band from the lower and upper edges its source gives, in micrometres.
-constexpr SensorBand edges(const char *number, const char *name, double lower, double upper)
+constexpr SensorBand edges(const char *number, BandKind kind, double lower, double upper)
 {
-    return {number, name, (lower + upper) / 2, upper - lower};
+    return {number, kind.name, kind.word, (lower + upper) / 2, upper - lower};
 }
 
 // With the band-average centre where the source gives one apart from the edges.
@@ -42,9 +62,9 @@ constexpr SensorBand centredAt(SensorBand band, double centre)
 }
 
 // A band from its centre and width in nanometres.
-constexpr SensorBand nanometres(const char *number, const char *name, double centre, double width)
+constexpr SensorBand nanometres(const char *number, BandKind kind, double centre, double width)
 {
-    return {number, name, centre / 1000, width / 1000};
+    return {number, kind.name, kind.word, centre / 1000, width / 1000};
 }
 
 constexpr SensorBand playing(SensorBand band, BandRole role, bool standIn = false)
@@ -122,6 +142,11 @@ constexpr SensorBand kSentinel2[] = {
 QString SensorBand::displayName() const
 {
     return QCoreApplication::translate("SensorBands", name);
+}
+
+QString SensorBand::captionWord() const
+{
+    return QCoreApplication::translate("SensorBands", word);
 }
 
 std::span<const SensorBand> sensorBands(Sensor sensor)

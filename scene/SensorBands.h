@@ -23,6 +23,7 @@ inline constexpr std::array<BandRole, 3> kRoles{BandRole::Red, BandRole::NearInf
 struct SensorBand {
     const char *number; // as the sensor writes it, without padding: "4", "8A", "11"
     const char *name;   // short name in Spanish, untranslated: see displayName()
+    const char *word;   // the same for a caption after the number: see captionWord()
     double centre;      // centre wavelength
     double width;       // from the lower to the upper edge
     BandRole role = BandRole::None;
@@ -34,6 +35,8 @@ struct SensorBand {
 
     // The short name in the program's language: "Rojo", "Infrarrojo cercano (IRC)".
     QString displayName() const;
+    // What a band box's caption says of it after its number: "verde", "SWIR 2".
+    QString captionWord() const;
 };
 
 // A sensor's bands in the order of their numbers; empty for Unknown.

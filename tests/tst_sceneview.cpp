@@ -740,9 +740,16 @@ void TestSceneView::menuFromTheMouseAndTheKeyboard()
         }
         return texts;
     };
-    const QStringList expected{"Ver en grande ", "Abrir escena… Ctrl+O",
+    const QStringList expected{"Ver en grande ",
+                               "Recuadro 1: Banda 3 (roja) ",
+                               "Recuadro 2: Banda 4 (IRC) ",
+                               "Recuadro 3: Banda 5 (SWIR) ",
+                               "Combinaciones de bandas ",
+                               "La lección: bandas 3, 4, 5 ",
+                               "Abrir escena… Ctrl+O",
                                "Guardar la composición como imagen… Ctrl+S",
-                               "Copiar la composición Ctrl+C", "Volver a la escena de Olinda "};
+                               "Copiar la composición Ctrl+C",
+                               "Volver a la escena de Olinda "};
 
     // A right click on a band picture (disabled, so the frame answers) and on the frame.
     for (const char *name : {"Frm_Simul", "Image4"}) {

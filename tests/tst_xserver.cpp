@@ -699,9 +699,11 @@ void TestXServer::compositionMenuThroughTheServer()
     for (QAction *action : menu->actions())
         if (!action->isSeparator())
             items << action->text();
-    QCOMPARE(items,
-             (QStringList{"Ver en grande", "Abrir escena…", "Guardar la composición como imagen…",
-                          "Copiar la composición", "Volver a la escena de Olinda"}));
+    QCOMPARE(items, (QStringList{"Ver en grande", "Recuadro 1: Banda 3 (roja)",
+                                 "Recuadro 2: Banda 4 (IRC)", "Recuadro 3: Banda 5 (SWIR)",
+                                 "Combinaciones de bandas", "La lección: bandas 3, 4, 5",
+                                 "Abrir escena…", "Guardar la composición como imagen…",
+                                 "Copiar la composición", "Volver a la escena de Olinda"}));
 
     f.keys({"Escape"});
     QTRY_VERIFY(!QApplication::activePopupWidget());

@@ -6,14 +6,19 @@
 // dialog[=FOLDER] to render the dialog "Abrir escena" (filled from FOLDER, as
 // "Carpeta…" does) instead of the window, or large=PICTURE to double-click the
 // picture box PICTURE ("Img543", "Image4") and render the window it opens
-// (960 x 600, the picture fitted), then menu to render that window's menu.
+// (960 x 600, the picture fitted), then menu to render that window's menu;
+// recipe=ID to choose a named band recipe ("natural"), box=BOX:BAND to put a
+// band in a box ("box=1:7"), areamenu or recipes to render the composition
+// area's menu or its recipes.
 // The language follows the locale, as the program's does (LANG=en_US.UTF-8 ...).
 #include "app/ColoresRgb.h"
 #include "app/Language.h"
+#include "areas/composition/CompositionArea.h"
 #include "areas/composition/LargeView.h"
 #include "areas/composition/OpenSceneDialog.h"
 #include "areas/composition/SceneLoader.h"
 #include "areas/composition/SceneMenu.h"
+#include "scene/BandRecipes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -103,6 +108,64 @@ int main(int argc, char *argv[])
             }
             if (!menuShot.save(QString::fromLocal8Bit(argv[1]))) {
                 err << "could not write " << argv[1] << "\n";
+                return 1;
+            }
+            return 0;
+        }
+        if (parts.size() == 2 && parts[0] == QLatin1String("recipe")) {
+            const BandRecipe *recipe = nullptr;
+            for (const BandRecipe &r : allBandRecipes())
+                if (QLatin1String(r.id) == parts[1])
+                    recipe = &r;
+            if (!recipe || !window.sceneMenu().chooseRecipe(*recipe)) {
+                err << "no recipe " << parts[1] << " for this scene\n";
+                return 1;
+            }
+            continue;
+        }
+        if (parts.size() == 2 && parts[0] == QLatin1String("box")) {
+            // box=BOX:BAND, the box 1 to 3 and the band by its number
+            const QStringList boxBand = parts[1].split(QLatin1Char(':'));
+            const auto index = window.composition().boxes().find(boxBand.value(1));
+            if (boxBand.size() != 2 || !index) {
+                err << "no band " << parts[1] << "\n";
+                return 1;
+            }
+            const_cast<CompositionArea &>(window.composition())
+                .putBand(boxBand[0].toInt() - 1, *index);
+            continue;
+        }
+        if (action == QLatin1String("areamenu") || action == QLatin1String("recipes")) {
+            // The area's menu, or its recipes submenu, grabbed from inside its loop.
+            QPixmap menuShot;
+            const bool submenu = action == QLatin1String("recipes");
+            QTimer::singleShot(300, &window, [&menuShot, submenu] {
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                if (menu && submenu) {
+                    for (QAction *a : menu->actions())
+                        if (a->menu() && a->menu()->actions().size() > 6)
+                            menu->setActiveAction(a);
+                    QApplication::processEvents();
+                    QEventLoop wait;
+                    QTimer::singleShot(400, &wait, &QEventLoop::quit);
+                    wait.exec();
+                    menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                }
+                if (menu) {
+                    menuShot = menu->grab();
+                    while (QApplication::activePopupWidget())
+                        QApplication::activePopupWidget()->close();
+                }
+            });
+            QWidget *frame = window.findChild<QWidget *>(QStringLiteral("Frm_Simul"));
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(200, 20),
+                                    frame->mapToGlobal(QPoint(200, 20)));
+            QApplication::sendEvent(frame, &event);
+            QEventLoop settle;
+            QTimer::singleShot(900, &settle, &QEventLoop::quit);
+            settle.exec();
+            if (menuShot.isNull() || !menuShot.save(QString::fromLocal8Bit(argv[1]))) {
+                err << "no menu written\n";
                 return 1;
             }
             return 0;

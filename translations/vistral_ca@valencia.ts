@@ -646,6 +646,42 @@ Opcions:
         <source>Banda %1 en rojo, banda %2 en verde, banda %3 en azul. %4 Escena: %5</source>
         <translation>Banda %1 en roig, banda %2 en verd, banda %3 en blau. %4 Escena: %5</translation>
     </message>
+    <message>
+        <source>Banda %1 en rojo, banda %2 en verde, banda %3 en azul. %4</source>
+        <translation>Banda %1 en roig, banda %2 en verd, banda %3 en blau. %4</translation>
+    </message>
+    <message>
+        <source>Banda %1 (%2)</source>
+        <translation>Banda %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Banda %1</source>
+        <translation>Banda %1</translation>
+    </message>
+    <message>
+        <source>Banda %1: %2</source>
+        <translation>Banda %1: %2</translation>
+    </message>
+    <message>
+        <source>Imagen de la banda %1 en gris</source>
+        <translation>Imatge de la banda %1 en gris</translation>
+    </message>
+    <message>
+        <source>%1 al cañón rojo</source>
+        <translation>%1 al canó roig</translation>
+    </message>
+    <message>
+        <source>%1 al cañón verde</source>
+        <translation>%1 al canó verd</translation>
+    </message>
+    <message>
+        <source>%1 al cañón azul</source>
+        <translation>%1 al canó blau</translation>
+    </message>
+    <message>
+        <source>%1 (%2-%3-%4)</source>
+        <translation>%1 (%2-%3-%4)</translation>
+    </message>
 </context>
 <context>
     <name>ProbeText</name>
@@ -730,6 +766,26 @@ Opcions:
     <message>
         <source>No se pudo guardar la composición en %1: compruebe que la carpeta existe y que se puede escribir en ella.</source>
         <translation>No s&apos;ha pogut guardar la composició en %1: comproveu que la carpeta existix i que s&apos;hi pot escriure.</translation>
+    </message>
+    <message>
+        <source>Recuadro %1: %2</source>
+        <translation>Requadre %1: %2</translation>
+    </message>
+    <message>
+        <source>Combinaciones de bandas</source>
+        <translation>Combinacions de bandes</translation>
+    </message>
+    <message>
+        <source>%1: falta la banda %2</source>
+        <translation>%1: hi falta la banda %2</translation>
+    </message>
+    <message>
+        <source>%1: faltan las bandas %2</source>
+        <translation>%1: hi falten les bandes %2</translation>
+    </message>
+    <message>
+        <source>La lección: bandas %1, %2, %3</source>
+        <translation>La lliçó: bandes %1, %2, %3</translation>
     </message>
 </context>
 <context>
@@ -960,6 +1016,74 @@ Opcions:
     <message>
         <source>Pancromático</source>
         <translation>Pancromàtic</translation>
+    </message>
+    <message>
+        <source>costera</source>
+        <translation>costanera</translation>
+    </message>
+    <message>
+        <source>azul</source>
+        <translation>blava</translation>
+    </message>
+    <message>
+        <source>verde</source>
+        <translation>verda</translation>
+    </message>
+    <message>
+        <source>roja</source>
+        <translation>roja</translation>
+    </message>
+    <message>
+        <source>borde r. 1</source>
+        <translation>vora r. 1</translation>
+    </message>
+    <message>
+        <source>borde r. 2</source>
+        <translation>vora r. 2</translation>
+    </message>
+    <message>
+        <source>borde r. 3</source>
+        <translation>vora r. 3</translation>
+    </message>
+    <message>
+        <source>IRC</source>
+        <translation>NIR</translation>
+    </message>
+    <message>
+        <source>IRC estr.</source>
+        <translation>NIR estreta</translation>
+    </message>
+    <message>
+        <source>vapor</source>
+        <translation>vapor</translation>
+    </message>
+    <message>
+        <source>cirros</source>
+        <translation>cirrus</translation>
+    </message>
+    <message>
+        <source>SWIR 1</source>
+        <translation>SWIR 1</translation>
+    </message>
+    <message>
+        <source>SWIR 2</source>
+        <translation>SWIR 2</translation>
+    </message>
+    <message>
+        <source>térmica</source>
+        <translation>tèrmica</translation>
+    </message>
+    <message>
+        <source>térmica 1</source>
+        <translation>tèrmica 1</translation>
+    </message>
+    <message>
+        <source>térmica 2</source>
+        <translation>tèrmica 2</translation>
+    </message>
+    <message>
+        <source>pancr.</source>
+        <translation>pancr.</translation>
     </message>
 </context>
 </TS>

@@ -646,6 +646,42 @@ Options:
         <source>Banda %1 en rojo, banda %2 en verde, banda %3 en azul. %4 Escena: %5</source>
         <translation>Band %1 on red, band %2 on green, band %3 on blue. %4 Scene: %5</translation>
     </message>
+    <message>
+        <source>Banda %1 en rojo, banda %2 en verde, banda %3 en azul. %4</source>
+        <translation>Band %1 on red, band %2 on green, band %3 on blue. %4</translation>
+    </message>
+    <message>
+        <source>Banda %1 (%2)</source>
+        <translation>Band %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Banda %1</source>
+        <translation>Band %1</translation>
+    </message>
+    <message>
+        <source>Banda %1: %2</source>
+        <translation>Band %1: %2</translation>
+    </message>
+    <message>
+        <source>Imagen de la banda %1 en gris</source>
+        <translation>Band %1 in greyscale</translation>
+    </message>
+    <message>
+        <source>%1 al cañón rojo</source>
+        <translation>%1 on the red gun</translation>
+    </message>
+    <message>
+        <source>%1 al cañón verde</source>
+        <translation>%1 on the green gun</translation>
+    </message>
+    <message>
+        <source>%1 al cañón azul</source>
+        <translation>%1 on the blue gun</translation>
+    </message>
+    <message>
+        <source>%1 (%2-%3-%4)</source>
+        <translation>%1 (%2-%3-%4)</translation>
+    </message>
 </context>
 <context>
     <name>ProbeText</name>
@@ -730,6 +766,26 @@ Options:
     <message>
         <source>No se pudo guardar la composición en %1: compruebe que la carpeta existe y que se puede escribir en ella.</source>
         <translation>Could not save the composite to %1: check that the folder exists and can be written to.</translation>
+    </message>
+    <message>
+        <source>Recuadro %1: %2</source>
+        <translation>Box %1: %2</translation>
+    </message>
+    <message>
+        <source>Combinaciones de bandas</source>
+        <translation>Band combinations</translation>
+    </message>
+    <message>
+        <source>%1: falta la banda %2</source>
+        <translation>%1: band %2 is missing</translation>
+    </message>
+    <message>
+        <source>%1: faltan las bandas %2</source>
+        <translation>%1: bands %2 are missing</translation>
+    </message>
+    <message>
+        <source>La lección: bandas %1, %2, %3</source>
+        <translation>The lesson: bands %1, %2, %3</translation>
     </message>
 </context>
 <context>
@@ -960,6 +1016,74 @@ Options:
     <message>
         <source>Pancromático</source>
         <translation>Panchromatic</translation>
+    </message>
+    <message>
+        <source>costera</source>
+        <translation>coastal</translation>
+    </message>
+    <message>
+        <source>azul</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>verde</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>roja</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>borde r. 1</source>
+        <translation>red e. 1</translation>
+    </message>
+    <message>
+        <source>borde r. 2</source>
+        <translation>red e. 2</translation>
+    </message>
+    <message>
+        <source>borde r. 3</source>
+        <translation>red e. 3</translation>
+    </message>
+    <message>
+        <source>IRC</source>
+        <translation>NIR</translation>
+    </message>
+    <message>
+        <source>IRC estr.</source>
+        <translation>narrow NIR</translation>
+    </message>
+    <message>
+        <source>vapor</source>
+        <translation>vapour</translation>
+    </message>
+    <message>
+        <source>cirros</source>
+        <translation>cirrus</translation>
+    </message>
+    <message>
+        <source>SWIR 1</source>
+        <translation>SWIR 1</translation>
+    </message>
+    <message>
+        <source>SWIR 2</source>
+        <translation>SWIR 2</translation>
+    </message>
+    <message>
+        <source>térmica</source>
+        <translation>thermal</translation>
+    </message>
+    <message>
+        <source>térmica 1</source>
+        <translation>thermal 1</translation>
+    </message>
+    <message>
+        <source>térmica 2</source>
+        <translation>thermal 2</translation>
+    </message>
+    <message>
+        <source>pancr.</source>
+        <translation>pan.</translation>
     </message>
 </context>
 </TS>

@@ -646,6 +646,42 @@ Opções:
         <source>Banda %1 en rojo, banda %2 en verde, banda %3 en azul. %4 Escena: %5</source>
         <translation>Banda %1 no vermelho, banda %2 no verde, banda %3 no azul. %4 Cena: %5</translation>
     </message>
+    <message>
+        <source>Banda %1 en rojo, banda %2 en verde, banda %3 en azul. %4</source>
+        <translation>Banda %1 no vermelho, banda %2 no verde, banda %3 no azul. %4</translation>
+    </message>
+    <message>
+        <source>Banda %1 (%2)</source>
+        <translation>Banda %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Banda %1</source>
+        <translation>Banda %1</translation>
+    </message>
+    <message>
+        <source>Banda %1: %2</source>
+        <translation>Banda %1: %2</translation>
+    </message>
+    <message>
+        <source>Imagen de la banda %1 en gris</source>
+        <translation>Imagem da banda %1 em tons de cinza</translation>
+    </message>
+    <message>
+        <source>%1 al cañón rojo</source>
+        <translation>%1 no canal vermelho</translation>
+    </message>
+    <message>
+        <source>%1 al cañón verde</source>
+        <translation>%1 no canal verde</translation>
+    </message>
+    <message>
+        <source>%1 al cañón azul</source>
+        <translation>%1 no canal azul</translation>
+    </message>
+    <message>
+        <source>%1 (%2-%3-%4)</source>
+        <translation>%1 (%2-%3-%4)</translation>
+    </message>
 </context>
 <context>
     <name>ProbeText</name>
@@ -730,6 +766,26 @@ Opções:
     <message>
         <source>No se pudo guardar la composición en %1: compruebe que la carpeta existe y que se puede escribir en ella.</source>
         <translation>Não foi possível salvar a composição em %1: verifique se a pasta existe e se é possível gravar nela.</translation>
+    </message>
+    <message>
+        <source>Recuadro %1: %2</source>
+        <translation>Quadro %1: %2</translation>
+    </message>
+    <message>
+        <source>Combinaciones de bandas</source>
+        <translation>Combinações de bandas</translation>
+    </message>
+    <message>
+        <source>%1: falta la banda %2</source>
+        <translation>%1: falta a banda %2</translation>
+    </message>
+    <message>
+        <source>%1: faltan las bandas %2</source>
+        <translation>%1: faltam as bandas %2</translation>
+    </message>
+    <message>
+        <source>La lección: bandas %1, %2, %3</source>
+        <translation>A lição: bandas %1, %2, %3</translation>
     </message>
 </context>
 <context>
@@ -960,6 +1016,74 @@ Opções:
     <message>
         <source>Pancromático</source>
         <translation>Pancromático</translation>
+    </message>
+    <message>
+        <source>costera</source>
+        <translation>costeira</translation>
+    </message>
+    <message>
+        <source>azul</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>verde</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>roja</source>
+        <translation>verm.</translation>
+    </message>
+    <message>
+        <source>borde r. 1</source>
+        <translation>borda v. 1</translation>
+    </message>
+    <message>
+        <source>borde r. 2</source>
+        <translation>borda v. 2</translation>
+    </message>
+    <message>
+        <source>borde r. 3</source>
+        <translation>borda v. 3</translation>
+    </message>
+    <message>
+        <source>IRC</source>
+        <translation>IVP</translation>
+    </message>
+    <message>
+        <source>IRC estr.</source>
+        <translation>IVP estr.</translation>
+    </message>
+    <message>
+        <source>vapor</source>
+        <translation>vapor</translation>
+    </message>
+    <message>
+        <source>cirros</source>
+        <translation>cirros</translation>
+    </message>
+    <message>
+        <source>SWIR 1</source>
+        <translation>SWIR 1</translation>
+    </message>
+    <message>
+        <source>SWIR 2</source>
+        <translation>SWIR 2</translation>
+    </message>
+    <message>
+        <source>térmica</source>
+        <translation>termal</translation>
+    </message>
+    <message>
+        <source>térmica 1</source>
+        <translation>termal 1</translation>
+    </message>
+    <message>
+        <source>térmica 2</source>
+        <translation>termal 2</translation>
+    </message>
+    <message>
+        <source>pancr.</source>
+        <translation>pancr.</translation>
     </message>
 </context>
 </TS>

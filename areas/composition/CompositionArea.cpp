@@ -1,9 +1,9 @@
 #include "CompositionArea.h"
 
 #include "LargeView.h"
-#include "SceneTexts.h"
 #include "PixelProbe.h"
 #include "ProbeText.h"
+#include "SceneTexts.h"
 #include "areas/HandlerHost.h"
 #include "controls/CaptionLabel.h"
 #include "controls/OptionButton.h"
@@ -48,6 +48,35 @@ private:
     std::function<void(std::size_t, bool)> m_changed;
 };
 
+// The embedded scene's six bands, as its pictures are compiled in.
+std::vector<OfferedBand> embeddedBands()
+{
+    std::vector<OfferedBand> bands;
+    for (const char *number : {"1", "2", "3", "4", "5", "7"}) {
+        const QString name = QString::fromLatin1(number);
+        const SensorBand *band = findSensorBand(kEmbeddedSceneSensor, name);
+        bands.push_back({name, band ? band->role : BandRole::None});
+    }
+    return bands;
+}
+
+QString embeddedBandSource(const QString &number)
+{
+    return QStringLiteral(":/scene/band%1.jpg").arg(number);
+}
+
+// The embedded scene's prepared composite of three bands on red, green, blue.
+QString embeddedCompositeSource(const std::array<QString, 3> &onGuns)
+{
+    return QStringLiteral(":/scene/composite%1%2%3.jpg").arg(onGuns[0], onGuns[1], onGuns[2]);
+}
+
+std::array<QString, 3> onGuns(const std::array<QString, 3> &byBox, const Assignment &assignment)
+{
+    return {byBox[std::size_t(assignment.redBand)], byBox[std::size_t(assignment.greenBand)],
+            byBox[std::size_t(assignment.blueBand)]};
+}
+
 } // namespace
 
 CompositionArea::CompositionArea(const CompositionWidgets &widgets, HandlerHost &host)
@@ -88,6 +117,11 @@ CompositionArea::CompositionArea(const CompositionWidgets &widgets, HandlerHost 
     for (PictureBox *composite : m_composites)
         QObject::connect(composite, &PictureBox::doubleClicked, composite,
                          [this] { openLargeView(kLargeComposite); });
+    for (Gun gun : kGuns)
+        for (std::size_t box = 0; box < 3; ++box)
+            m_embeddedGunTexts[gunIndex(gun)][box] =
+                m_guns[gunIndex(gun)][box]->accessibleDescription();
+    m_boxes.setOffered(kEmbeddedSceneSensor, embeddedBands());
 }
 
 CompositionArea::~CompositionArea() = default;
@@ -110,6 +144,11 @@ template <typename Read> GunGrid CompositionArea::readGuns(Read read) const
 
 void CompositionArea::enter()
 {
+    m_active = true;
+    if (!m_boxes.isLesson()) { // each entry starts from the lesson's bands
+        m_boxes.reset();
+        showBoxBands();
+    }
     ui.LblSim->setTitleStyle(0);
     ui.LblSim->setBackColor(kLightGreen);
     for (PictureBox *band : m_bands)
@@ -135,6 +174,7 @@ void CompositionArea::hideComposites()
 
 void CompositionArea::leave()
 {
+    m_active = false;
     ui.LblSim->setTitleStyle(1);
     for (PictureBox *band : m_bands)
         band->setVisible(false);
@@ -181,6 +221,71 @@ void CompositionArea::BotNewSim_Click()
     startAssignment();
 }
 
+void CompositionArea::endComposite()
+{
+    if (ui.BotNewSim->isEnabled()) // a composite is on screen
+        BotNewSim_Click();
+}
+
+void CompositionArea::putBand(int box, int offeredIndex)
+{
+    if (!m_boxes.put(box, offeredIndex))
+        return;
+    endComposite();
+    showBoxBands();
+}
+
+void CompositionArea::showLessonBands()
+{
+    endComposite();
+    if (m_boxes.isLesson())
+        return;
+    m_boxes.reset();
+    showBoxBands();
+}
+
+bool CompositionArea::chooseRecipe(const BandRecipe &recipe)
+{
+    const BandTriple bands = recipe.bands(m_boxes.sensor());
+    if (bands.isEmpty() || !m_boxes.missing(bands).isEmpty() || !m_active)
+        return false;
+    // "Nueva"'s steps, also where the student had begun an assignment: the
+    // recipe's clicks need every gun button free.
+    BotNewSim_Click();
+    const std::array<QString, 3> before = m_boxes.numbers();
+    m_boxes.putAscending(bands);
+    if (m_boxes.numbers() != before)
+        showBoxBands();
+    const std::array<QString, 3> onGun{bands.red, bands.green, bands.blue};
+    for (Gun gun : kGuns)
+        m_guns[gunIndex(gun)][std::size_t(*m_boxes.boxHolding(onGun[gunIndex(gun)]))]->click();
+    if (ui.BotCompSim->isEnabled())
+        ui.BotCompSim->click();
+    return true;
+}
+
+BandTriple CompositionArea::shownBands() const
+{
+    for (std::size_t i = 0; i < m_composites.size(); ++i) {
+        if (!m_composites[i]->isHidden()) {
+            const auto bands = onGuns(m_boxes.numbers(), assignmentOfCode(kCompositeCodes[i]));
+            return {bands[0], bands[1], bands[2]};
+        }
+    }
+    return {};
+}
+
+QString CompositionArea::shownBandsLabel() const
+{
+    const BandTriple bands = shownBands();
+    return bands.isEmpty() ? QString() : gunBandsLabel({bands.red, bands.green, bands.blue});
+}
+
+std::array<QString, 3> CompositionArea::boxCaptions() const
+{
+    return {ui.LblGC_3->caption(), ui.LblGC_4->caption(), ui.LblGC_5->caption()};
+}
+
 void CompositionArea::setCompositeShownListener(std::function<void(bool)> listener)
 {
     m_compositeShownListener = std::move(listener);
@@ -200,18 +305,22 @@ QImage CompositionArea::shownComposite() const
 // beside the three bands, and it is written once.
 void CompositionArea::compositeShownOrHidden(std::size_t index, bool shown)
 {
-    if (m_scene) {
+    if (makesComposites()) {
         PictureBox *composite = m_composites[index];
         if (shown && !composite->isDecoded()) {
             const Assignment assignment = assignmentOfCode(kCompositeCodes[index]);
-            const bool made =
-                m_drawing.compositeCode == kCompositeCodes[index] && !m_drawing.composite.isNull();
-            const bool scaled = !m_drawing.inCompositeBox[0].isNull();
+            // What the loading thread made was made for the lesson's bands.
+            const bool lesson = m_scene && m_boxes.isLesson();
+            const bool made = lesson && m_drawing.compositeCode == kCompositeCodes[index] &&
+                              !m_drawing.composite.isNull();
+            const bool scaled = lesson && !m_drawing.inCompositeBox[0].isNull();
             composite->setPicture(
                 made ? m_drawing.composite
-                     : assignedComposite(m_scene->images(), assignment,
-                                     std::exchange(m_compositeMemory, {})),
-                true, scaled ? assignedComposite(m_drawing.inCompositeBox, assignment) : QImage());
+                     : assignedComposite(boxImages(), assignment,
+                                         std::exchange(m_compositeMemory, {})),
+                // The embedded scene's pictures fill their boxes, as its prepared ones do.
+                m_scene != nullptr,
+                scaled ? assignedComposite(m_drawing.inCompositeBox, assignment) : QImage());
             m_drawing.composite = QImage(); // the box holds it now
         } else if (!shown && composite->isDecoded()) {
             m_compositeMemory = composite->picture();
@@ -244,63 +353,157 @@ void CompositionArea::showScene(std::shared_ptr<const Scene> scene, SceneDrawing
         showEmbeddedScene();
         return;
     }
-    const Scene &shown = *m_scene;
+    std::vector<OfferedBand> offered;
     std::array<QString, 3> given;
-    for (BandRole role : kRoles)
-        if (const SceneBand *band = shown.band(role))
-            given[int(role)] = band->number;
+    for (const SceneBand &band : m_scene->bands)
+        if (band.role != BandRole::None)
+            given[std::size_t(band.role)] = band.number;
+    // A band the teacher left unnumbered takes the embedded scene's number for its role.
     const std::array<QString, 3> numbers = captionNumbers(given);
-    const BandCaptions captions = sceneCaptions(numbers);
-    const std::array<QImage, 3> images = shown.images();
-    const std::array<CaptionLabel *, 3> labels{ui.LblGC_3, ui.LblGC_4, ui.LblGC_5};
-    for (std::size_t i = 0; i < m_bands.size(); ++i) {
-        labels[i]->setCaption(captions[i]);
-        m_bands[i]->setPicture(images[i], true, m_drawing.inBandBox[i]);
-        m_bands[i]->setAccessibleName(captions[i]);
-        m_bands[i]->setAccessibleDescription(sceneBandDescription(numbers[i], shown.name));
-    }
-    for (std::size_t i = 0; i < m_composites.size(); ++i) {
-        PictureBox *composite = m_composites[i];
-        const Assignment assignment = assignmentOfCode(kCompositeCodes[i]);
-        composite->setAccessibleDescription(
-            sceneCompositeDescription(assignment, numbers, shown.name));
-        // A composite on screen shows the same composite of the new scene.
-        composite->setPicture(QImage(), true);
-        if (!composite->isHidden())
-            compositeShownOrHidden(i, true);
-    }
-
-    ProbeScene probe{.name = shown.name,
-                     .captions = captions,
-                     .nearInfraredNumber = numbers[1],
-                     .value = {},
-                     .widestValue = QStringLiteral("-8888888888")};
-    probe.value = [scene = m_scene](int band, QPoint pixel) {
-        const SceneBand *b = scene->band(BandRole(band));
-        return b ? probeValueText(b->valueAt(pixel.x(), pixel.y()), b->isInteger())
-                 : probeValueText(std::nullopt, false);
-    };
-    m_probe->setScene(probe);
-    followInLargeViews();
+    for (const SceneBand &band : m_scene->bands)
+        offered.push_back({band.role == BandRole::None || !band.number.trimmed().isEmpty()
+                               ? band.number
+                               : numbers[std::size_t(band.role)],
+                           band.role});
+    m_boxes.setOffered(m_scene->sensor, std::move(offered));
+    showBoxBands();
 }
 
 void CompositionArea::showEmbeddedScene()
 {
-    const std::array<CaptionLabel *, 3> labels{ui.LblGC_3, ui.LblGC_4, ui.LblGC_5};
-    for (std::size_t i = 0; i < m_embeddedTexts.size(); ++i) {
-        PictureBox *picture = i < 3 ? m_bands[i] : m_composites[i - 3];
-        picture->setSource(m_embeddedTexts[i].source);
-        picture->setAccessibleName(m_embeddedTexts[i].name);
-        picture->setAccessibleDescription(m_embeddedTexts[i].description);
-        if (i < 3)
-            labels[i]->setCaption(m_embeddedCaptions[i]);
+    m_boxes.setOffered(kEmbeddedSceneSensor, embeddedBands());
+    showBoxBands();
+}
+
+bool CompositionArea::makesComposites() const
+{
+    return m_scene || !m_boxes.holdsLessonBands();
+}
+
+std::array<QImage, 3> CompositionArea::boxImages()
+{
+    std::array<QImage, 3> images;
+    for (int box = 0; box < 3; ++box) {
+        if (m_scene) {
+            images[std::size_t(box)] = m_scene->bands[std::size_t(m_boxes.held(box))].image;
+        } else {
+            // The embedded band's picture, as its box decoded it.
+            const QImage &picture = m_bands[std::size_t(box)]->picture();
+            images[std::size_t(box)] = picture.format() == QImage::Format_Grayscale8
+                                           ? picture
+                                           : picture.convertToFormat(QImage::Format_Grayscale8);
+        }
     }
-    m_probe->setScene(ProbeScene{.name = {},
-                                 .captions = m_embeddedCaptions,
-                                 .nearInfraredNumber = embeddedBandNumber(BandRole::NearInfrared),
-                                 .value = {},
-                                 .widestValue = {}});
+    return images;
+}
+
+std::array<QImage, 3> CompositionArea::scaledForBoxes(const std::array<QImage, 3> &byRole) const
+{
+    std::array<QImage, 3> scaled;
+    for (int box = 0; box < 3; ++box) {
+        const BandRole role = m_boxes.offered()[std::size_t(m_boxes.held(box))].role;
+        if (role != BandRole::None)
+            scaled[std::size_t(box)] = byRole[std::size_t(role)];
+    }
+    return scaled;
+}
+
+void CompositionArea::showBoxBands()
+{
+    // The embedded scene with the lesson's bands shows the window's own texts.
+    const bool embeddedLesson = !m_scene && m_boxes.isLesson();
+    std::array<QString, 3> captions = m_embeddedCaptions;
+    if (!embeddedLesson)
+        for (int box = 0; box < 3; ++box)
+            captions[std::size_t(box)] =
+                boxCaption(m_boxes.sensor(), m_boxes.offered()[std::size_t(m_boxes.held(box))]);
+    const std::array<CaptionLabel *, 3> labels{ui.LblGC_3, ui.LblGC_4, ui.LblGC_5};
+    for (std::size_t box = 0; box < 3; ++box) {
+        labels[box]->setCaption(captions[box]);
+        for (Gun gun : kGuns)
+            m_guns[gunIndex(gun)][box]->setAccessibleDescription(
+                embeddedLesson ? m_embeddedGunTexts[gunIndex(gun)][box]
+                               : gunDescription(captions[box], gun));
+    }
+    showBandPictures(captions);
+    showCompositePictures();
+    showProbeScene(captions);
     followInLargeViews();
+}
+
+void CompositionArea::showBandPictures(const std::array<QString, 3> &captions)
+{
+    const std::array<QImage, 3> scaled =
+        m_scene ? scaledForBoxes(m_drawing.inBandBox) : std::array<QImage, 3>{};
+    for (int box = 0; box < 3; ++box) {
+        PictureBox *picture = m_bands[std::size_t(box)];
+        const QString &number = m_boxes.number(box);
+        if (m_scene) {
+            picture->setPicture(m_scene->bands[std::size_t(m_boxes.held(box))].image, true,
+                                scaled[std::size_t(box)]);
+            picture->setAccessibleDescription(sceneBandDescription(number, m_scene->name));
+        } else if (m_boxes.isLesson()) {
+            const PictureTexts &texts = m_embeddedTexts[std::size_t(box)];
+            if (picture->source() != texts.source)
+                picture->setSource(texts.source);
+            picture->setAccessibleDescription(texts.description);
+        } else {
+            if (picture->source() != embeddedBandSource(number))
+                picture->setSource(embeddedBandSource(number));
+            picture->setAccessibleDescription(embeddedBandDescription(number));
+        }
+        picture->setAccessibleName(captions[std::size_t(box)]);
+    }
+}
+
+void CompositionArea::showCompositePictures()
+{
+    const std::array<QString, 3> numbers = m_boxes.numbers();
+    std::optional<NearInfrared> nearInfrared;
+    if (const auto box = m_boxes.boxOfRole(BandRole::NearInfrared))
+        nearInfrared = NearInfrared{*box, m_boxes.number(*box)};
+    const bool made = makesComposites();
+    for (std::size_t i = 0; i < m_composites.size(); ++i) {
+        PictureBox *composite = m_composites[i];
+        const Assignment assignment = assignmentOfCode(kCompositeCodes[i]);
+        if (!m_scene && m_boxes.isLesson()) {
+            const PictureTexts &texts = m_embeddedTexts[3 + i];
+            composite->setAccessibleDescription(texts.description);
+        } else {
+            composite->setAccessibleDescription(sceneCompositeDescription(
+                assignment, numbers, m_scene ? m_scene->name : QString(), nearInfrared));
+        }
+        if (made) {
+            // Made from the boxes' bands when shown; one on screen now is made again.
+            composite->setPicture(QImage(), true);
+            if (!composite->isHidden())
+                compositeShownOrHidden(i, true);
+        } else {
+            // The embedded scene's prepared picture of these three bands on the guns.
+            const QString source = embeddedCompositeSource(onGuns(numbers, assignment));
+            if (composite->source() != source)
+                composite->setSource(source);
+        }
+    }
+}
+
+void CompositionArea::showProbeScene(const std::array<QString, 3> &captions)
+{
+    ProbeScene probe{.name = m_scene ? m_scene->name : QString(),
+                     .captions = captions,
+                     .nearInfrared = std::nullopt,
+                     .value = {},
+                     .widestValue = m_scene ? QStringLiteral("-8888888888") : QString()};
+    if (const auto box = m_boxes.boxOfRole(BandRole::NearInfrared))
+        probe.nearInfrared = NearInfrared{*box, m_boxes.number(*box)};
+    if (m_scene) {
+        const std::array<int, 3> held{m_boxes.held(0), m_boxes.held(1), m_boxes.held(2)};
+        probe.value = [scene = m_scene, held](int box, QPoint pixel) {
+            const SceneBand &b = scene->bands[std::size_t(held[std::size_t(box)])];
+            return probeValueText(b.valueAt(pixel.x(), pixel.y()), b.isInteger());
+        };
+    }
+    m_probe->setScene(probe);
 }
 
 LargePicture CompositionArea::largePicture(int picture)
@@ -308,15 +511,16 @@ LargePicture CompositionArea::largePicture(int picture)
     const QString scene = m_scene ? m_scene->name : QString();
     if (picture == kLargeComposite) {
         const QImage composite = shownComposite();
-        return {
-            .image = composite,
-            .title =
-                LargeView::title(scene, LargeView::compositeName(composite.isNull() ? 0 : Comp)),
-            .scene = m_scene,
-            .probeScene = m_probe->scene(),
-            .probed = {.band = 0,
-                       .composite = composite.isNull() ? std::nullopt
-                                                       : std::optional(assignmentOfCode(Comp))}};
+        return {.image = composite,
+                .title = LargeView::title(
+                    scene,
+                    LargeView::compositeName(composite.isNull() ? QString() : shownBandsLabel())),
+                .scene = m_scene,
+                .probeScene = m_probe->scene(),
+                .probed = {.band = 0,
+                           .composite = composite.isNull()
+                                            ? std::nullopt
+                                            : std::optional(assignmentOfCode(Comp))}};
     }
     const std::array<CaptionLabel *, 3> labels{ui.LblGC_3, ui.LblGC_4, ui.LblGC_5};
     return {.image = m_bands[picture]->picture(),

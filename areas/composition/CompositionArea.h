@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoxBands.h"
 #include "CompositeCode.h"
 #include "LargeView.h"
 #include "SceneDrawing.h"
@@ -76,6 +77,30 @@ public:
     // Called each time a composite is shown or hidden.
     void setCompositeShownListener(std::function<void(bool shown)> listener);
 
+    // Whether the area is the one selected (between enter and leave).
+    bool isActive() const { return m_active; }
+    // The bands the scene offers the boxes and which one each box holds.
+    const BoxBands &boxes() const { return m_boxes; }
+    // The captions of the three boxes, as shown.
+    std::array<QString, 3> boxCaptions() const;
+    // Puts an offered band in a box (the two boxes swap where another holds
+    // it). A composite on screen ends first, as "Nueva" ends it, so that no
+    // composite mixes two choices of bands.
+    void putBand(int box, int offeredIndex);
+    // The boxes back to the lesson's bands, ending a composite on screen.
+    void showLessonBands();
+    // Shows a recipe's composite: ends the one on screen, puts its bands in
+    // the boxes in ascending order, gives them to the guns as clicks would and
+    // shows the composite. False, and nothing changes, where the scene lacks
+    // one of its bands.
+    bool chooseRecipe(const BandRecipe &recipe);
+    // The bands on the red, green and blue guns of the composite on screen;
+    // empty when none is shown.
+    BandTriple shownBands() const;
+    // The same as titles and file names write them ("543", "12-11-4"); empty
+    // when none is shown.
+    QString shownBandsLabel() const;
+
 private:
     template <typename Fn> void forEachGunButton(Fn fn) const;
     // One flag per gun and band, read from the gun buttons.
@@ -84,6 +109,21 @@ private:
     void hideComposites();
     void compositeShownOrHidden(std::size_t index, bool shown);
     void showEmbeddedScene();
+    // Everything that follows the bands in the boxes: captions, band pictures,
+    // the composites' pictures and descriptions, the guns' descriptions, the probe.
+    void showBoxBands();
+    void showBandPictures(const std::array<QString, 3> &captions);
+    void showCompositePictures();
+    void showProbeScene(const std::array<QString, 3> &captions);
+    // Whether the composites on screen are made from the boxes' bands rather
+    // than the embedded scene's prepared pictures.
+    bool makesComposites() const;
+    // The three boxes' bands at the working size, for a composite.
+    std::array<QImage, 3> boxImages();
+    // The scaled copies the loading thread made, where the boxes hold the bands
+    // they were made for.
+    std::array<QImage, 3> scaledForBoxes(const std::array<QImage, 3> &byRole) const;
+    void endComposite();
     LargePicture largePicture(int picture);
     void followInLargeViews();
 
@@ -98,10 +138,13 @@ private:
     struct PictureTexts {
         QString source, name, description;
     };
+    BoxBands m_boxes;
+    bool m_active = false;
     std::array<QString, 3> m_embeddedCaptions;
-    std::array<PictureTexts, 9> m_embeddedTexts; // bands, then composites
-    std::shared_ptr<const Scene> m_scene;        // null: the embedded scene
-    SceneDrawing m_drawing;                      // m_scene's bands scaled for the boxes
+    std::array<std::array<QString, 3>, 3> m_embeddedGunTexts; // by gun, then box
+    std::array<PictureTexts, 9> m_embeddedTexts;              // bands, then composites
+    std::shared_ptr<const Scene> m_scene;                     // null: the embedded scene
+    SceneDrawing m_drawing;   // m_scene's bands scaled for the boxes
     QImage m_compositeMemory; // a hidden composite's, written over by the next one made
     std::unique_ptr<QObject> m_compositeWatch;
     std::function<void(bool)> m_compositeShownListener;

@@ -99,9 +99,9 @@ QString LargeView::title(const QString &scene, const QString &picture)
     return tr("%1 — %2").arg(scene.isEmpty() ? tr("Olinda") : scene, picture);
 }
 
-QString LargeView::compositeName(int code)
+QString LargeView::compositeName(const QString &bands)
 {
-    return code ? tr("Composición %1").arg(code) : tr("Composición");
+    return bands.isEmpty() ? tr("Composición") : tr("Composición %1").arg(bands);
 }
 
 bool LargeView::isHeld() const

@@ -46,7 +46,7 @@ public:
 
     // "Olinda — Composición 543": the scene (empty: the embedded one) and the picture.
     static QString title(const QString &scene, const QString &picture);
-    static QString compositeName(int code);
+    static QString compositeName(const QString &bands);
 
     // Takes the source's picture again, unless held.
     void follow();

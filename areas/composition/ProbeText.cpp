@@ -8,8 +8,6 @@
 namespace
 {
 
-constexpr int kVegetationBand = int(BandRole::NearInfrared);
-
 struct GunTexts {
     const char *line;       // a line of the probe: the band on this gun and its value
     const char *vegetation; // the vegetation's colour agrees with its noun: a whole sentence
@@ -49,17 +47,20 @@ QString bandProbeText(const QString &bandCaption, const QString &value)
 
 QString vegetationSentence(const Assignment &assignment)
 {
-    return vegetationSentence(assignment, embeddedBandNumber(BandRole::NearInfrared));
+    return vegetationSentence(assignment, NearInfrared{});
 }
 
-QString vegetationSentence(const Assignment &assignment, const QString &nearInfraredNumber)
+QString vegetationSentence(const Assignment &assignment,
+                           const std::optional<NearInfrared> &nearInfrared)
 {
-    return translated(kGunTexts[gunIndex(gunCarrying(assignment, kVegetationBand))].vegetation)
-        .arg(nearInfraredNumber);
+    if (!nearInfrared)
+        return {};
+    return translated(kGunTexts[gunIndex(gunCarrying(assignment, nearInfrared->box))].vegetation)
+        .arg(nearInfrared->number);
 }
 
 QString compositeProbeText(const Assignment &assignment, const BandCaptions &bandCaptions,
-                           QRgb pixel)
+                           QRgb pixel, const std::optional<NearInfrared> &nearInfrared)
 {
     // On the embedded scene each gun's value is the band's own picture value.
     std::array<QString, 3> bandValues;
@@ -69,13 +70,12 @@ QString compositeProbeText(const Assignment &assignment, const BandCaptions &ban
                                               : qBlue(pixel);
         bandValues[assignment.bandOn(gun)] = QString::number(value);
     }
-    return compositeProbeText(assignment, bandCaptions, bandValues, pixel,
-                              embeddedBandNumber(BandRole::NearInfrared));
+    return compositeProbeText(assignment, bandCaptions, bandValues, pixel, nearInfrared);
 }
 
 QString compositeProbeText(const Assignment &assignment, const BandCaptions &bandCaptions,
                            const std::array<QString, 3> &bandValues, QRgb pixel,
-                           const QString &nearInfraredNumber)
+                           const std::optional<NearInfrared> &nearInfrared)
 {
     QStringList lines;
     for (Gun gun : kGuns) {
@@ -84,7 +84,8 @@ QString compositeProbeText(const Assignment &assignment, const BandCaptions &ban
             << translated(kGunTexts[gunIndex(gun)].line).arg(bandCaptions[band], bandValues[band]);
     }
     lines << rgbTriple(rgbValue(qRed(pixel), qGreen(pixel), qBlue(pixel)));
-    lines << vegetationSentence(assignment, nearInfraredNumber);
+    if (const QString sentence = vegetationSentence(assignment, nearInfrared); !sentence.isEmpty())
+        lines << sentence;
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -94,7 +95,8 @@ QString probeText(const ProbeScene &scene, const ProbedPicture &picture, QPoint 
     QString text;
     if (!scene.value) {
         // The band pictures are grey: their three channels are equal.
-        text = picture.composite ? compositeProbeText(*picture.composite, scene.captions, pixel)
+        text = picture.composite ? compositeProbeText(*picture.composite, scene.captions, pixel,
+                                                      scene.nearInfrared)
                                  : bandProbeText(scene.captions[picture.band], qRed(pixel));
     } else {
         auto value = [&](int band) {
@@ -103,7 +105,7 @@ QString probeText(const ProbeScene &scene, const ProbedPicture &picture, QPoint 
         if (picture.composite) {
             const std::array<QString, 3> values{value(0), value(1), value(2)};
             text = compositeProbeText(*picture.composite, scene.captions, values, pixel,
-                                      scene.nearInfraredNumber);
+                                      scene.nearInfrared);
         } else {
             text = bandProbeText(scene.captions[picture.band], value(picture.band));
         }

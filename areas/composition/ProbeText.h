@@ -19,6 +19,12 @@ using BandCaptions = std::array<QString, 3>;
 inline constexpr Sensor kEmbeddedSceneSensor = Sensor::EtmPlus;
 QString embeddedBandNumber(BandRole role);
 
+// Where the near-infrared band is: the box that holds it and its number.
+struct NearInfrared {
+    int box = int(BandRole::NearInfrared);
+    QString number = embeddedBandNumber(BandRole::NearInfrared);
+};
+
 // On a band picture: "Banda 4 (IRC): 173".
 QString bandProbeText(const QString &bandCaption, int value);
 QString bandProbeText(const QString &bandCaption, const QString &value);
@@ -26,27 +32,30 @@ QString bandProbeText(const QString &bandCaption, const QString &value);
 // On a composite: one line per gun with the band it carries and that gun's
 // value, the triple, then the vegetation sentence.
 QString compositeProbeText(const Assignment &assignment, const BandCaptions &bandCaptions,
-                           QRgb pixel);
+                           QRgb pixel,
+                           const std::optional<NearInfrared> &nearInfrared = NearInfrared{});
 // The same with each band's value as read from its file (by band index), and
-// the vegetation sentence naming the near-infrared band by its number; the
-// triple is the colour drawn.
+// the vegetation sentence for the near-infrared band, left out where no box
+// holds one; the triple is the colour drawn.
 QString compositeProbeText(const Assignment &assignment, const BandCaptions &bandCaptions,
                            const std::array<QString, 3> &bandValues, QRgb pixel,
-                           const QString &nearInfraredNumber);
+                           const std::optional<NearInfrared> &nearInfrared);
 
 // Vegetation is bright in the near infrared, so it takes the colour of the
 // gun that carries that band: "La vegetación, brillante en la banda N,
 // aparece verde.", N the embedded scene's near-infrared band.
 QString vegetationSentence(const Assignment &assignment);
-// The same for a scene whose near-infrared band has another number.
-QString vegetationSentence(const Assignment &assignment, const QString &nearInfraredNumber);
+// The same for a near-infrared band in another box or with another number;
+// empty where no box holds one.
+QString vegetationSentence(const Assignment &assignment,
+                           const std::optional<NearInfrared> &nearInfrared);
 
 // What the probe says of a scene. For an opened scene: its name as the first
 // line, and each band's value as its file holds it.
 struct ProbeScene {
     QString name; // empty for the embedded scene
     BandCaptions captions;
-    QString nearInfraredNumber = embeddedBandNumber(BandRole::NearInfrared);
+    std::optional<NearInfrared> nearInfrared = NearInfrared{};
     // The text of a band's value at a scene pixel; null: the picture's own value.
     std::function<QString(int band, QPoint scenePixel)> value;
     // The widest text value() gives, to size the tip once.

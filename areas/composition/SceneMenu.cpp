@@ -3,6 +3,7 @@
 #include "CompositionArea.h"
 #include "OpenSceneDialog.h"
 #include "SceneLoader.h"
+#include "SceneTexts.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -13,6 +14,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <algorithm>
 #include <utility>
 
 SceneMenu::SceneMenu(CompositionArea &area, SceneLoader &loader, QWidget *window,
@@ -108,7 +110,7 @@ OpenSceneDialog *SceneMenu::openDialog(const SceneRequest &request, const QStrin
 QString SceneMenu::compositeFileName() const
 {
     const QString scene = m_area.scene() ? m_area.scene()->name : QStringLiteral("olinda");
-    return tr("%1-composicion-%2.png").arg(scene).arg(m_area.comp());
+    return tr("%1-composicion-%2.png").arg(scene, m_area.shownBandsLabel());
 }
 
 bool SceneMenu::saveComposite(const QString &path)
@@ -159,6 +161,10 @@ QMenu *SceneMenu::popUpMenu(const QPoint &globalPos)
     m_largeTarget = m_area.largeViewTargetAt(globalPos);
     m_menu->addAction(m_large);
     m_menu->addSeparator();
+    if (m_area.isActive()) {
+        addBandMenus(m_menu);
+        m_menu->addSeparator();
+    }
     m_menu->addAction(m_open);
     m_menu->addAction(m_save);
     m_menu->addAction(m_copy);
@@ -166,6 +172,55 @@ QMenu *SceneMenu::popUpMenu(const QPoint &globalPos)
     m_menu->addAction(m_olinda);
     m_menu->popup(globalPos);
     return m_menu;
+}
+
+// One submenu per box with the scene's bands, the recipes the scene's sensor
+// makes (those whose bands the scene lacks disabled, saying which), and the
+// way back to the lesson's bands.
+void SceneMenu::addBandMenus(QMenu *menu)
+{
+    const BoxBands &boxes = m_area.boxes();
+    const std::array<QString, 3> captions = m_area.boxCaptions();
+    for (int box = 0; box < 3; ++box) {
+        QMenu *bands = menu->addMenu(tr("Recuadro %1: %2").arg(box + 1).arg(captions[box]));
+        for (int index = 0; index < int(boxes.offered().size()); ++index) {
+            const OfferedBand &band = boxes.offered()[std::size_t(index)];
+            if (band.number.isEmpty())
+                continue;
+            QAction *action = bands->addAction(bandMenuText(boxes.sensor(), band));
+            action->setCheckable(true);
+            action->setChecked(boxes.held(box) == index);
+            connect(action, &QAction::triggered, this,
+                    [this, box, index] { m_area.putBand(box, index); });
+        }
+    }
+    QMenu *recipes = menu->addMenu(tr("Combinaciones de bandas"));
+    const QList<const BandRecipe *> known = bandRecipesFor(boxes.sensor());
+    for (const BandRecipe *recipe : known) {
+        const QStringList missing = boxes.missing(recipe->bands(boxes.sensor()));
+        QString text = recipeLabel(*recipe, boxes.sensor());
+        if (!missing.isEmpty())
+            text =
+                missing.size() == 1
+                    ? tr("%1: falta la banda %2").arg(text, missing.front())
+                    : tr("%1: faltan las bandas %2").arg(text, missing.join(QStringLiteral(", ")));
+        QAction *action = recipes->addAction(text);
+        action->setEnabled(missing.isEmpty());
+        connect(action, &QAction::triggered, this, [this, recipe] { chooseRecipe(*recipe); });
+    }
+    recipes->setEnabled(!known.isEmpty());
+    const std::array<QString, 3> lesson = boxes.lessonNumbers();
+    QAction *back =
+        menu->addAction(tr("La lección: bandas %1, %2, %3").arg(lesson[0], lesson[1], lesson[2]));
+    back->setEnabled(!boxes.isLesson() || !m_area.shownComposite().isNull());
+    connect(back, &QAction::triggered, this, [this] { m_area.showLessonBands(); });
+}
+
+bool SceneMenu::chooseRecipe(const BandRecipe &recipe)
+{
+    const bool chosen = m_area.chooseRecipe(recipe);
+    updateActions();
+    return chosen;
 }
 
 // The menu on the area's pictures and frame, and from the keyboard (the Menu

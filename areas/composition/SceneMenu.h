@@ -1,11 +1,13 @@
 #pragma once
 
+#include "scene/BandRecipes.h"
 #include "scene/SceneRequest.h"
 
 #include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <array>
 
 class CompositionArea;
 class OpenSceneDialog;
@@ -17,7 +19,9 @@ class SceneLoader;
 // The composition area's menu and what it does: "Ver en grande", "Abrir
 // escena…" (and the files and folders a drop or the command line gives),
 // "Guardar la composición como imagen…", "Copiar la composición" and "Volver
-// a la escena de Olinda". The scenes it opens are read by `loader`.
+// a la escena de Olinda"; while the area is selected, also the bands of each
+// box, the named band recipes and the way back to the lesson's bands. The
+// scenes it opens are read by `loader`.
 class SceneMenu : public QObject
 {
     Q_OBJECT
@@ -49,6 +53,9 @@ public:
     bool saveComposite(const QString &path);
     void copyComposite();
     void returnToOlinda();
+    // A recipe's composite, as its menu entry shows it; false where the
+    // scene lacks one of its bands or the area is not selected.
+    bool chooseRecipe(const BandRecipe &recipe);
 
     // Pops the area's menu up at a point of the screen.
     QMenu *popUpMenu(const QPoint &globalPos);
@@ -60,6 +67,7 @@ private:
     void saveCompositeAs();
     void updateActions();
     QString compositeFileName() const;
+    void addBandMenus(QMenu *menu);
 
     CompositionArea &m_area;
     SceneLoader &m_loader;

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -51,10 +53,69 @@ QString sceneBandDescription(const QString &number, const QString &sceneName)
 }
 
 QString sceneCompositeDescription(const Assignment &assignment,
-                                  const std::array<QString, 3> &numbers, const QString &sceneName)
+                                  const std::array<QString, 3> &numbers, const QString &sceneName,
+                                  const std::optional<NearInfrared> &nearInfrared)
 {
     const std::array<QString, 3> shown = captionNumbers(numbers);
+    const QString sentence = vegetationSentence(assignment, nearInfrared);
+    if (sceneName.isEmpty())
+        return OpenedScene::tr("Banda %1 en rojo, banda %2 en verde, banda %3 en azul. %4")
+            .arg(shown[assignment.redBand], shown[assignment.greenBand], shown[assignment.blueBand],
+                 sentence)
+            .trimmed();
     return OpenedScene::tr("Banda %1 en rojo, banda %2 en verde, banda %3 en azul. %4 Escena: %5")
         .arg(shown[assignment.redBand], shown[assignment.greenBand], shown[assignment.blueBand],
-             vegetationSentence(assignment, shown[1]), sceneName);
+             sentence, sceneName)
+        .replace(QStringLiteral("  "), QStringLiteral(" "));
+}
+
+QString boxCaption(Sensor sensor, const OfferedBand &band)
+{
+    if (band.role != BandRole::None) {
+        std::array<QString, 3> numbers;
+        numbers[std::size_t(band.role)] = band.number;
+        return sceneCaptions(numbers)[std::size_t(band.role)];
+    }
+    if (const SensorBand *known = findSensorBand(sensor, band.number))
+        return OpenedScene::tr("Banda %1 (%2)").arg(band.number, known->captionWord());
+    return OpenedScene::tr("Banda %1").arg(band.number);
+}
+
+QString bandMenuText(Sensor sensor, const OfferedBand &band)
+{
+    if (const SensorBand *known = findSensorBand(sensor, band.number))
+        return OpenedScene::tr("Banda %1: %2").arg(band.number, known->displayName());
+    return boxCaption(sensor, band);
+}
+
+QString embeddedBandDescription(const QString &number)
+{
+    return OpenedScene::tr("Imagen de la banda %1 en gris").arg(number);
+}
+
+QString gunDescription(const QString &bandCaption, Gun gun)
+{
+    switch (gun) {
+    case Gun::Red:
+        return OpenedScene::tr("%1 al cañón rojo").arg(bandCaption);
+    case Gun::Green:
+        return OpenedScene::tr("%1 al cañón verde").arg(bandCaption);
+    case Gun::Blue:
+        break;
+    }
+    return OpenedScene::tr("%1 al cañón azul").arg(bandCaption);
+}
+
+QString gunBandsLabel(const std::array<QString, 3> &onGuns)
+{
+    const bool digits = std::all_of(onGuns.begin(), onGuns.end(),
+                                    [](const QString &number) { return number.size() == 1; });
+    return digits ? onGuns[0] + onGuns[1] + onGuns[2]
+                  : QStringList{onGuns[0], onGuns[1], onGuns[2]}.join(QLatin1Char('-'));
+}
+
+QString recipeLabel(const BandRecipe &recipe, Sensor sensor)
+{
+    const BandTriple bands = recipe.bands(sensor);
+    return OpenedScene::tr("%1 (%2-%3-%4)").arg(recipe.name(), bands.red, bands.green, bands.blue);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoxBands.h"
 #include "CompositeCode.h"
 #include "ProbeText.h"
 
@@ -27,5 +28,23 @@ QString probeValueText(std::optional<double> value, bool integer);
 // The accessible description of a band picture and of a composite of an
 // opened scene: what it shows, then the scene's name.
 QString sceneBandDescription(const QString &number, const QString &sceneName);
+// `numbers` by box; the vegetation sentence where a box holds the near
+// infrared; without the scene's name for the embedded scene (empty name).
 QString sceneCompositeDescription(const Assignment &assignment,
-                                  const std::array<QString, 3> &numbers, const QString &sceneName);
+                                  const std::array<QString, 3> &numbers, const QString &sceneName,
+                                  const std::optional<NearInfrared> &nearInfrared);
+
+// The caption of a band in a box: the lesson's for the band of a role
+// ("Banda 4 (IRC)"), else the band's word ("Banda 2 (verde)").
+QString boxCaption(Sensor sensor, const OfferedBand &band);
+// A band in the boxes' menus: "Banda 8A: Infrarrojo cercano estrecho (IRC)".
+QString bandMenuText(Sensor sensor, const OfferedBand &band);
+// A band picture of the embedded scene: "Imagen de la banda 7 en gris".
+QString embeddedBandDescription(const QString &number);
+// A gun button's description: "Banda 3 (roja) al cañón rojo".
+QString gunDescription(const QString &bandCaption, Gun gun);
+// The bands on the red, green and blue guns as titles and file names write
+// them: "543", and "12-11-4" where a number has two characters.
+QString gunBandsLabel(const std::array<QString, 3> &onGuns);
+// A recipe with its bands: "Infrarrojo color (4-3-2)".
+QString recipeLabel(const BandRecipe &recipe, Sensor sensor);

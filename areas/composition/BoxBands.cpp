@@ -1,0 +1,121 @@
+#include "BoxBands.h"
+
+#include <algorithm>
+
+void BoxBands::setOffered(Sensor sensor, std::vector<OfferedBand> offered)
+{
+    m_sensor = sensor;
+    m_offered = std::move(offered);
+    while (m_offered.size() < 3) // three boxes, whatever a scene lacks
+        m_offered.push_back({});
+    // The lesson: the band of each role; a box whose role no band plays takes
+    // the first band left, so that the boxes hold three different bands.
+    m_lesson = {-1, -1, -1};
+    for (BandRole role : kRoles) {
+        const auto at = std::find_if(m_offered.begin(), m_offered.end(),
+                                     [role](const OfferedBand &b) { return b.role == role; });
+        if (at != m_offered.end())
+            m_lesson[std::size_t(role)] = int(at - m_offered.begin());
+    }
+    for (int &box : m_lesson) {
+        for (int index = 0; box < 0; ++index)
+            if (std::find(m_lesson.begin(), m_lesson.end(), index) == m_lesson.end())
+                box = index;
+    }
+    reset();
+}
+
+std::array<QString, 3> BoxBands::lessonNumbers() const
+{
+    return {m_offered[std::size_t(m_lesson[0])].number, m_offered[std::size_t(m_lesson[1])].number,
+            m_offered[std::size_t(m_lesson[2])].number};
+}
+
+void BoxBands::reset()
+{
+    m_held = m_lesson;
+}
+
+bool BoxBands::isLesson() const
+{
+    return m_held == m_lesson;
+}
+
+bool BoxBands::holdsLessonBands() const
+{
+    return std::all_of(m_lesson.begin(), m_lesson.end(), [this](int index) {
+        return std::find(m_held.begin(), m_held.end(), index) != m_held.end();
+    });
+}
+
+bool BoxBands::put(int box, int offeredIndex)
+{
+    if (box < 0 || box > 2 || offeredIndex < 0 || offeredIndex >= int(m_offered.size()) ||
+        m_held[std::size_t(box)] == offeredIndex)
+        return false;
+    const auto other = std::find(m_held.begin(), m_held.end(), offeredIndex);
+    if (other != m_held.end())
+        *other = m_held[std::size_t(box)];
+    m_held[std::size_t(box)] = offeredIndex;
+    return true;
+}
+
+bool BoxBands::putAscending(const BandTriple &bands)
+{
+    if (!missing(bands).isEmpty())
+        return false;
+    std::array<int, 3> indices{*find(bands.red), *find(bands.green), *find(bands.blue)};
+    std::sort(indices.begin(), indices.end(), [this](int a, int b) { return rank(a) < rank(b); });
+    if (indices[0] == indices[1] || indices[1] == indices[2])
+        return false; // a triple names each band once
+    m_held = indices;
+    return true;
+}
+
+std::optional<int> BoxBands::find(const QString &number) const
+{
+    if (number.isEmpty())
+        return std::nullopt;
+    for (std::size_t i = 0; i < m_offered.size(); ++i)
+        if (m_offered[i].number.compare(number, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return std::nullopt;
+}
+
+std::optional<int> BoxBands::boxHolding(const QString &number) const
+{
+    const std::optional<int> index = find(number);
+    if (!index)
+        return std::nullopt;
+    for (int box = 0; box < 3; ++box)
+        if (held(box) == *index)
+            return box;
+    return std::nullopt;
+}
+
+std::optional<int> BoxBands::boxOfRole(BandRole role) const
+{
+    for (int box = 0; box < 3; ++box)
+        if (role != BandRole::None && m_offered[std::size_t(held(box))].role == role)
+            return box;
+    return std::nullopt;
+}
+
+QStringList BoxBands::missing(const BandTriple &bands) const
+{
+    QStringList lacking;
+    for (const QString &number : {bands.red, bands.green, bands.blue})
+        if (!find(number) && !lacking.contains(number))
+            lacking << number;
+    return lacking;
+}
+
+int BoxBands::rank(int offeredIndex) const
+{
+    const std::span<const SensorBand> table = sensorBands(m_sensor);
+    const QString &number = m_offered[std::size_t(offeredIndex)].number;
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (number.compare(QLatin1String(table[i].number), Qt::CaseInsensitive) == 0)
+            return int(i);
+    return int(table.size()) + offeredIndex;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "scene/BandRecipes.h"
+#include "scene/SensorBands.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <vector>
+
+// A band a scene offers the three boxes of the composition area.
+struct OfferedBand {
+    QString number; // as the sensor writes it ("4", "8A"); for the captions and the menu
+    BandRole role = BandRole::None;
+};
+
+// Which of a scene's bands each of the three boxes holds. The boxes start
+// with the lesson's bands (red, near infrared, short-wave infrared, in that
+// order) and always hold three different bands. The composites stay keyed by
+// the boxes: box i plays "band 3 + i" in a composite's code. No widgets.
+class BoxBands
+{
+public:
+    // The scene's bands, in the order its sensor numbers them; the boxes go
+    // back to the lesson.
+    void setOffered(Sensor sensor, std::vector<OfferedBand> offered);
+    const std::vector<OfferedBand> &offered() const { return m_offered; }
+    Sensor sensor() const { return m_sensor; }
+
+    // The offered band box 0, 1 or 2 holds, by its index in offered().
+    int held(int box) const { return m_held[std::size_t(box)]; }
+    const QString &number(int box) const { return m_offered[std::size_t(held(box))].number; }
+    std::array<QString, 3> numbers() const { return {number(0), number(1), number(2)}; }
+
+    // The numbers of the lesson's bands, by box.
+    std::array<QString, 3> lessonNumbers() const;
+    // The boxes back to the lesson's bands.
+    void reset();
+    // Whether each box holds its lesson band.
+    bool isLesson() const;
+    // Whether the boxes hold the lesson's three bands, in any order.
+    bool holdsLessonBands() const;
+
+    // Puts an offered band in a box; where another box holds it, the two swap.
+    // False, and nothing changes, for an index out of range or the band the box
+    // already holds.
+    bool put(int box, int offeredIndex);
+    // Puts three bands in the boxes in ascending band order. False, and nothing
+    // changes, where the scene lacks one of them (see missing()).
+    bool putAscending(const BandTriple &bands);
+
+    // The offered band with this number (letters in either case), if any.
+    std::optional<int> find(const QString &number) const;
+    // The box that holds the band with this number, if any.
+    std::optional<int> boxHolding(const QString &number) const;
+    // The box that holds the band playing a role, if any.
+    std::optional<int> boxOfRole(BandRole role) const;
+    // The numbers of a triple's bands the scene lacks, in the triple's order.
+    QStringList missing(const BandTriple &bands) const;
+
+private:
+    // Where a band comes in ascending order: its place in the sensor's table,
+    // else in the offered list.
+    int rank(int offeredIndex) const;
+
+    Sensor m_sensor = Sensor::Unknown;
+    std::vector<OfferedBand> m_offered{{}, {}, {}};
+    std::array<int, 3> m_lesson{0, 1, 2};
+    std::array<int, 3> m_held{0, 1, 2};
+};
