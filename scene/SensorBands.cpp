@@ -8,7 +8,9 @@ namespace
 
 // The names of a kind of band, shared by the sensors that have it: the short
 // name, and the word a band box's caption gives it after the band's number
-// ("Banda 2 (verde)"), short enough for the caption.
+// ("Banda 2 (verde)"), short enough for the caption's 81 pixels; the number
+// tells apart bands of one kind (the red-edge bands 5 to 7, the near infrared
+// 8 and 8A), and the menus and the screen reader give the whole name.
 struct BandKind {
     const char *name;
     const char *word;
@@ -22,15 +24,15 @@ constexpr BandKind kGreen{QT_TRANSLATE_NOOP("SensorBands", "Verde"),
 constexpr BandKind kRed{QT_TRANSLATE_NOOP("SensorBands", "Rojo"),
                         QT_TRANSLATE_NOOP("SensorBands", "roja")};
 constexpr BandKind kRedEdge1{QT_TRANSLATE_NOOP("SensorBands", "Borde rojo 1"),
-                             QT_TRANSLATE_NOOP("SensorBands", "borde r. 1")};
+                             QT_TRANSLATE_NOOP("SensorBands", "borde r.")};
 constexpr BandKind kRedEdge2{QT_TRANSLATE_NOOP("SensorBands", "Borde rojo 2"),
-                             QT_TRANSLATE_NOOP("SensorBands", "borde r. 2")};
+                             QT_TRANSLATE_NOOP("SensorBands", "borde r.")};
 constexpr BandKind kRedEdge3{QT_TRANSLATE_NOOP("SensorBands", "Borde rojo 3"),
-                             QT_TRANSLATE_NOOP("SensorBands", "borde r. 3")};
+                             QT_TRANSLATE_NOOP("SensorBands", "borde r.")};
 constexpr BandKind kNir{QT_TRANSLATE_NOOP("SensorBands", "Infrarrojo cercano (IRC)"),
                         QT_TRANSLATE_NOOP("SensorBands", "IRC")};
 constexpr BandKind kNarrowNir{QT_TRANSLATE_NOOP("SensorBands", "Infrarrojo cercano estrecho (IRC)"),
-                              QT_TRANSLATE_NOOP("SensorBands", "IRC estr.")};
+                              QT_TRANSLATE_NOOP("SensorBands", "IRC")};
 constexpr BandKind kWaterVapour{QT_TRANSLATE_NOOP("SensorBands", "Vapor de agua"),
                                 QT_TRANSLATE_NOOP("SensorBands", "vapor")};
 constexpr BandKind kCirrus{QT_TRANSLATE_NOOP("SensorBands", "Cirros"),

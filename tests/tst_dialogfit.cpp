@@ -1,10 +1,13 @@
 // The dialog "Abrir escena" in every language the program speaks, at the
 // scale factor in QT_SCALE_FACTOR (the suite runs it at 1, 1.5 and 2): no
-// wider than the window it opens over, and every text whole.
+// wider than the window it opens over, and every text whole. The same for
+// every caption a band box can show, of every sensor's bands.
 #include "testsupport.h"
 
 #include "areas/composition/OpenSceneDialog.h"
 #include "areas/composition/SceneMenu.h"
+#include "areas/composition/SceneTexts.h"
+#include "controls/CaptionLabel.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -46,9 +49,13 @@ class TestDialogFit : public QObject
 private slots:
     void fitsUnderTheWindow_data();
     void fitsUnderTheWindow();
+    void everyBandCaptionFits_data();
+    void everyBandCaptionFits();
 };
 
-void TestDialogFit::fitsUnderTheWindow_data()
+namespace
+{
+void addLanguages(bool withNotes)
 {
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("language");
@@ -64,9 +71,47 @@ void TestDialogFit::fitsUnderTheWindow_data()
     for (const auto &[lang, language] : languages) {
         const QString name = *language ? QString::fromLatin1(language) : QStringLiteral("es");
         QTest::newRow(qPrintable(name)) << lang << language << false;
-        QTest::newRow(qPrintable(name + QStringLiteral(", with a note")))
-            << lang << language << true;
+        if (withNotes)
+            QTest::newRow(qPrintable(name + QStringLiteral(", with a note")))
+                << lang << language << true;
     }
+}
+} // namespace
+
+void TestDialogFit::fitsUnderTheWindow_data()
+{
+    addLanguages(true);
+}
+
+void TestDialogFit::everyBandCaptionFits_data()
+{
+    addLanguages(false);
+}
+
+// Each band a box can hold, of every sensor, captioned in each box.
+void TestDialogFit::everyBandCaptionFits()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, language);
+    setEnvironment(lang);
+    QCOMPARE(installProgramLanguage(*qApp), language);
+    std::deque<float> draws;
+    ColoresRgb window(std::make_unique<FixedRandom>(&draws));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *label = window.findChild<CaptionLabel *>(QStringLiteral("LblGC_3"));
+    QStringList clipped;
+    for (Sensor sensor : {Sensor::Tm, Sensor::EtmPlus, Sensor::Oli, Sensor::Sentinel2}) {
+        for (const SensorBand &band : sensorBands(sensor)) {
+            if (!band.forComposites)
+                continue;
+            const OfferedBand offered{QLatin1String(band.number),
+                                      band.standIn ? BandRole::None : band.role};
+            label->setCaption(boxCaption(sensor, offered));
+            clipped << clippedCaptions(window);
+        }
+    }
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
 }
 
 void TestDialogFit::fitsUnderTheWindow()

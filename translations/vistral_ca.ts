@@ -1019,7 +1019,7 @@ Opcions:
     </message>
     <message>
         <source>costera</source>
-        <translation>costanera</translation>
+        <translation>costera</translation>
     </message>
     <message>
         <source>azul</source>
@@ -1034,24 +1034,8 @@ Opcions:
         <translation>vermella</translation>
     </message>
     <message>
-        <source>borde r. 1</source>
-        <translation>vora v. 1</translation>
-    </message>
-    <message>
-        <source>borde r. 2</source>
-        <translation>vora v. 2</translation>
-    </message>
-    <message>
-        <source>borde r. 3</source>
-        <translation>vora v. 3</translation>
-    </message>
-    <message>
         <source>IRC</source>
         <translation>NIR</translation>
-    </message>
-    <message>
-        <source>IRC estr.</source>
-        <translation>NIR estreta</translation>
     </message>
     <message>
         <source>vapor</source>
@@ -1084,6 +1068,10 @@ Opcions:
     <message>
         <source>pancr.</source>
         <translation>pancr.</translation>
+    </message>
+    <message>
+        <source>borde r.</source>
+        <translation>vora v.</translation>
     </message>
 </context>
 </TS>

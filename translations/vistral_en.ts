@@ -1034,24 +1034,8 @@ Options:
         <translation>red</translation>
     </message>
     <message>
-        <source>borde r. 1</source>
-        <translation>red e. 1</translation>
-    </message>
-    <message>
-        <source>borde r. 2</source>
-        <translation>red e. 2</translation>
-    </message>
-    <message>
-        <source>borde r. 3</source>
-        <translation>red e. 3</translation>
-    </message>
-    <message>
         <source>IRC</source>
         <translation>NIR</translation>
-    </message>
-    <message>
-        <source>IRC estr.</source>
-        <translation>narrow NIR</translation>
     </message>
     <message>
         <source>vapor</source>
@@ -1084,6 +1068,10 @@ Options:
     <message>
         <source>pancr.</source>
         <translation>pan.</translation>
+    </message>
+    <message>
+        <source>borde r.</source>
+        <translation>red edge</translation>
     </message>
 </context>
 </TS>

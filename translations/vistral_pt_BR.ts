@@ -1034,24 +1034,8 @@ Opções:
         <translation>verm.</translation>
     </message>
     <message>
-        <source>borde r. 1</source>
-        <translation>borda v. 1</translation>
-    </message>
-    <message>
-        <source>borde r. 2</source>
-        <translation>borda v. 2</translation>
-    </message>
-    <message>
-        <source>borde r. 3</source>
-        <translation>borda v. 3</translation>
-    </message>
-    <message>
         <source>IRC</source>
         <translation>IVP</translation>
-    </message>
-    <message>
-        <source>IRC estr.</source>
-        <translation>IVP estr.</translation>
     </message>
     <message>
         <source>vapor</source>
@@ -1084,6 +1068,10 @@ Opções:
     <message>
         <source>pancr.</source>
         <translation>pancr.</translation>
+    </message>
+    <message>
+        <source>borde r.</source>
+        <translation>borda v.</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,455 @@
+// Any band in the three boxes and the named band recipes: the boxes' model,
+// and the area's menu driven as a teacher drives it, on Olinda and on an
+// opened scene that lacks bands.
+#include "SceneFixtures.h"
+#include "compositionsupport.h"
+
+#include "app/ColoresRgb.h"
+#include "areas/composition/BoxBands.h"
+#include "areas/composition/CompositionArea.h"
+#include "areas/composition/SceneLoader.h"
+#include "areas/composition/SceneMenu.h"
+#include "areas/composition/SceneTexts.h"
+#include "controls/CaptionLabel.h"
+#include "controls/OptionButton.h"
+#include "scene/BandRecipes.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+
+using namespace composing;
+
+namespace
+{
+
+const char *const kCaptionLabels[3] = {"LblGC_3", "LblGC_4", "LblGC_5"};
+
+QStringList captions(WindowFixture &f)
+{
+    QStringList shown;
+    for (const char *name : kCaptionLabels)
+        shown << f.get<CaptionLabel>(name)->caption();
+    return shown;
+}
+
+// The area's menu, popped up on its frame; closed by the caller.
+QMenu *areaMenu(WindowFixture &f)
+{
+    QWidget *frame = f.get("Frm_Simul");
+    return f.window.sceneMenu().popUpMenu(frame->mapToGlobal(QPoint(200, 20)));
+}
+
+QMenu *submenu(QMenu *menu, const QString &startsWith)
+{
+    for (QAction *action : menu->actions())
+        if (action->menu() && action->text().startsWith(startsWith))
+            return action->menu();
+    return nullptr;
+}
+
+QAction *actionStartingWith(QMenu *menu, const QString &startsWith)
+{
+    for (QAction *action : menu->actions())
+        if (action->text().startsWith(startsWith))
+            return action;
+    return nullptr;
+}
+
+void closeMenus()
+{
+    while (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    QTest::qWait(0);
+}
+
+// Chooses an entry of the area's menu, as a click on it would.
+bool chooseFromMenu(WindowFixture &f, const QString &submenuTitle, const QString &entry)
+{
+    QMenu *menu = areaMenu(f);
+    QMenu *sub = submenuTitle.isEmpty() ? menu : submenu(menu, submenuTitle);
+    QAction *action = sub ? actionStartingWith(sub, entry) : nullptr;
+    const bool usable = action && action->isEnabled();
+    if (usable)
+        action->trigger(); // the menu owns its entries: before it closes
+    closeMenus();
+    return usable;
+}
+
+PictureBox *shownComposite(WindowFixture &f)
+{
+    for (const QString &name : kCompositeNames)
+        if (f.get<PictureBox>(name)->isVisible())
+            return f.get<PictureBox>(name);
+    return nullptr;
+}
+
+// The box (0 to 2) each gun's chosen button is in; -1 where none is chosen.
+std::array<int, 3> chosenBoxes(WindowFixture &f)
+{
+    std::array<int, 3> boxes{-1, -1, -1};
+    for (int gun = 0; gun < 3; ++gun)
+        for (int box = 0; box < 3; ++box)
+            if (f.get<OptionButton>(gunButton(gun, box))->value())
+                boxes[gun] = box;
+    return boxes;
+}
+
+double correlation(const QImage &a, int channel, const QImage &grey)
+{
+    double sa = 0, sb = 0, saa = 0, sbb = 0, sab = 0;
+    const int n = a.width() * a.height();
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const double u = channel == 0 ? qRed(p) : channel == 1 ? qGreen(p) : qBlue(p);
+            const double v = qGray(grey.pixel(x, y));
+            sa += u;
+            sb += v;
+            saa += u * u;
+            sbb += v * v;
+            sab += u * v;
+        }
+    const double cov = sab / n - sa / n * sb / n;
+    return cov / std::sqrt((saa / n - sa / n * sa / n) * (sbb / n - sb / n * sb / n));
+}
+
+// The guns of the composite `code` (its digits 3 to 5 the boxes on red, green, blue) and
+// "Composición RGB", clicked; the area stays as it is (its selector is not clicked again,
+// which would start it afresh).
+void assign(WindowFixture &f, int code)
+{
+    const std::array<int, 3> onGun = bandsOnGuns(code);
+    for (int gun = 0; gun < 3; ++gun)
+        f.click(gunButton(gun, onGun[gun]));
+    f.click("BotCompSim");
+}
+
+QImage embeddedBand(const QString &number)
+{
+    return QImage(QStringLiteral(":/scene/band%1.jpg").arg(number));
+}
+
+} // namespace
+
+class TestSceneBands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void boxesSwapAndKeepThreeBands_data();
+    void boxesSwapAndKeepThreeBands();
+    void ascendingOrderAndMissingBands_data();
+    void ascendingOrderAndMissingBands();
+
+    void everyRecipeOnOlinda_data();
+    void everyRecipeOnOlinda();
+    void newKeepsTheRecipesBands();
+    void changingABoxEndsTheCompositeAndSwaps();
+    void lessonBandsInAnyOrderShowThePreparedPictures();
+    void theLessonComesBackOnEntryAndFromTheMenu();
+    void vegetationSentenceFollowsTheNearInfrared();
+    void recipesMissingABandAreDisabled();
+};
+
+void TestSceneBands::boxesSwapAndKeepThreeBands_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("band");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("a band no box holds") << 0 << "7" << QStringList{"7", "4", "5"} << true;
+    QTest::newRow("another box's band: the two swap")
+        << 0 << "5" << QStringList{"5", "4", "3"} << true;
+    QTest::newRow("the band the box holds") << 1 << "4" << QStringList{"3", "4", "5"} << false;
+    QTest::newRow("a band the scene lacks") << 2 << "6" << QStringList{"3", "4", "5"} << false;
+}
+
+void TestSceneBands::boxesSwapAndKeepThreeBands()
+{
+    QFETCH(int, box);
+    QFETCH(QString, band);
+    QFETCH(QStringList, after);
+    QFETCH(bool, changed);
+    BoxBands boxes;
+    boxes.setOffered(Sensor::EtmPlus, {{"1", BandRole::None},
+                                       {"2", BandRole::None},
+                                       {"3", BandRole::Red},
+                                       {"4", BandRole::NearInfrared},
+                                       {"5", BandRole::ShortWaveInfrared},
+                                       {"7", BandRole::None}});
+    QVERIFY(boxes.isLesson());
+    const std::optional<int> index = boxes.find(band);
+    QCOMPARE(index.has_value() && boxes.put(box, *index), changed);
+    const std::array<QString, 3> numbers = boxes.numbers();
+    QCOMPARE((QStringList{numbers[0], numbers[1], numbers[2]}), after);
+    QCOMPARE(boxes.isLesson(), !changed);
+    QVERIFY(boxes.holdsLessonBands() ==
+            (after.contains("3") && after.contains("4") && after.contains("5")));
+    boxes.reset();
+    QCOMPARE(boxes.numbers(), (std::array<QString, 3>{"3", "4", "5"}));
+}
+
+void TestSceneBands::ascendingOrderAndMissingBands_data()
+{
+    QTest::addColumn<int>("sensor");
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<QStringList>("triple"); // red, green, blue
+    QTest::addColumn<QStringList>("boxes");  // empty: refused
+    QTest::addColumn<QStringList>("missing");
+    const QStringList s2{"1", "2", "3", "4", "5", "6", "7", "8", "8A", "9", "11", "12"};
+    QTest::newRow("MSI: 12, 11, 2 in the table's order")
+        << int(Sensor::Sentinel2) << s2 << QStringList{"12", "11", "2"}
+        << QStringList{"2", "11", "12"} << QStringList{};
+    QTest::newRow("MSI: 8A after 8, not after 2 as text")
+        << int(Sensor::Sentinel2) << s2 << QStringList{"12", "8A", "4"}
+        << QStringList{"4", "8A", "12"} << QStringList{};
+    QTest::newRow("letters in either case")
+        << int(Sensor::Sentinel2) << s2 << QStringList{"12", "8a", "4"}
+        << QStringList{"4", "8A", "12"} << QStringList{};
+    QTest::newRow("OLI with only the lesson's three bands")
+        << int(Sensor::Oli) << QStringList{"4", "5", "6"} << QStringList{"4", "3", "2"}
+        << QStringList{} << QStringList{"3", "2"};
+}
+
+void TestSceneBands::ascendingOrderAndMissingBands()
+{
+    QFETCH(int, sensor);
+    QFETCH(QStringList, offered);
+    QFETCH(QStringList, triple);
+    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, missing);
+    std::vector<OfferedBand> bands;
+    for (const QString &number : offered) {
+        const SensorBand *known = findSensorBand(Sensor(sensor), number);
+        bands.push_back({number, known && !known->standIn ? known->role : BandRole::None});
+    }
+    BoxBands model;
+    model.setOffered(Sensor(sensor), bands);
+    const std::array<QString, 3> before = model.numbers();
+    const BandTriple wanted{triple[0], triple[1], triple[2]};
+    QCOMPARE(model.missing(wanted), missing);
+    QCOMPARE(model.putAscending(wanted), !boxes.isEmpty());
+    const std::array<QString, 3> after = model.numbers();
+    const QStringList unchanged{before[0], before[1], before[2]};
+    QCOMPARE((QStringList{after[0], after[1], after[2]}), boxes.isEmpty() ? unchanged : boxes);
+}
+
+void TestSceneBands::everyRecipeOnOlinda_data()
+{
+    QTest::addColumn<QString>("id");
+    for (const BandRecipe *recipe : bandRecipesFor(Sensor::EtmPlus))
+        QTest::newRow(recipe->id) << QString::fromLatin1(recipe->id);
+}
+
+// Each recipe from the menu: its bands in the boxes in ascending order, its guns chosen as
+// clicks choose them, and a composite whose red, green and blue follow its bands on those guns.
+void TestSceneBands::everyRecipeOnOlinda()
+{
+    QFETCH(QString, id);
+    const BandRecipe *recipe = nullptr;
+    for (const BandRecipe &r : allBandRecipes())
+        if (QLatin1String(r.id) == id)
+            recipe = &r;
+    QVERIFY(recipe);
+    const BandTriple bands = recipe->bands(Sensor::EtmPlus);
+    WindowFixture f;
+    f.click("Opt_Bot_3");
+    QVERIFY(chooseFromMenu(f, "Combinaciones de bandas", recipeLabel(*recipe, Sensor::EtmPlus)));
+
+    QStringList ascending{bands.red, bands.green, bands.blue};
+    std::sort(ascending.begin(), ascending.end(),
+              [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
+    const QStringList shownNumbers{f.window.composition().boxes().number(0),
+                                   f.window.composition().boxes().number(1),
+                                   f.window.composition().boxes().number(2)};
+    QCOMPARE(shownNumbers, ascending);
+    const std::array<QString, 3> onGuns{bands.red, bands.green, bands.blue};
+    const std::array<int, 3> boxes = chosenBoxes(f);
+    for (int gun = 0; gun < 3; ++gun)
+        QCOMPARE(shownNumbers.at(boxes[gun]), onGuns[gun]);
+    QVERIFY(!f.get("BotCompSim")->isEnabled());
+    QVERIFY(f.get("BotNewSim")->isEnabled());
+
+    PictureBox *composite = shownComposite(f);
+    QVERIFY(composite);
+    QCOMPARE(composite->objectName(),
+             QStringLiteral("Img%1%2%3").arg(3 + boxes[0]).arg(3 + boxes[1]).arg(3 + boxes[2]));
+    const QImage picture = composite->picture().convertToFormat(QImage::Format_RGB32);
+    for (int gun = 0; gun < 3; ++gun) {
+        const double own = correlation(picture, gun, embeddedBand(onGuns[gun]));
+        QVERIFY2(own > 0.9, qPrintable(QStringLiteral("gun %1: %2").arg(gun).arg(own)));
+        for (int other = 0; other < 3; ++other)
+            if (onGuns[other] != onGuns[gun])
+                QVERIFY2(own > correlation(picture, gun, embeddedBand(onGuns[other])),
+                         qPrintable(QStringLiteral("gun %1 follows band %2 better than its own %3")
+                                        .arg(gun)
+                                        .arg(onGuns[other], onGuns[gun])));
+    }
+    QCOMPARE(f.window.composition().shownBands(), bands);
+}
+
+void TestSceneBands::newKeepsTheRecipesBands()
+{
+    WindowFixture f;
+    f.click("Opt_Bot_3");
+    const BandRecipe &natural = allBandRecipes().front();
+    QVERIFY(chooseFromMenu(f, "Combinaciones de bandas", recipeLabel(natural, Sensor::EtmPlus)));
+    f.click("BotNewSim");
+    QVERIFY(!shownComposite(f));
+    QCOMPARE(chosenBoxes(f), (std::array<int, 3>{-1, -1, -1}));
+    QCOMPARE(captions(f), (QStringList{"Banda 1 (azul)", "Banda 2 (verde)", "Banda 3 (roja)"}));
+    // Another order of the same bands, by hand: band 1 on red.
+    assign(f, 345);
+    QCOMPARE(f.window.composition().shownBands(), (BandTriple{"1", "2", "3"}));
+    QVERIFY(shownComposite(f));
+    QCOMPARE(shownComposite(f)->objectName(), QStringLiteral("Img345"));
+    // A composite built by hand from a recipe's bands on its guns is the recipe's.
+    f.click("BotNewSim");
+    assign(f, 543);
+    QCOMPARE(bandRecipeMatching(Sensor::EtmPlus, f.window.composition().shownBands()), &natural);
+}
+
+void TestSceneBands::changingABoxEndsTheCompositeAndSwaps()
+{
+    WindowFixture f;
+    chooseComposite(f, 543);
+    QVERIFY(shownComposite(f));
+    QVERIFY(chooseFromMenu(f, "Recuadro 1", "Banda 7"));
+    QVERIFY(!shownComposite(f));
+    QVERIFY(!f.get("BotNewSim")->isEnabled());
+    QCOMPARE(chosenBoxes(f), (std::array<int, 3>{-1, -1, -1}));
+    QCOMPARE(captions(f), (QStringList{"Banda 7 (SWIR 2)", "Banda 4 (IRC)", "Banda 5 (SWIR)"}));
+    QCOMPARE(f.get<PictureBox>("Image3")->source(), QStringLiteral(":/scene/band7.jpg"));
+    QCOMPARE(f.get("Image3")->accessibleName(), QStringLiteral("Banda 7 (SWIR 2)"));
+    QCOMPARE(f.get("OptBaVer_0")->accessibleDescription(),
+             QStringLiteral("Banda 7 (SWIR 2) al cañón verde"));
+    // Box 1 takes band 5 from box 3, which takes box 1's band 7.
+    QVERIFY(chooseFromMenu(f, "Recuadro 1", "Banda 5"));
+    QCOMPARE(captions(f), (QStringList{"Banda 5 (SWIR)", "Banda 4 (IRC)", "Banda 7 (SWIR 2)"}));
+    QCOMPARE(f.get("OptBaAzu_2")->accessibleDescription(),
+             QStringLiteral("Banda 7 (SWIR 2) al cañón azul"));
+    // The menu marks the band each box holds.
+    QMenu *menu = areaMenu(f);
+    QMenu *third = submenu(menu, "Recuadro 3: Banda 7 (SWIR 2)");
+    QVERIFY(third);
+    QVERIFY(actionStartingWith(third, "Banda 7")->isChecked());
+    QVERIFY(!actionStartingWith(third, "Banda 5")->isChecked());
+    closeMenus();
+    // A composite of these bands: band 7 on red (box 3), 5 on green (box 1), 4 on blue.
+    assign(f, 534);
+    QCOMPARE(f.window.composition().shownBands(), (BandTriple{"7", "5", "4"}));
+    const QImage picture = shownComposite(f)->picture().convertToFormat(QImage::Format_RGB32);
+    const QImage seven = embeddedBand("7"), five = embeddedBand("5");
+    QCOMPARE(picture.size(), seven.size());
+    QCOMPARE(qRed(picture.pixel(100, 120)), qGray(seven.pixel(100, 120)));
+    QCOMPARE(qGreen(picture.pixel(100, 120)), qGray(five.pixel(100, 120)));
+}
+
+// Bands 3, 4 and 5 in any boxes show the prepared pictures, pixel for pixel.
+void TestSceneBands::lessonBandsInAnyOrderShowThePreparedPictures()
+{
+    WindowFixture f;
+    f.click("Opt_Bot_3");
+    QVERIFY(chooseFromMenu(f, "Recuadro 1", "Banda 5")); // boxes 5, 4, 3
+    assign(f, 345); // box 1 (band 5) on red ... box 3 (band 3) on blue
+    PictureBox *composite = shownComposite(f);
+    QVERIFY(composite);
+    QCOMPARE(composite->objectName(), QStringLiteral("Img345"));
+    QCOMPARE(composite->source(), QStringLiteral(":/scene/composite543.jpg"));
+    QCOMPARE(composite->picture().convertToFormat(QImage::Format_RGB32),
+             QImage(":/scene/composite543.jpg").convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(composite->accessibleDescription(),
+             QStringLiteral("Banda 5 en rojo, banda 4 en verde, banda 3 en azul. La vegetación, "
+                            "brillante en la banda 4, aparece verde."));
+}
+
+void TestSceneBands::theLessonComesBackOnEntryAndFromTheMenu()
+{
+    WindowFixture f;
+    f.click("Opt_Bot_3");
+    const QStringList lesson{"Banda 3 (roja)", "Banda 4 (IRC)", "Banda 5 (SWIR)"};
+    const QString gunText = f.get("OptBaRoj_0")->accessibleDescription();
+    QVERIFY(chooseFromMenu(f, "Recuadro 2", "Banda 1"));
+    QVERIFY(captions(f) != lesson);
+    f.click("Opt_Bot_1");
+    f.click("Opt_Bot_3");
+    QCOMPARE(captions(f), lesson);
+    QCOMPARE(f.get<PictureBox>("Image4")->source(), QStringLiteral(":/scene/band4.jpg"));
+    QCOMPARE(f.get("OptBaRoj_0")->accessibleDescription(), gunText);
+
+    QVERIFY(chooseFromMenu(f, "Combinaciones de bandas", "Infrarrojo color"));
+    QVERIFY(chooseFromMenu(f, "", "La lección: bandas 3, 4, 5"));
+    QCOMPARE(captions(f), lesson);
+    QVERIFY(!shownComposite(f));
+    // At the lesson's bands with nothing shown, the entry has nothing to do.
+    QVERIFY(!chooseFromMenu(f, "", "La lección"));
+}
+
+void TestSceneBands::vegetationSentenceFollowsTheNearInfrared()
+{
+    WindowFixture f;
+    f.click("Opt_Bot_3");
+    QVERIFY(chooseFromMenu(f, "Recuadro 1", "Banda 4")); // boxes 4, 3, 5
+    assign(f, 345);                                      // band 4 (box 1) on red
+    QVERIFY(shownComposite(f)->accessibleDescription().endsWith(
+        QStringLiteral("La vegetación, brillante en la banda 4, aparece roja.")));
+    f.click("BotNewSim");
+    QVERIFY(chooseFromMenu(f, "Combinaciones de bandas", "Color natural"));
+    QCOMPARE(shownComposite(f)->accessibleDescription(),
+             QStringLiteral("Banda 3 en rojo, banda 2 en verde, banda 1 en azul."));
+}
+
+// An opened scene of the lesson's three bands only: the recipes that need another band are
+// shown disabled and say which band is missing; the lesson's own recipe works.
+void TestSceneBands::recipesMissingABandAreDisabled()
+{
+    QTemporaryDir dir;
+    const QString product = QStringLiteral("LC08_L1TP_195025_20130707_20170503_01_T1");
+    QStringList paths;
+    fixtures::TiffLayout layout;
+    layout.width = 40;
+    layout.height = 30;
+    layout.bits = 16;
+    layout.format = SAMPLEFORMAT_UINT;
+    for (int band : {4, 5, 6})
+        paths << dir.filePath(QStringLiteral("%1_B%2.TIF").arg(product).arg(band));
+    QVERIFY(fixtures::writeBands(paths, layout, [](int x, int y, int role) {
+        return 100 + 997 * role + 7 * x + 31 * y + (role == 2 ? (x * y) % 97 : 0);
+    }));
+    WindowFixture f;
+    f.click("Opt_Bot_3");
+    QSignalSpy ended(&f.window.sceneLoader(), &SceneLoader::loadEnded);
+    f.window.openPaths({dir.path()});
+    QVERIFY(ended.wait(20000));
+    QVERIFY(ended.first().at(0).toBool());
+
+    QMenu *menu = areaMenu(f);
+    QMenu *recipes = submenu(menu, "Combinaciones de bandas");
+    QVERIFY(recipes);
+    QAction *natural = actionStartingWith(recipes, "Color natural (4-3-2)");
+    QVERIFY(natural);
+    QVERIFY(!natural->isEnabled());
+    QCOMPARE(natural->text(), QStringLiteral("Color natural (4-3-2): faltan las bandas 3, 2"));
+    QAction *urban = actionStartingWith(recipes, "Falso color urbano (7-6-4)");
+    QVERIFY(!urban->isEnabled());
+    QCOMPARE(urban->text(), QStringLiteral("Falso color urbano (7-6-4): falta la banda 7"));
+    QAction *lesson = actionStartingWith(recipes, "Análisis de la vegetación (6-5-4)");
+    QVERIFY(lesson->isEnabled());
+    // Each box offers the scene's three bands only.
+    QCOMPARE(submenu(menu, "Recuadro 1: Banda 4 (roja)")->actions().size(), 3);
+    QVERIFY(actionStartingWith(menu, "La lección: bandas 4, 5, 6"));
+    closeMenus();
+    QVERIFY(!chooseFromMenu(f, "Combinaciones de bandas", "Color natural"));
+    QVERIFY(!shownComposite(f));
+    QVERIFY(chooseFromMenu(f, "Combinaciones de bandas", "Análisis de la vegetación"));
+    QCOMPARE(f.window.composition().shownBands(), (BandTriple{"6", "5", "4"}));
+    QCOMPARE(shownComposite(f)->objectName(), QStringLiteral("Img543"));
+}
+
+QTEST_MAIN(TestSceneBands)
+#include "tst_scenebands.moc"
