@@ -4,8 +4,8 @@
 //
 //   bench-scene-load FILE|FOLDER...
 #include "areas/composition/SceneDrawing.h"
-#include "scene/Scene.h"
 #include "bench/ProcStatus.h"
+#include "scene/Scene.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

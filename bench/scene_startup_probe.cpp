@@ -60,8 +60,8 @@ struct Run {
 // to see that it is the box meant.
 std::uint64_t regionHash(Display *dpy, Window w, const BoxRegion &r)
 {
-    XImage *image = XGetImage(dpy, w, r.x, r.y, unsigned(r.width), unsigned(r.height), AllPlanes,
-                              ZPixmap);
+    XImage *image =
+        XGetImage(dpy, w, r.x, r.y, unsigned(r.width), unsigned(r.height), AllPlanes, ZPixmap);
     if (!image)
         return 0;
     const char *dumpPath = std::getenv("VISTRAL_PROBE_DUMP");
@@ -119,8 +119,8 @@ public:
         std::set<Window> created;
         std::vector<std::pair<Window, Damage>> damages;
         Window ours = None;
-        std::uint64_t shown = 0;       // the box's picture as last read
-        double shownSinceMs = -1;      // when that picture was first read
+        std::uint64_t shown = 0;  // the box's picture as last read
+        double shownSinceMs = -1; // when that picture was first read
         double lastChangeMs = -1;
         const int fd = ConnectionNumber(m_dpy);
         for (;;) {
@@ -295,7 +295,8 @@ int main(int argc, char **argv)
             std::fflush(stdout);
         }
     }
-    std::printf("\n== scene from the command line (medians of %d runs each, alternated) ==\n", runs);
+    std::printf("\n== scene from the command line (medians of %d runs each, alternated) ==\n",
+                runs);
     for (const Subject &s : subjects)
         std::printf("%-8s mapped %.1f ms, the scene's band picture on screen %.1f ms\n",
                     s.name.c_str(), s.medianOf(&Run::mappedMs), s.medianOf(&Run::pictureMs));
