@@ -147,6 +147,12 @@ QImage PictureBox::scaledForDrawing(const QImage &picture, QSize deviceSize)
     return source.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+void PictureBox::setOverlay(std::function<void(QPainter &, const QRect &)> overlay)
+{
+    m_overlay = std::move(overlay);
+    update();
+}
+
 QRect PictureBox::drawnRect() const
 {
     return m_keepProportions ? fittedRect(size(), m_picture.size()) : rect();
@@ -267,6 +273,8 @@ void PictureBox::paintEvent(QPaintEvent *)
     if (drawn != rect()) // a scene that is not square: the rest is the frame's background
         painter.fillRect(rect(), palette().window());
     painter.drawPixmap(drawn.topLeft(), m_scaled);
+    if (m_overlay)
+        m_overlay(painter, drawn);
     if (m_mark)
         drawMark(painter, drawn.topLeft() + boxPointOf(*m_mark, drawn.size(), m_picture.size()));
 }

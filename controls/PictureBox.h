@@ -3,7 +3,10 @@
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
+#include <functional>
 #include <optional>
+
+class QPainter;
 
 // An image box: draws its picture stretched to the box, smoothly, at the
 // screen's full pixel density. The picture is decoded and scaled in idle time
@@ -48,6 +51,10 @@ public:
     // A pixel of the decoded picture; none before the picture is decoded.
     std::optional<QRgb> decodedPixel(QPoint picturePixel) const;
 
+    // Draws over the picture, under the mark, where the picture lands in the
+    // box; nothing when null (the default) or while the box has no picture.
+    void setOverlay(std::function<void(QPainter &, const QRect &drawn)> overlay);
+
     // The picture pixel marked with a cross, if any.
     std::optional<QPoint> mark() const { return m_mark; }
     void setMark(std::optional<QPoint> picturePixel);
@@ -74,6 +81,7 @@ private:
     QImage m_picture;
     QPixmap m_scaled; // m_picture scaled to the box in device pixels
     std::optional<QPoint> m_mark;
+    std::function<void(QPainter &, const QRect &)> m_overlay;
     bool m_pointerInside = false;
     bool m_keepProportions = false;
 };

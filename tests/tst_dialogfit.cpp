@@ -4,6 +4,7 @@
 // every caption a band box can show, of every sensor's bands.
 #include "testsupport.h"
 
+#include "areas/composition/CompositeKey.h"
 #include "areas/composition/OpenSceneDialog.h"
 #include "areas/composition/SceneMenu.h"
 #include "areas/composition/SceneTexts.h"
@@ -51,6 +52,8 @@ private slots:
     void fitsUnderTheWindow();
     void everyBandCaptionFits_data();
     void everyBandCaptionFits();
+    void everyKeyFitsItsQuarter_data();
+    void everyKeyFitsItsQuarter();
 };
 
 namespace
@@ -86,6 +89,38 @@ void TestDialogFit::fitsUnderTheWindow_data()
 void TestDialogFit::everyBandCaptionFits_data()
 {
     addLanguages(false);
+}
+
+void TestDialogFit::everyKeyFitsItsQuarter_data()
+{
+    addLanguages(false);
+}
+
+// Every recipe's key, with a long product name, over the composite's box: within its bottom
+// quarter, every line within its width.
+void TestDialogFit::everyKeyFitsItsQuarter()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, language);
+    setEnvironment(lang);
+    QCOMPARE(installProgramLanguage(*qApp), language);
+    std::deque<float> draws;
+    ColoresRgb window(std::make_unique<FixedRandom>(&draws));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QWidget *box = window.findChild<QWidget *>(QStringLiteral("Img543"));
+    const QRect picture = box->rect();
+    const QString product = QStringLiteral("S2B_MSIL2A_20230601T105621_N0509_R094_T31TCJ");
+    QStringList tooTall;
+    for (Sensor sensor : {Sensor::EtmPlus, Sensor::Oli, Sensor::Sentinel2}) {
+        for (const BandRecipe *recipe : bandRecipesFor(sensor)) {
+            const CompositeKey key = compositeKey(*recipe, sensor, product);
+            const QRect area = keyRect(picture, key, box->font());
+            if (area.height() > picture.height() / 4)
+                tooTall << QStringLiteral("%1 (%2 px)").arg(key.title).arg(area.height());
+        }
+    }
+    QVERIFY2(tooTall.isEmpty(), qPrintable(tooTall.join(QStringLiteral("; "))));
 }
 
 // Each band a box can hold, of every sensor, captioned in each box.

@@ -387,7 +387,9 @@ void TestLanguage::window()
     const QString probe = texts.at("composite 543 / probe on Img543");
     QVERIFY2(probe.endsWith('\n' + vegetation), qPrintable(probe));
     QCOMPARE(texts.at("composite 543 / Img543.accessibleName"), compositeName);
-    QVERIFY(texts.at("composite 543 / Img543.accessibleDescription").endsWith(vegetation));
+    // The vegetation sentence, then the key of the recipe that names 5-4-3.
+    const QString description = texts.at("composite 543 / Img543.accessibleDescription");
+    QVERIFY2(description.contains(vegetation + ' '), qPrintable(description));
 
     QCOMPARE(texts.size(), m_spanish.size());
     if (language.isEmpty()) {

@@ -147,7 +147,10 @@ void TestProbe::vegetationSentenceOfEachComposite()
     PictureBox *composite = showComposite(f, code);
     const QString description =
         QAccessible::queryAccessibleInterface(composite)->text(QAccessible::Description);
-    QVERIFY2(description.endsWith(QStringLiteral(". ") + sentence), qPrintable(description));
+    // A composite that a recipe names goes on with its key.
+    QVERIFY2(description.endsWith(QStringLiteral(". ") + sentence) ||
+                 description.contains(QStringLiteral(". ") + sentence + QLatin1Char(' ')),
+             qPrintable(description));
     QVERIFY(description.startsWith(QStringLiteral("Banda ")));
 
     pointAt(composite, composite->rect().center());

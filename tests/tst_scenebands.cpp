@@ -15,6 +15,8 @@
 #include "scene/BandRecipes.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -154,6 +156,7 @@ private slots:
     void theLessonComesBackOnEntryAndFromTheMenu();
     void vegetationSentenceFollowsTheNearInfrared();
     void recipesMissingABandAreDisabled();
+    void keyOverTheCompositeAndOnItsCopies();
 };
 
 void TestSceneBands::boxesSwapAndKeepThreeBands_data()
@@ -365,7 +368,9 @@ void TestSceneBands::lessonBandsInAnyOrderShowThePreparedPictures()
              QImage(":/scene/composite543.jpg").convertToFormat(QImage::Format_RGB32));
     QCOMPARE(composite->accessibleDescription(),
              QStringLiteral("Banda 5 en rojo, banda 4 en verde, banda 3 en azul. La vegetación, "
-                            "brillante en la banda 4, aparece verde."));
+                            "brillante en la banda 4, aparece verde. Clave de colores de Análisis "
+                            "de la vegetación (5-4-3): vegetación: verde · suelo y ciudad: rosa · "
+                            "agua: negro."));
 }
 
 void TestSceneBands::theLessonComesBackOnEntryAndFromTheMenu()
@@ -401,7 +406,9 @@ void TestSceneBands::vegetationSentenceFollowsTheNearInfrared()
     f.click("BotNewSim");
     QVERIFY(chooseFromMenu(f, "Combinaciones de bandas", "Color natural"));
     QCOMPARE(shownComposite(f)->accessibleDescription(),
-             QStringLiteral("Banda 3 en rojo, banda 2 en verde, banda 1 en azul."));
+             QStringLiteral("Banda 3 en rojo, banda 2 en verde, banda 1 en azul. Clave de colores "
+                            "de Color natural (3-2-1): vegetación: verde · agua: azul oscuro · "
+                            "suelo: marrón."));
 }
 
 // An opened scene of the lesson's three bands only: the recipes that need another band are
@@ -449,6 +456,62 @@ void TestSceneBands::recipesMissingABandAreDisabled()
     QVERIFY(chooseFromMenu(f, "Combinaciones de bandas", "Análisis de la vegetación"));
     QCOMPARE(f.window.composition().shownBands(), (BandTriple{"6", "5", "4"}));
     QCOMPARE(shownComposite(f)->objectName(), QStringLiteral("Img543"));
+}
+
+// The key: off at start, on after a recipe from the menu, drawn over the bottom quarter at
+// most, heard by a screen reader whether drawn or not, on the saved and copied picture as
+// on screen, and off again from the menu, leaving the composite as it was.
+void TestSceneBands::keyOverTheCompositeAndOnItsCopies()
+{
+    WindowFixture f;
+    SceneMenu &menu = f.window.sceneMenu();
+    f.click("Opt_Bot_3");
+    QVERIFY(!f.window.composition().keyShown());
+    QVERIFY(chooseFromMenu(f, "Combinaciones de bandas", "Infrarrojo color"));
+    QVERIFY(f.window.composition().keyShown());
+    PictureBox *composite = shownComposite(f);
+    const QString key = QStringLiteral("Clave de colores de Infrarrojo color (4-3-2): vegetación: "
+                                       "rojo · ciudad: cian · agua: negro.");
+    QVERIFY2(composite->accessibleDescription().endsWith(key),
+             qPrintable(composite->accessibleDescription()));
+
+    const QImage withKey = composite->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    menu.keyAction()->trigger(); // off
+    QVERIFY(!f.window.composition().keyShown());
+    QVERIFY(composite->accessibleDescription().endsWith(key));
+    const QImage without = composite->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(withKey.size(), without.size());
+    const int quarter = withKey.height() - withKey.height() / 4;
+    int firstChangedRow = -1;
+    for (int y = 0; y < withKey.height() && firstChangedRow < 0; ++y)
+        for (int x = 0; x < withKey.width(); ++x)
+            if (withKey.pixel(x, y) != without.pixel(x, y)) {
+                firstChangedRow = y;
+                break;
+            }
+    QVERIFY2(firstChangedRow >= quarter, qPrintable(QString::number(firstChangedRow)));
+    // Off, saved and copied pictures are the composite's own pixels.
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("c.png"));
+    const QImage own = composite->picture().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(menu.saveComposite(png));
+    QCOMPARE(QImage(png).convertToFormat(QImage::Format_RGB32), own);
+
+    menu.keyAction()->trigger(); // on again
+    QVERIFY(menu.saveComposite(png));
+    const QImage saved = QImage(png).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(saved.size(), own.size());
+    QCOMPARE(saved.copy(0, 0, own.width(), own.height() * 3 / 4),
+             own.copy(0, 0, own.width(), own.height() * 3 / 4));
+    QVERIFY(saved != own);
+    menu.copyComposite();
+    QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), saved);
+
+    // A composite no recipe names has no key, drawn or heard.
+    f.click("BotNewSim");
+    assign(f, 354); // bands 2, 4, 3 on red, green, blue
+    QVERIFY(!shownComposite(f)->accessibleDescription().contains("Clave"));
+    QVERIFY(f.window.composition().shownKey().isEmpty());
 }
 
 QTEST_MAIN(TestSceneBands)

@@ -468,6 +468,13 @@ Opcions:
     </message>
 </context>
 <context>
+    <name>CompositeKey</name>
+    <message>
+        <source>Clave de colores de %1: %2.</source>
+        <translation>Clau de colors de %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>GameArea</name>
     <message>
         <source>Has acertado. El color es RGB = %1, %2, %3</source>
@@ -786,6 +793,10 @@ Opcions:
     <message>
         <source>La lección: bandas %1, %2, %3</source>
         <translation>La lliçó: bandes %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Mostrar la clave de colores</source>
+        <translation>Mostra la clau de colors</translation>
     </message>
 </context>
 <context>

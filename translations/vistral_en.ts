@@ -468,6 +468,13 @@ Options:
     </message>
 </context>
 <context>
+    <name>CompositeKey</name>
+    <message>
+        <source>Clave de colores de %1: %2.</source>
+        <translation>Colour key of %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>GameArea</name>
     <message>
         <source>Has acertado. El color es RGB = %1, %2, %3</source>
@@ -786,6 +793,10 @@ Options:
     <message>
         <source>La lección: bandas %1, %2, %3</source>
         <translation>The lesson: bands %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Mostrar la clave de colores</source>
+        <translation>Show the colour key</translation>
     </message>
 </context>
 <context>

@@ -468,6 +468,13 @@ Opções:
     </message>
 </context>
 <context>
+    <name>CompositeKey</name>
+    <message>
+        <source>Clave de colores de %1: %2.</source>
+        <translation>Legenda de cores de %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>GameArea</name>
     <message>
         <source>Has acertado. El color es RGB = %1, %2, %3</source>
@@ -786,6 +793,10 @@ Opções:
     <message>
         <source>La lección: bandas %1, %2, %3</source>
         <translation>A lição: bandas %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Mostrar la clave de colores</source>
+        <translation>Mostrar a legenda de cores</translation>
     </message>
 </context>
 <context>

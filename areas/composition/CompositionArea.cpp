@@ -8,9 +8,11 @@
 #include "controls/CaptionLabel.h"
 #include "controls/OptionButton.h"
 #include "controls/PictureBox.h"
+#include "controls/PictureGeometry.h"
 #include "scene/Scene.h"
 
 #include <QEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <algorithm>
 #include <utility>
@@ -122,6 +124,16 @@ CompositionArea::CompositionArea(const CompositionWidgets &widgets, HandlerHost 
             m_embeddedGunTexts[gunIndex(gun)][box] =
                 m_guns[gunIndex(gun)][box]->accessibleDescription();
     m_boxes.setOffered(kEmbeddedSceneSensor, embeddedBands());
+    // The lesson's own composites that a recipe names say their key from the start.
+    for (std::size_t i = 0; i < m_composites.size(); ++i)
+        if (const CompositeKey key = keyOf(i); !key.isEmpty())
+            m_composites[i]->setAccessibleDescription(m_composites[i]->accessibleDescription() +
+                                                      QLatin1Char(' ') + key.description());
+    for (std::size_t i = 0; i < m_composites.size(); ++i)
+        m_composites[i]->setOverlay([this, i](QPainter &painter, const QRect &drawn) {
+            if (m_keyShown)
+                paintKey(painter, drawn, keyOf(i), m_composites[i]->font());
+        });
 }
 
 CompositionArea::~CompositionArea() = default;
@@ -252,6 +264,7 @@ bool CompositionArea::chooseRecipe(const BandRecipe &recipe)
     // "Nueva"'s steps, also where the student had begun an assignment: the
     // recipe's clicks need every gun button free.
     BotNewSim_Click();
+    setKeyShown(true);
     const std::array<QString, 3> before = m_boxes.numbers();
     m_boxes.putAscending(bands);
     if (m_boxes.numbers() != before)
@@ -279,6 +292,45 @@ QString CompositionArea::shownBandsLabel() const
 {
     const BandTriple bands = shownBands();
     return bands.isEmpty() ? QString() : gunBandsLabel({bands.red, bands.green, bands.blue});
+}
+
+CompositeKey CompositionArea::keyOf(std::size_t composite) const
+{
+    const auto bands = onGuns(m_boxes.numbers(), assignmentOfCode(kCompositeCodes[composite]));
+    const BandRecipe *recipe =
+        bandRecipeMatching(m_boxes.sensor(), BandTriple{bands[0], bands[1], bands[2]});
+    return recipe ? compositeKey(*recipe, m_boxes.sensor(), m_scene ? m_scene->name : QString())
+                  : CompositeKey{};
+}
+
+void CompositionArea::setKeyShown(bool shown)
+{
+    if (m_keyShown == shown)
+        return;
+    m_keyShown = shown;
+    for (PictureBox *composite : m_composites)
+        if (!composite->isHidden())
+            composite->update();
+}
+
+CompositeKey CompositionArea::shownKey() const
+{
+    for (std::size_t i = 0; i < m_composites.size(); ++i)
+        if (!m_composites[i]->isHidden())
+            return keyOf(i);
+    return {};
+}
+
+QImage CompositionArea::shownCompositeAsDrawn() const
+{
+    const QImage composite = shownComposite();
+    const CompositeKey key = shownKey();
+    if (composite.isNull() || !m_keyShown || key.isEmpty())
+        return composite;
+    const PictureBox *box = m_composites[0];
+    const int drawnWidth =
+        box->keepsProportions() ? fittedRect(box->size(), composite.size()).width() : box->width();
+    return withKey(composite, key, box->font(), drawnWidth);
 }
 
 std::array<QString, 3> CompositionArea::boxCaptions() const
@@ -466,13 +518,14 @@ void CompositionArea::showCompositePictures()
     for (std::size_t i = 0; i < m_composites.size(); ++i) {
         PictureBox *composite = m_composites[i];
         const Assignment assignment = assignmentOfCode(kCompositeCodes[i]);
-        if (!m_scene && m_boxes.isLesson()) {
-            const PictureTexts &texts = m_embeddedTexts[3 + i];
-            composite->setAccessibleDescription(texts.description);
-        } else {
-            composite->setAccessibleDescription(sceneCompositeDescription(
-                assignment, numbers, m_scene ? m_scene->name : QString(), nearInfrared));
-        }
+        QString description =
+            !m_scene && m_boxes.isLesson()
+                ? m_embeddedTexts[3 + i].description
+                : sceneCompositeDescription(assignment, numbers,
+                                            m_scene ? m_scene->name : QString(), nearInfrared);
+        if (const CompositeKey key = keyOf(i); !key.isEmpty())
+            description += QLatin1Char(' ') + key.description();
+        composite->setAccessibleDescription(description);
         if (made) {
             // Made from the boxes' bands when shown; one on screen now is made again.
             composite->setPicture(QImage(), true);

@@ -2,6 +2,7 @@
 
 #include "BoxBands.h"
 #include "CompositeCode.h"
+#include "CompositeKey.h"
 #include "LargeView.h"
 #include "SceneDrawing.h"
 #include "areas/Area.h"
@@ -101,6 +102,19 @@ public:
     // when none is shown.
     QString shownBandsLabel() const;
 
+    // The key to the colours of a named composite, drawn over its bottom
+    // while a composite that a recipe names is shown: off at start, on once
+    // a recipe is chosen; a screen reader hears it in the composite's
+    // description either way.
+    bool keyShown() const { return m_keyShown; }
+    void setKeyShown(bool shown);
+    // The key of the composite on screen; empty when none is shown or no
+    // recipe names it.
+    CompositeKey shownKey() const;
+    // The composite on screen as saved and copied: with its key where the key
+    // is drawn on screen.
+    QImage shownCompositeAsDrawn() const;
+
 private:
     template <typename Fn> void forEachGunButton(Fn fn) const;
     // One flag per gun and band, read from the gun buttons.
@@ -124,6 +138,8 @@ private:
     // they were made for.
     std::array<QImage, 3> scaledForBoxes(const std::array<QImage, 3> &byRole) const;
     void endComposite();
+    // The key of composite i (in the order of kCompositeCodes) of the boxes' bands.
+    CompositeKey keyOf(std::size_t composite) const;
     LargePicture largePicture(int picture);
     void followInLargeViews();
 
@@ -140,6 +156,7 @@ private:
     };
     BoxBands m_boxes;
     bool m_active = false;
+    bool m_keyShown = false;
     std::array<QString, 3> m_embeddedCaptions;
     std::array<std::array<QString, 3>, 3> m_embeddedGunTexts; // by gun, then box
     std::array<PictureTexts, 9> m_embeddedTexts;              // bands, then composites

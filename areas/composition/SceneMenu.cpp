@@ -29,6 +29,9 @@ SceneMenu::SceneMenu(CompositionArea &area, SceneLoader &loader, QWidget *window
     m_copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     m_olinda = new QAction(tr("Volver a la escena de Olinda"), this);
     m_large = new QAction(tr("Ver en grande"), this);
+    m_key = new QAction(tr("Mostrar la clave de colores"), this);
+    m_key->setCheckable(true);
+    connect(m_key, &QAction::toggled, this, [this](bool on) { m_area.setKeyShown(on); });
     connect(m_large, &QAction::triggered, this, [this] { m_area.openLargeView(m_largeTarget); });
     for (QAction *action : {m_open, m_save, m_copy, m_olinda})
         action->setShortcutContext(Qt::WindowShortcut);
@@ -54,6 +57,7 @@ void SceneMenu::updateActions()
     m_save->setEnabled(shown);
     m_copy->setEnabled(shown);
     m_olinda->setEnabled(m_area.scene() != nullptr);
+    m_key->setChecked(m_area.keyShown()); // a recipe turns the key on
 }
 
 void SceneMenu::openPaths(const QStringList &paths)
@@ -115,7 +119,7 @@ QString SceneMenu::compositeFileName() const
 
 bool SceneMenu::saveComposite(const QString &path)
 {
-    const QImage composite = m_area.shownComposite();
+    const QImage composite = m_area.shownCompositeAsDrawn();
     return !composite.isNull() && composite.save(path, "PNG");
 }
 
@@ -139,7 +143,7 @@ void SceneMenu::saveCompositeAs()
 
 void SceneMenu::copyComposite()
 {
-    const QImage composite = m_area.shownComposite();
+    const QImage composite = m_area.shownCompositeAsDrawn();
     if (!composite.isNull())
         QGuiApplication::clipboard()->setImage(composite);
 }
@@ -214,6 +218,7 @@ void SceneMenu::addBandMenus(QMenu *menu)
         menu->addAction(tr("La lección: bandas %1, %2, %3").arg(lesson[0], lesson[1], lesson[2]));
     back->setEnabled(!boxes.isLesson() || !m_area.shownComposite().isNull());
     connect(back, &QAction::triggered, this, [this] { m_area.showLessonBands(); });
+    menu->addAction(m_key);
 }
 
 bool SceneMenu::chooseRecipe(const BandRecipe &recipe)

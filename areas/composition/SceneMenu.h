@@ -38,6 +38,8 @@ public:
     // "Ver en grande": the picture the menu was opened on, else the composite
     // if one is shown, else the first band.
     QAction *largeViewAction() const { return m_large; }
+    // "Mostrar la clave de colores", checked while the key is drawn.
+    QAction *keyAction() const { return m_key; }
 
     // Files and folders (a drop, the command line): opened at once where the
     // names tell the three bands, else the dialog, pre-filled.
@@ -73,7 +75,7 @@ private:
     SceneLoader &m_loader;
     QWidget *m_window;
     QWidget *m_areaFrame;
-    QAction *m_open, *m_save, *m_copy, *m_olinda, *m_large;
+    QAction *m_open, *m_save, *m_copy, *m_olinda, *m_large, *m_key;
     int m_largeTarget = 0; // what "Ver en grande" opens, chosen when the menu pops up
     QPointer<QMenu> m_menu;
     QPointer<OpenSceneDialog> m_loadingFrom; // the dialog whose load is under way, if any
