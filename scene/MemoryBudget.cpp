@@ -3,6 +3,7 @@
 #include "scene/readers/ReaderTexts.h"
 
 #include <QFile>
+#include <QThread>
 #include <algorithm>
 #include <atomic>
 #include <functional>
@@ -49,9 +50,9 @@ qint64 loadFootprint(QSize grid, const std::vector<RasterHeader> &bands)
             qint64(band.size.width()) * band.size.height() * std::max(1, band.samples) * 8;
         decoders.push_back(std::min(kDecodeBudget, fullImage));
     }
-    // At most kReadsAtOnce decoders work at once: count the largest.
+    // At most readsAtOnce() decoders work at once: count the largest.
     std::sort(decoders.begin(), decoders.end(), std::greater<>());
-    for (std::size_t i = 0; i < std::min(decoders.size(), kReadsAtOnce); ++i)
+    for (std::size_t i = 0; i < std::min(decoders.size(), readsAtOnce()); ++i)
         bytes += decoders[i];
     // The composite, the colour copy a band is scaled from and the boxes'
     // copies, each counted as a picture of the grid at 4 bytes a pixel.
@@ -107,6 +108,19 @@ QString ranOutOfMemory(const SceneRequest &request)
                            "se acabó la memoria al leerla. Cierre otros programas o abra una "
                            "escena más pequeña.")
         .arg(nameOf(request));
+}
+
+QString otherBandsTooLarge(const SceneRequest &request)
+{
+    return ReaderTexts::tr("Las demás bandas de la escena %1 no caben en la memoria de este "
+                           "ordenador: se ofrecen solo las ya leídas. Cierre otros programas y "
+                           "vuelva a abrirla para tenerlas todas.")
+        .arg(nameOf(request));
+}
+
+std::size_t readsAtOnce()
+{
+    return std::size_t(std::clamp(QThread::idealThreadCount(), 3, 4));
 }
 
 void beforeBandAllocation(int band)

@@ -22,10 +22,15 @@
 // is scaled from, on the grid, and what the boxes keep.
 qint64 loadFootprint(QSize grid, const std::vector<RasterHeader> &bands);
 
-// Bands read at once: as many as the window asks for today, so that a
-// request of more bands takes longer rather than holding more decoders'
-// buffers at once.
-inline constexpr std::size_t kReadsAtOnce = 3;
+// Bands read at once: as many as the machine has cores, never fewer than the
+// lesson's three (read side by side, as they always were) and never more than
+// four, so that a scene of twelve bands takes longer rather than holding
+// twelve decoders' buffers at once.
+std::size_t readsAtOnce();
+
+// Why the bands beyond those already read are not: they do not fit in the
+// memory the computer has free, or it ran out while reading them.
+QString otherBandsTooLarge(const SceneRequest &request);
 
 // MemAvailable of /proc/meminfo in bytes: what can be taken without pushing
 // other programs out. Nothing where it cannot be told.

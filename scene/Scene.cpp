@@ -88,7 +88,8 @@ QString sensorAndProduct(const BandName &name)
 }
 
 // Empty when the bands cover the same ground, else the message.
-SceneLoad checkSameGround(const std::vector<BandSource> &bands, const Readers &readers)
+SceneLoad checkSameGround(const std::vector<BandSource> &bands,
+                          const std::vector<RasterHeader> &headers)
 {
     std::vector<BandName> names;
     for (const BandSource &band : bands)
@@ -127,8 +128,8 @@ SceneLoad checkSameGround(const std::vector<BandSource> &bands, const Readers &r
 
     bool georeferenced = true;
     double tolerance = 0;
-    for (const auto &reader : readers) {
-        const auto &extent = reader->header().extent;
+    for (const RasterHeader &header : headers) {
+        const auto &extent = header.extent;
         if (!extent) {
             georeferenced = false;
             break;
@@ -136,9 +137,9 @@ SceneLoad checkSameGround(const std::vector<BandSource> &bands, const Readers &r
         tolerance = std::max({tolerance, extent->pixelWidth, extent->pixelHeight});
     }
     if (georeferenced) {
-        for (std::size_t i = 1; i < readers.size(); ++i) {
-            const GeoExtent &a = *readers[0]->header().extent;
-            const GeoExtent &b = *readers[i]->header().extent;
+        for (std::size_t i = 1; i < headers.size(); ++i) {
+            const GeoExtent &a = *headers[0].extent;
+            const GeoExtent &b = *headers[i].extent;
             if (!extentsAgree(a, b, tolerance))
                 return failure(
                     bands[i].path,
@@ -151,10 +152,10 @@ SceneLoad checkSameGround(const std::vector<BandSource> &bands, const Readers &r
     }
     if (named)
         return {};
-    const QSize first = readers[0]->header().size;
+    const QSize first = headers[0].size;
     const double ratio = double(first.width()) / first.height();
-    for (std::size_t i = 1; i < readers.size(); ++i) {
-        const QSize size = readers[i]->header().size;
+    for (std::size_t i = 1; i < headers.size(); ++i) {
+        const QSize size = headers[i].size;
         const double other = double(size.width()) / size.height();
         if (std::abs(other - ratio) > 0.01 * ratio)
             return failure(bands[i].path,
@@ -170,28 +171,12 @@ SceneLoad checkSameGround(const std::vector<BandSource> &bands, const Readers &r
     return {};
 }
 
-// A band's read that runs out of memory: it stops the others, and the load
-// says the scene does not fit instead of ending the program.
-template <typename Read>
-auto stoppedOnBadAlloc(std::atomic<bool> &stop, std::atomic<bool> &outOfMemory, Read read)
-{
-    return [&stop, &outOfMemory, read]() -> bool {
-        try {
-            return read();
-        } catch (const std::bad_alloc &) {
-            outOfMemory.store(true);
-            stop.store(true);
-            return false;
-        }
-    };
-}
-
 // The working grid: the finest band's shape, at most kWorkingSide long.
-QSize workingGrid(const Readers &readers)
+QSize workingGrid(const std::vector<RasterHeader> &headers)
 {
     QSize finest;
-    for (const auto &reader : readers) {
-        const QSize s = reader->header().size;
+    for (const RasterHeader &header : headers) {
+        const QSize s = header.size;
         if (qint64(s.width()) * s.height() > qint64(finest.width()) * finest.height())
             finest = s;
     }
@@ -283,82 +268,94 @@ SceneLoad checkRequest(const SceneRequest &request, std::vector<BandSource> &ban
     return {};
 }
 
-// Opens each band's file and reads its header, or the refusal.
-SceneLoad openReaders(const std::vector<BandSource> &bands, const std::atomic<bool> &cancel,
-                      BandOpener open, Readers &readers)
+// Opens a band's file and reads its header, or the refusal.
+SceneLoad openReader(const BandSource &band, BandOpener open, std::unique_ptr<BandReader> &reader)
 {
-    readers.resize(bands.size());
-    for (std::size_t i = 0; i < bands.size(); ++i) {
-        if (cancel.load())
-            return cancelled();
-        const BandSource &band = bands[i];
-        QString clause;
-        readers[i] = open(band.path, &clause, Opening::Whole);
-        if (!readers[i])
-            return failure(band.path, clause);
-        const RasterHeader &header = readers[i]->header();
-        if (header.size.width() < 2 || header.size.height() < 2)
-            return failure(band.path,
-                           ReaderTexts::tr("la banda mide %1 × %2 píxeles; se espera una imagen de "
-                                           "al menos 2 × 2")
-                               .arg(header.size.width())
-                               .arg(header.size.height()));
-        if (band.sample >= header.samples)
-            return failure(band.path,
-                           ReaderTexts::tr("tiene %1 banda(s) y se ha pedido la %2; se espera una "
-                                           "banda entre la 1 y la %1")
-                               .arg(header.samples)
-                               .arg(band.sample + 1));
-    }
+    QString clause;
+    reader = open(band.path, &clause, Opening::Whole);
+    if (!reader)
+        return failure(band.path, clause);
+    const RasterHeader &header = reader->header();
+    if (header.size.width() < 2 || header.size.height() < 2)
+        return failure(band.path,
+                       ReaderTexts::tr("la banda mide %1 × %2 píxeles; se espera una imagen de "
+                                       "al menos 2 × 2")
+                           .arg(header.size.width())
+                           .arg(header.size.height()));
+    if (band.sample >= header.samples)
+        return failure(band.path, ReaderTexts::tr("tiene %1 banda(s) y se ha pedido la %2; se "
+                                                  "espera una banda entre la 1 y la %1")
+                                      .arg(header.samples)
+                                      .arg(band.sample + 1));
     return {};
 }
 
-// Reading the bands onto the grid: each on a thread of its own, at most
-// kReadsAtOnce at a time, while the caller's thread reports progress and
-// stops the others when one fails or the caller cancels.
+bool refused(const SceneLoad &load)
+{
+    return !load.error.message.isEmpty();
+}
+
+// Reading the bands onto the grid: at most readsAtOnce() at a time, on
+// threads of their own, while the caller's thread reports progress and stops
+// the others when one fails or the caller cancels. Growing, the first three
+// bands are the lesson's: they are handed over together once read, then each
+// other band as it ends, and only a lesson band's failure ends the load.
 class BandReads
 {
 public:
     BandReads(const SceneRequest &request, const std::vector<BandSource> &bands, Readers &readers,
-              QSize grid, Scene &scene)
+              QSize grid, Scene &scene, const GrowingLoad *growing)
         : m_request(request), m_bands(bands), m_readers(readers), m_grid(grid), m_scene(scene),
-          m_done(bands.size()), m_errors(bands.size()), m_succeeded(bands.size(), false)
+          m_growing(growing), m_done(bands.size()), m_errors(bands.size()), m_state(bands.size()),
+          m_handedOver(bands.size(), false)
     {
         m_scene.bands.resize(bands.size());
     }
+
+    // Bands dropped before the reading (a file that would not open, another
+    // ground, no memory for them): told once the lesson is handed over.
+    void setDropped(std::vector<SceneError> dropped) { m_dropped = std::move(dropped); }
 
     SceneLoad run(const std::atomic<bool> &cancel, const SceneProgress &progress)
     {
         const std::size_t count = m_bands.size();
         std::atomic<std::size_t> next{0};
         std::vector<std::future<void>> reads;
-        for (std::size_t r = 0; r < std::min(count, kReadsAtOnce); ++r)
+        for (std::size_t r = 0; r < std::min(count, readsAtOnce()); ++r)
             reads.push_back(std::async(std::launch::async, [&] {
-                for (std::size_t i = next++; i < count && !m_stop.load(); i = next++)
-                    m_succeeded[i] =
-                        stoppedOnBadAlloc(m_stop, m_outOfMemory, [&, i] { return read(i); })();
+                for (std::size_t i = next++; i < count; i = next++)
+                    if (!stop(i).load())
+                        readOrFail(i);
             }));
         int reported = -1;
+        const auto report = [&] {
+            const int percent = int(100 * doneFraction());
+            if (progress && !m_lessonHandedOver && percent != reported)
+                progress(reported = percent);
+            handOver();
+        };
         for (auto &reading : reads) {
             while (reading.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
                 if (cancel.load())
-                    m_stop.store(true);
-                const int percent = int(100 * doneFraction());
-                if (progress && percent != reported)
-                    progress(reported = percent);
+                    stopAll();
+                report();
             }
         }
         for (auto &reading : reads)
             reading.get();
+        report();
+        if (m_lessonHandedOver)
+            return grownScene();
         if (cancel.load())
             return cancelled();
         if (m_outOfMemory.load())
             return failure({}, ranOutOfMemory(m_request));
         // The first failure is the one to tell; the others only stopped.
         for (std::size_t i = 0; i < count; ++i)
-            if (!m_succeeded[i] && !m_errors[i].isEmpty())
+            if (m_state[i].load() == Failed && !m_errors[i].isEmpty())
                 return failure(m_bands[i].path, m_errors[i]);
-        if (std::find(m_succeeded.begin(), m_succeeded.end(), false) != m_succeeded.end())
+        if (std::any_of(m_state.begin(), m_state.end(),
+                        [](const std::atomic<int> &state) { return state.load() != Read; }))
             return cancelled();
         if (progress && reported != 100)
             progress(100);
@@ -366,12 +363,43 @@ public:
     }
 
 private:
+    enum State { Waiting, Read, Failed };
+
+    // The lesson's three bands, or every band of a load that does not grow.
+    std::size_t lessonBands() const { return m_growing ? kRoles.size() : m_bands.size(); }
+    bool inLesson(std::size_t i) const { return i < lessonBands(); }
+    std::atomic<bool> &stop(std::size_t i) { return inLesson(i) ? m_stop : m_stopOthers; }
+    void stopAll()
+    {
+        m_stop.store(true);
+        m_stopOthers.store(true);
+    }
+
     double doneFraction() const
     {
         double sum = 0;
-        for (const std::atomic<double> &fraction : m_done)
-            sum += fraction.load();
-        return sum / double(m_done.size());
+        for (std::size_t i = 0; i < lessonBands(); ++i)
+            sum += m_done[i].load();
+        return sum / double(lessonBands());
+    }
+
+    // A read that runs out of memory stops what it belongs to, and the load
+    // says the scene does not fit instead of ending the program.
+    void readOrFail(std::size_t i)
+    {
+        bool read = false;
+        try {
+            read = this->read(i);
+        } catch (const std::bad_alloc &) {
+            if (inLesson(i)) {
+                m_outOfMemory.store(true);
+                stopAll();
+            } else { // told once for all the others, without a file
+                m_othersOutOfMemory.store(true);
+                m_stopOthers.store(true);
+            }
+        }
+        m_state[i].store(read ? Read : Failed);
     }
 
     // One band: its values on the grid, then its stretched picture.
@@ -385,9 +413,14 @@ private:
         const bool zeroFill = m_request.sensor != Sensor::Unknown ||
                               recogniseBandName(source.path).sensor != Sensor::Unknown;
         band.values.setNoData(header.noData, zeroFill);
-        if (!m_readers[i]->read(source.sample, band.values, m_stop,
-                                [this, i](double f) { m_done[i].store(f); }))
+        if (!m_readers[i]->read(source.sample, band.values, stop(i),
+                                [this, i](double f) { m_done[i].store(f); })) {
+            if (stop(i).load()) { // stopped, not failed: nothing to tell
+                m_readers[i].reset();
+                return false;
+            }
             return fail(i, m_readers[i]->error);
+        }
         m_done[i].store(1.0);
         if (!stretch(band.values, band.image))
             return fail(i, ReaderTexts::tr("todos sus píxeles son «sin datos»; se espera una "
@@ -405,8 +438,65 @@ private:
     bool fail(std::size_t i, const QString &error)
     {
         m_errors[i] = error;
-        m_stop.store(true);
+        if (inLesson(i))
+            stopAll();
+        m_readers[i].reset();
         return false;
+    }
+
+    // Growing: the lesson once its three bands are read, then each other
+    // band that has ended since.
+    void handOver()
+    {
+        if (!m_growing)
+            return;
+        if (!m_lessonHandedOver) {
+            for (std::size_t i = 0; i < lessonBands(); ++i)
+                if (m_state[i].load() != Read)
+                    return;
+            auto lesson = std::make_shared<Scene>();
+            lesson->name = m_scene.name;
+            lesson->sensor = m_scene.sensor;
+            lesson->serial = m_scene.serial;
+            lesson->bands.assign(m_scene.bands.begin(),
+                                 m_scene.bands.begin() + std::ptrdiff_t(lessonBands()));
+            m_lessonHandedOver = true;
+            if (m_growing->lessonRead)
+                m_growing->lessonRead(std::move(lesson));
+            for (const SceneError &dropped : m_dropped)
+                if (m_growing->bandDropped)
+                    m_growing->bandDropped(dropped);
+        }
+        for (std::size_t i = lessonBands(); i < m_bands.size(); ++i) {
+            if (m_handedOver[i])
+                continue;
+            const int state = m_state[i].load();
+            if (state == Read && m_growing->bandRead)
+                m_growing->bandRead(m_scene.bands[i]);
+            // A band stopped by a cancel is not a failure to tell.
+            if (state == Failed && !m_errors[i].isEmpty() && m_growing->bandDropped)
+                m_growing->bandDropped(failure(m_bands[i].path, m_errors[i]).error);
+            m_handedOver[i] = state != Waiting;
+        }
+        if (m_othersOutOfMemory.load() && !m_toldOutOfMemory && m_growing->bandDropped) {
+            m_toldOutOfMemory = true;
+            SceneError tooLarge;
+            tooLarge.message = otherBandsTooLarge(m_request);
+            m_growing->bandDropped(tooLarge);
+        }
+    }
+
+    // The scene of every band read, in the order they were given.
+    SceneLoad grownScene()
+    {
+        auto grown = std::make_shared<Scene>();
+        grown->name = m_scene.name;
+        grown->sensor = m_scene.sensor;
+        grown->serial = m_scene.serial;
+        for (std::size_t i = 0; i < m_bands.size(); ++i)
+            if (m_state[i].load() == Read)
+                grown->bands.push_back(m_scene.bands[i]);
+        return {grown, {}};
     }
 
     const SceneRequest &m_request;
@@ -414,41 +504,107 @@ private:
     Readers &m_readers;
     const QSize m_grid;
     Scene &m_scene;
-    std::atomic<bool> m_stop{false}, m_outOfMemory{false};
+    const GrowingLoad *m_growing; // null: every band or nothing
+    std::atomic<bool> m_stop{false}, m_stopOthers{false}, m_outOfMemory{false};
+    std::atomic<bool> m_othersOutOfMemory{false};
+    bool m_toldOutOfMemory = false; // on the caller's thread only
     std::vector<std::atomic<double>> m_done;
     std::vector<QString> m_errors;
-    std::vector<char> m_succeeded;
+    std::vector<std::atomic<int>> m_state;
+    std::vector<char> m_handedOver; // on the caller's thread only
+    std::vector<SceneError> m_dropped;
+    bool m_lessonHandedOver = false;
 };
+
+std::atomic<quint64> lastSerial{0};
+
+// Both forms: every band or nothing, or the lesson first and the rest as
+// they come.
+SceneLoad load(const SceneRequest &request, const std::atomic<bool> &cancel,
+               const SceneProgress &progress, BandOpener open, const GrowingLoad *growing)
+{
+    std::vector<BandSource> bands;
+    if (SceneLoad refusal = checkRequest(request, bands); refused(refusal))
+        return refusal;
+    if (growing) // the lesson's bands first, by role
+        std::stable_sort(bands.begin(), bands.end(), [](const BandSource &a, const BandSource &b) {
+            const auto rank = [](BandRole role) {
+                return role == BandRole::None ? int(kRoles.size()) : int(role);
+            };
+            return rank(a.role) < rank(b.role);
+        });
+    const std::size_t lesson = growing ? kRoles.size() : bands.size();
+
+    // Another band that cannot join the lesson's is dropped, and told.
+    std::vector<SceneError> dropped;
+    Readers readers(bands.size());
+    std::vector<RasterHeader> headers;
+    std::vector<BandSource> kept;
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        if (cancel.load())
+            return cancelled();
+        SceneLoad refusal = openReader(bands[i], open, readers[i]);
+        if (!refused(refusal)) {
+            std::vector<BandSource> together(
+                kept.begin(), kept.begin() + std::ptrdiff_t(std::min(lesson, kept.size())));
+            std::vector<RasterHeader> theirs(headers.begin(),
+                                             headers.begin() + std::ptrdiff_t(together.size()));
+            if (i >= lesson || i + 1 == lesson) {
+                together.push_back(bands[i]);
+                theirs.push_back(readers[i]->header());
+                refusal = checkSameGround(together, theirs);
+            }
+        }
+        if (refused(refusal)) {
+            if (i < lesson)
+                return refusal;
+            dropped.push_back(refusal.error);
+            readers[i].reset();
+            continue;
+        }
+        kept.push_back(bands[i]);
+        headers.push_back(readers[i]->header());
+    }
+    std::erase(readers, nullptr);
+
+    const std::vector<RasterHeader> lessonHeaders(headers.begin(),
+                                                  headers.begin() + std::ptrdiff_t(lesson));
+    const QSize grid = workingGrid(lessonHeaders);
+    if (const QString refusal = memoryRefusal(request, grid, headers); !refusal.isEmpty()) {
+        if (kept.size() == lesson || !memoryRefusal(request, grid, lessonHeaders).isEmpty())
+            return failure({}, refusal);
+        // The lesson fits on its own: the other bands are left out, and told.
+        SceneError tooLarge;
+        tooLarge.message = otherBandsTooLarge(request);
+        dropped.push_back(tooLarge);
+        kept.resize(lesson);
+        readers.resize(lesson);
+    }
+
+    auto scene = std::make_shared<Scene>();
+    scene->name = request.name;
+    scene->sensor = request.sensor;
+    scene->serial = ++lastSerial;
+    BandReads reads(request, kept, readers, grid, *scene, growing);
+    reads.setDropped(std::move(dropped));
+    SceneLoad ended = reads.run(cancel, progress);
+    if (refused(ended) || ended.scene)
+        return ended;
+    return {scene, {}};
+}
 
 } // namespace
 
 SceneLoad loadScene(const SceneRequest &request, const std::atomic<bool> &cancel,
                     const SceneProgress &progress, BandOpener open)
 {
-    std::vector<BandSource> bands;
-    if (SceneLoad refused = checkRequest(request, bands); !refused.error.message.isEmpty())
-        return refused;
-    Readers readers;
-    if (SceneLoad refused = openReaders(bands, cancel, open, readers);
-        !refused.error.message.isEmpty())
-        return refused;
-    if (SceneLoad refused = checkSameGround(bands, readers); !refused.error.message.isEmpty())
-        return refused;
+    return load(request, cancel, progress, open, nullptr);
+}
 
-    const QSize grid = workingGrid(readers);
-    std::vector<RasterHeader> headers;
-    for (const auto &reader : readers)
-        headers.push_back(reader->header());
-    if (const QString refusal = memoryRefusal(request, grid, headers); !refusal.isEmpty())
-        return failure({}, refusal);
-
-    auto scene = std::make_shared<Scene>();
-    scene->name = request.name;
-    scene->sensor = request.sensor;
-    BandReads reads(request, bands, readers, grid, *scene);
-    if (SceneLoad ended = reads.run(cancel, progress); !ended.error.message.isEmpty())
-        return ended;
-    return {scene, {}};
+SceneLoad loadScene(const SceneRequest &request, const std::atomic<bool> &cancel,
+                    const SceneProgress &progress, BandOpener open, const GrowingLoad &growing)
+{
+    return load(request, cancel, progress, open, &growing);
 }
 
 BandFileInfo inspectBandFile(const QString &path)

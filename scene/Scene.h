@@ -34,6 +34,9 @@ struct Scene {
     QString name;
     Sensor sensor = Sensor::Unknown;
     std::vector<SceneBand> bands; // in the request's order; one for each role among them
+    // The load it came from: a scene that grows band by band keeps it, so a
+    // picture of it is still of the same scene.
+    quint64 serial = 0;
     // The working grid.
     QSize size() const { return bands.empty() ? QSize() : bands.front().image.size(); }
     // The band that plays a role; null if none does.
@@ -77,6 +80,24 @@ using BandOpener = std::unique_ptr<BandReader> (*)(const QString &path, QString 
                                                    Opening opening);
 SceneLoad loadScene(const SceneRequest &request, const std::atomic<bool> &cancel,
                     const SceneProgress &progress, BandOpener open);
+
+// What a load that shows the lesson first tells, on its own thread, as it goes.
+struct GrowingLoad {
+    // Once the three roles' bands are read: the scene of those bands alone.
+    std::function<void(std::shared_ptr<const Scene>)> lessonRead;
+    // Then each other band, once read.
+    std::function<void(const SceneBand &)> bandRead;
+    // And each other band that could not be opened, read or kept: its file
+    // and why. The load goes on without it.
+    std::function<void(const SceneError &)> bandDropped;
+};
+// The lesson first: the three roles' bands are read before the others (the
+// working grid is theirs) and `progress` follows them alone; the scene of
+// those three is handed over, then the others as they end. Only a role's
+// band fails the load; another band that fails is dropped. Cancelled once the
+// lesson was handed over, it stops and returns the bands read so far.
+SceneLoad loadScene(const SceneRequest &request, const std::atomic<bool> &cancel,
+                    const SceneProgress &progress, BandOpener open, const GrowingLoad &growing);
 
 // What the dialog needs to know of a file before the load: how many bands
 // it holds and its size, or the message why it cannot be a band. Reads the

@@ -59,6 +59,16 @@ SceneRequest SceneRequest::roleBandsOnly() const
     return narrowed;
 }
 
+SceneRequest SceneRequest::compositeBands() const
+{
+    SceneRequest narrowed = *this;
+    std::erase_if(narrowed.bands, [this](const BandSource &source) {
+        const SensorBand *known = findSensorBand(sensor, source.number);
+        return source.role == BandRole::None && known && !known->forComposites;
+    });
+    return narrowed;
+}
+
 namespace
 {
 

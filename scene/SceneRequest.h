@@ -30,6 +30,10 @@ struct SceneRequest {
     // The same request with only the bands of the three roles, in the order
     // of the roles: what the window opens and shows.
     SceneRequest roleBandsOnly() const;
+    // The same request without the bands that take no part in a colour
+    // composite (thermal, panchromatic, cirrus), in the same order: what the
+    // window opens, the lesson's bands first.
+    SceneRequest compositeBands() const;
 };
 
 // The outcome of looking at files and folders for the bands of one product.

@@ -9,10 +9,13 @@
 #include "app/ColoresRgb.h"
 #include "areas/composition/CompositionArea.h"
 #include "areas/composition/SceneLoader.h"
+#include "areas/composition/SceneMenu.h"
 #include "scene/MemoryBudget.h"
 #include "scene/Scene.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QProgressDialog>
@@ -130,6 +133,106 @@ std::unique_ptr<BandReader> openGated(const QString &path, QString *error, Openi
     return real;
 }
 
+// A Landsat 5 product of bands 1 to 7 in `folder` (6 is thermal), each band its own values.
+const QString kTmProduct = QStringLiteral("LT05_L1TP_214065_19900726_20200915_02_T1");
+
+QString writeTmScene(const QString &folder)
+{
+    QDir().mkpath(folder);
+    QStringList paths;
+    fixtures::TiffLayout layout;
+    layout.format = SAMPLEFORMAT_UINT;
+    for (int band = 1; band <= 7; ++band)
+        paths << QStringLiteral("%1/%2_B%3.TIF").arg(folder, kTmProduct).arg(band);
+    if (!fixtures::writeBands(paths, layout, [](int x, int y, int band) {
+            return 200 + 401 * band + 5 * x + 17 * y + (x * y * (band + 1)) % 53;
+        }))
+        qFatal("could not write the bands in %s", qPrintable(folder));
+    return folder;
+}
+
+// Readers of the bands other than the lesson's (1, 2 and 7 of the Landsat 5 scene), each held
+// at its gate until the test lets it through.
+struct OtherBandGates {
+    static constexpr const char *kBands[3] = {"1", "2", "7"};
+    QSemaphore arrived;
+    QSemaphore open[3]; // by kBands
+    QSemaphore &gate(const QString &band)
+    {
+        return open[std::find(std::begin(kBands), std::end(kBands), band) - std::begin(kBands)];
+    }
+    void openAll()
+    {
+        for (QSemaphore &gate : open)
+            gate.release(4);
+    }
+};
+OtherBandGates *otherGates = nullptr;
+
+class HeldReader : public BandReader
+{
+public:
+    HeldReader(std::unique_ptr<BandReader> real, QSemaphore &gate)
+        : m_real(std::move(real)), m_gate(gate)
+    {
+        m_header = m_real->header();
+    }
+
+    bool read(int sample, BandValues &out, const std::atomic<bool> &cancel,
+              const std::function<void(double)> &progress) override
+    {
+        otherGates->arrived.release();
+        while (!m_gate.tryAcquire(1, 5))
+            if (cancel.load())
+                return false;
+        const bool ok = m_real->read(sample, out, cancel, progress);
+        error = m_real->error;
+        readSize = m_real->readSize;
+        return ok;
+    }
+
+private:
+    std::unique_ptr<BandReader> m_real;
+    QSemaphore &m_gate;
+};
+
+std::unique_ptr<BandReader> openHeldOthers(const QString &path, QString *error, Opening opening)
+{
+    std::unique_ptr<BandReader> real = openBandReader(path, error, opening);
+    if (real && otherGates)
+        for (const char *band : OtherBandGates::kBands)
+            if (path.endsWith(QStringLiteral("_B%1.TIF").arg(band)))
+                return std::make_unique<HeldReader>(std::move(real), otherGates->gate(band));
+    return real;
+}
+
+// The bands the boxes offer, in the sensor's order.
+QStringList offeredBands(WindowFixture &f)
+{
+    QStringList numbers;
+    const BoxBands &boxes = f.window.composition().boxes();
+    for (int index : boxes.inBandOrder())
+        numbers << boxes.offered()[std::size_t(index)].number;
+    return numbers;
+}
+
+// The recipes entry of the area's menu whose text starts so: its whole text and whether it is
+// usable.
+std::pair<QString, bool> recipeEntry(WindowFixture &f, const QString &startsWith)
+{
+    QWidget *frame = f.get("Frm_Simul");
+    QMenu *menu = f.window.sceneMenu().popUpMenu(frame->mapToGlobal(QPoint(200, 20)));
+    std::pair<QString, bool> entry;
+    for (QAction *action : menu->actions())
+        if (action->menu() && action->text() == QStringLiteral("Combinaciones de bandas"))
+            for (QAction *recipe : action->menu()->actions())
+                if (recipe->text().startsWith(startsWith))
+                    entry = {recipe->text(), recipe->isEnabled()};
+    menu->close();
+    QTest::qWait(0);
+    return entry;
+}
+
 } // namespace
 
 class TestSceneLoader : public QObject
@@ -142,6 +245,10 @@ private slots:
     void memoryShortLeavesTheSceneAndSaysSo_data();
     void memoryShortLeavesTheSceneAndSaysSo();
     void replacedLoadIsCancelledAndItsProgressDropped();
+    void otherBandsComeAfterTheLesson();
+    void cancelKeepsTheOtherBandsRead();
+    void otherBandThatFailsIsDroppedAndTold_data();
+    void otherBandThatFailsIsDroppedAndTold();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -264,10 +371,163 @@ void TestSceneLoader::replacedLoadIsCancelledAndItsProgressDropped()
         gate.release();
     QVERIFY(waitForLoad(ended));
     QVERIFY(ended.isEmpty());
-    QCOMPARE(loader.runningLoads(), 0);
+    QTRY_COMPARE(loader.runningLoads(), 0); // shown as soon as read; its thread ends after
     QVERIFY(!shownProgress.isEmpty());
     QCOMPARE(bar->value(), 100);
     QVERIFY(f.window.composition().scene()->bands[0].path.startsWith(m_second));
+}
+
+// The lesson is on screen while the other bands are still being read; the recipes that wait
+// for them say so, and become usable once they arrive. The boxes keep what they hold.
+void TestSceneLoader::otherBandsComeAfterTheLesson()
+{
+    OtherBandGates gates;
+    otherGates = &gates;
+    const auto release = qScopeGuard([&] {
+        gates.openAll();
+        otherGates = nullptr;
+    });
+    const QString folder = writeTmScene(m_dir->filePath("tm"));
+    WindowFixture f;
+    f.click("Opt_Bot_3");
+    SceneLoader &loader = f.window.sceneLoader();
+    loader.setBandOpener(openHeldOthers);
+    QSignalSpy ended(&loader, &SceneLoader::loadEnded);
+    QSignalSpy othersEnded(&loader, &SceneLoader::otherBandsEnded);
+    f.window.openPaths({folder});
+    QVERIFY(waitForLoad(ended));
+    QVERIFY(gates.arrived.tryAcquire(1, 20000)); // a held band's read has begun
+    QVERIFY(loader.isReadingOtherBands());
+    QCOMPARE(offeredBands(f), (QStringList{"3", "4", "5"}));
+    QCOMPARE(recipeEntry(f, "Color natural"),
+             std::pair(QStringLiteral("Color natural (3-2-1): se están leyendo las bandas 2, 1"),
+                       false));
+    QVERIFY(recipeEntry(f, "Análisis de la vegetación (5-4-3)").second);
+
+    gates.openAll();
+    QVERIFY(othersEnded.wait(20000));
+    QVERIFY(!loader.isReadingOtherBands());
+    QCOMPARE(offeredBands(f), (QStringList{"1", "2", "3", "4", "5", "7"}));
+    QCOMPARE(f.window.composition().boxes().numbers(), (std::array<QString, 3>{"3", "4", "5"}));
+    QCOMPARE(recipeEntry(f, "Color natural"),
+             std::pair(QStringLiteral("Color natural (3-2-1)"), true));
+    QVERIFY(!shownMessage());
+}
+
+// Going back to Olinda while the other bands are read stops their reading at once; a new
+// cancel while one is on screen keeps the bands already read, and the recipes that wanted
+// the rest say what they lack.
+void TestSceneLoader::cancelKeepsTheOtherBandsRead()
+{
+    OtherBandGates gates;
+    otherGates = &gates;
+    const auto release = qScopeGuard([&] {
+        gates.openAll();
+        otherGates = nullptr;
+    });
+    const QString folder = writeTmScene(m_dir->filePath("tm"));
+    WindowFixture f;
+    f.click("Opt_Bot_3");
+    SceneLoader &loader = f.window.sceneLoader();
+    loader.setBandOpener(openHeldOthers);
+    QSignalSpy ended(&loader, &SceneLoader::loadEnded);
+    QSignalSpy othersEnded(&loader, &SceneLoader::otherBandsEnded);
+    f.window.openPaths({folder});
+    QVERIFY(waitForLoad(ended));
+    gates.gate("7").release();
+    QTRY_COMPARE_WITH_TIMEOUT(offeredBands(f), (QStringList{"3", "4", "5", "7"}), 20000);
+
+    loader.cancel();
+    QCOMPARE(othersEnded.size(), 1);
+    QVERIFY(!loader.isReadingOtherBands());
+    gates.openAll(); // the stopped reads end without a word
+    QTRY_COMPARE_WITH_TIMEOUT(loader.runningLoads(), 0, 20000);
+    QCOMPARE(offeredBands(f), (QStringList{"3", "4", "5", "7"}));
+    QCOMPARE(recipeEntry(f, "Color natural"),
+             std::pair(QStringLiteral("Color natural (3-2-1): faltan las bandas 2, 1"), false));
+    QVERIFY(recipeEntry(f, "Falso color urbano (7-5-3)").second);
+    QVERIFY(!shownMessage());
+    QCOMPARE(othersEnded.size(), 1);
+}
+
+void TestSceneLoader::otherBandThatFailsIsDroppedAndTold_data()
+{
+    QTest::addColumn<QString>("broken"); // how band 2 fails
+    QTest::newRow("cut short") << "truncated";
+    QTest::newRow("not an image") << "garbage";
+    QTest::newRow("no memory left for it") << "allocation";
+    QTest::newRow("no memory free for the others") << "memory";
+}
+
+// Band 2 cannot be read: the lesson shows as usual, the others arrive, and once they have
+// all come one message names band 2's file (or, for memory, the scene); its recipes say it
+// is missing. A lesson band that fails still fails the whole load (tested elsewhere).
+void TestSceneLoader::otherBandThatFailsIsDroppedAndTold()
+{
+    QFETCH(QString, broken);
+    const QString folder = writeTmScene(m_dir->filePath("tm"));
+    const QString band2 = QStringLiteral("%1/%2_B2.TIF").arg(folder, kTmProduct);
+    if (broken == "truncated")
+        QVERIFY(fixtures::truncateFile(band2, 0.6));
+    if (broken == "garbage")
+        QVERIFY(fixtures::writeBytes(band2, QByteArray(4000, 'x')));
+    if (broken == "allocation") // the lesson's three, then 1, then 2
+        setBandAllocationHook([](int band) {
+            if (band == 4)
+                throw std::bad_alloc();
+        });
+    if (broken == "memory") { // room for the lesson only
+        static qint64 lessonOnly = 0;
+        std::vector<RasterHeader> headers;
+        for (int band : {3, 4, 5}) {
+            QString error;
+            headers.push_back(
+                openBandReader(QStringLiteral("%1/%2_B%3.TIF").arg(folder, kTmProduct).arg(band),
+                               &error, Opening::Whole)
+                    ->header());
+        }
+        lessonOnly = loadFootprint(headers.front().size, headers);
+        setAvailableMemorySource([]() -> std::optional<qint64> { return lessonOnly; });
+    }
+    WindowFixture f;
+    f.click("Opt_Bot_3");
+    SceneLoader &loader = f.window.sceneLoader();
+    QSignalSpy ended(&loader, &SceneLoader::loadEnded);
+    QSignalSpy othersEnded(&loader, &SceneLoader::otherBandsEnded);
+    f.window.openPaths({folder});
+    QVERIFY(waitForLoad(ended));
+    QVERIFY(othersEnded.size() == 1 || othersEnded.wait(20000));
+
+    QMessageBox *box = shownMessage();
+    QVERIFY(box);
+    const bool memory = broken == "memory" || broken == "allocation";
+    if (memory)
+        QVERIFY2(box->text().startsWith(
+                     QStringLiteral("Las demás bandas de la escena %1 no caben en la memoria de "
+                                    "este ordenador: se ofrecen solo las ya le")
+                         .arg(kTmProduct)),
+                 qPrintable(box->text()));
+    else
+        QVERIFY2(box->text().startsWith(QStringLiteral("«%1_B2.TIF»: ").arg(kTmProduct)),
+                 qPrintable(box->text()));
+    QCOMPARE(box->text().count('\n'), 0); // one message, told once
+    const QStringList offered = offeredBands(f);
+    const QString natural = recipeEntry(f, "Color natural").first;
+    if (broken == "allocation") {
+        // Out of memory, the reads of the others under way stop too: which of 1 and 7 had
+        // ended by then is the machine's timing.
+        QVERIFY2(offered.contains("3") && offered.contains("4") && offered.contains("5") &&
+                     !offered.contains("2"),
+                 qPrintable(offered.join(' ')));
+        QVERIFY2(natural.startsWith("Color natural (3-2-1): falta"), qPrintable(natural));
+    } else if (broken == "memory") {
+        QCOMPARE(offered, (QStringList{"3", "4", "5"}));
+        QCOMPARE(natural, QStringLiteral("Color natural (3-2-1): faltan las bandas 2, 1"));
+    } else {
+        QCOMPARE(offered, (QStringList{"1", "3", "4", "5", "7"}));
+        QCOMPARE(natural, QStringLiteral("Color natural (3-2-1): falta la banda 2"));
+    }
+    QVERIFY(recipeEntry(f, "Análisis de la vegetación (5-4-3)").second);
 }
 
 QTEST_MAIN(TestSceneLoader)

@@ -798,6 +798,14 @@ Opcions:
         <source>Mostrar la clave de colores</source>
         <translation>Mostra la clau de colors</translation>
     </message>
+    <message>
+        <source>%1: se está leyendo la banda %2</source>
+        <translation>%1: s&apos;està llegint la banda %2</translation>
+    </message>
+    <message>
+        <source>%1: se están leyendo las bandas %2</source>
+        <translation>%1: s&apos;estan llegint les bandes %2</translation>
+    </message>
 </context>
 <context>
     <name>SceneReaders</name>
@@ -956,6 +964,10 @@ Opcions:
     <message>
         <source>es de otra escena y de otro sensor que %1 (%2 frente a %3); se esperan tres bandas de una misma escena</source>
         <translation>és d&apos;una escena i d&apos;un sensor diferents de %1 (%2 contra %3); s&apos;esperen tres bandes d&apos;una mateixa escena</translation>
+    </message>
+    <message>
+        <source>Las demás bandas de la escena %1 no caben en la memoria de este ordenador: se ofrecen solo las ya leídas. Cierre otros programas y vuelva a abrirla para tenerlas todas.</source>
+        <translation>Les altres bandes de l&apos;escena %1 no caben a la memòria d&apos;aquest ordinador: només s&apos;ofereixen les que ja s&apos;han llegit. Tanqueu altres programes i torneu-la a obrir per tenir-les totes.</translation>
     </message>
 </context>
 <context>

@@ -798,6 +798,14 @@ Options:
         <source>Mostrar la clave de colores</source>
         <translation>Show the colour key</translation>
     </message>
+    <message>
+        <source>%1: se está leyendo la banda %2</source>
+        <translation>%1: band %2 is still being read</translation>
+    </message>
+    <message>
+        <source>%1: se están leyendo las bandas %2</source>
+        <translation>%1: bands %2 are still being read</translation>
+    </message>
 </context>
 <context>
     <name>SceneReaders</name>
@@ -956,6 +964,10 @@ Options:
     <message>
         <source>es de otra escena y de otro sensor que %1 (%2 frente a %3); se esperan tres bandas de una misma escena</source>
         <translation>it belongs to a different scene and sensor from %1 (%2 versus %3); three bands of the same scene are expected</translation>
+    </message>
+    <message>
+        <source>Las demás bandas de la escena %1 no caben en la memoria de este ordenador: se ofrecen solo las ya leídas. Cierre otros programas y vuelva a abrirla para tenerlas todas.</source>
+        <translation>The other bands of the scene %1 do not fit in this computer&apos;s memory: only those already read are offered. Close other programs and open it again to have them all.</translation>
     </message>
 </context>
 <context>

@@ -798,6 +798,14 @@ Opções:
         <source>Mostrar la clave de colores</source>
         <translation>Mostrar a legenda de cores</translation>
     </message>
+    <message>
+        <source>%1: se está leyendo la banda %2</source>
+        <translation>%1: a banda %2 ainda está sendo lida</translation>
+    </message>
+    <message>
+        <source>%1: se están leyendo las bandas %2</source>
+        <translation>%1: as bandas %2 ainda estão sendo lidas</translation>
+    </message>
 </context>
 <context>
     <name>SceneReaders</name>
@@ -956,6 +964,10 @@ Opções:
     <message>
         <source>es de otra escena y de otro sensor que %1 (%2 frente a %3); se esperan tres bandas de una misma escena</source>
         <translation>é de uma cena e de um sensor diferentes dos de %1 (%2 frente a %3); esperam-se três bandas de uma mesma cena</translation>
+    </message>
+    <message>
+        <source>Las demás bandas de la escena %1 no caben en la memoria de este ordenador: se ofrecen solo las ya leídas. Cierre otros programas y vuelva a abrirla para tenerlas todas.</source>
+        <translation>As outras bandas da cena %1 não cabem na memória deste computador: são oferecidas apenas as que já foram lidas. Feche outros programas e abra-a novamente para ter todas.</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@ void BoxBands::setOffered(Sensor sensor, std::vector<OfferedBand> offered)
 {
     m_sensor = sensor;
     m_offered = std::move(offered);
+    m_coming.clear();
     while (m_offered.size() < 3) // three boxes, whatever a scene lacks
         m_offered.push_back({});
     // The lesson: the band of each role; a box whose role no band plays takes
@@ -23,6 +24,23 @@ void BoxBands::setOffered(Sensor sensor, std::vector<OfferedBand> offered)
                 box = index;
     }
     reset();
+}
+
+std::vector<int> BoxBands::inBandOrder() const
+{
+    std::vector<int> indices(m_offered.size());
+    for (std::size_t i = 0; i < indices.size(); ++i)
+        indices[i] = int(i);
+    std::stable_sort(indices.begin(), indices.end(),
+                     [this](int a, int b) { return rank(a) < rank(b); });
+    return indices;
+}
+
+void BoxBands::addOffered(const OfferedBand &band)
+{
+    m_coming.removeAll(band.number);
+    if (!find(band.number))
+        m_offered.push_back(band);
 }
 
 std::array<QString, 3> BoxBands::lessonNumbers() const

@@ -27,6 +27,17 @@ public:
     void setOffered(Sensor sensor, std::vector<OfferedBand> offered);
     const std::vector<OfferedBand> &offered() const { return m_offered; }
     Sensor sensor() const { return m_sensor; }
+    // The offered bands' indices in the order the sensor numbers them.
+    std::vector<int> inBandOrder() const;
+
+    // Bands of the scene still being read, by number: offered once read.
+    void setComing(QStringList numbers) { m_coming = std::move(numbers); }
+    const QStringList &coming() const { return m_coming; }
+    // A band read after the others: offered from now on, at the end, so that
+    // what the boxes hold stays where it is; no longer coming.
+    void addOffered(const OfferedBand &band);
+    // A band that will not come after all.
+    void dropComing(const QString &number) { m_coming.removeAll(number); }
 
     // The offered band box 0, 1 or 2 holds, by its index in offered().
     int held(int box) const { return m_held[std::size_t(box)]; }
@@ -68,4 +79,5 @@ private:
     std::vector<OfferedBand> m_offered{{}, {}, {}};
     std::array<int, 3> m_lesson{0, 1, 2};
     std::array<int, 3> m_held{0, 1, 2};
+    QStringList m_coming;
 };

@@ -421,6 +421,28 @@ void CompositionArea::showScene(std::shared_ptr<const Scene> scene, SceneDrawing
     showBoxBands();
 }
 
+void CompositionArea::setBandsComing(const QStringList &numbers)
+{
+    m_boxes.setComing(numbers);
+}
+
+void CompositionArea::addSceneBand(const SceneBand &band)
+{
+    if (!m_scene)
+        return;
+    // A copy shares the bands' pictures and values; the band goes at the end,
+    // so that what the boxes, the probe and a large view hold by index stays.
+    auto grown = std::make_shared<Scene>(*m_scene);
+    grown->bands.push_back(band);
+    m_scene = std::move(grown);
+    m_boxes.addOffered({band.number, band.role});
+}
+
+void CompositionArea::dropComingBand(const QString &number)
+{
+    m_boxes.dropComing(number);
+}
+
 void CompositionArea::showEmbeddedScene()
 {
     m_boxes.setOffered(kEmbeddedSceneSensor, embeddedBands());
@@ -601,8 +623,10 @@ LargeView *CompositionArea::openLargeView(int picture)
     // The pointer over the view marks the same scene pixel here, as over a
     // picture of the area, while the view shows the scene the area shows.
     QObject::connect(view, &LargeView::probing, m_probe.get(), [this, view](QPoint scenePixel) {
-        m_probe->markFromElsewhere(view->scene() == m_scene ? std::optional(scenePixel)
-                                                            : std::nullopt);
+        const auto &shown = view->scene();
+        const bool same =
+            shown == m_scene || (shown && m_scene && shown->serial == m_scene->serial);
+        m_probe->markFromElsewhere(same ? std::optional(scenePixel) : std::nullopt);
     });
     QObject::connect(view, &LargeView::probeEnded, m_probe.get(),
                      [this] { m_probe->markFromElsewhere(std::nullopt); });

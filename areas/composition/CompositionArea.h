@@ -17,6 +17,7 @@
 #include <vector>
 
 class CaptionLabel;
+struct SceneBand;
 class HandlerHost;
 class OptionButton;
 class PictureBox;
@@ -61,6 +62,14 @@ public:
     // boxes as they are, spares the window the scaling.
     void showScene(std::shared_ptr<const Scene> scene, SceneDrawing drawing = {});
     const std::shared_ptr<const Scene> &scene() const { return m_scene; }
+    // The bands of the scene on screen still being read, by number: the
+    // menu says so of the recipes that wait for them.
+    void setBandsComing(const QStringList &numbers);
+    // A band of the scene on screen read after the lesson's: offered to the
+    // boxes from now on; what they hold and show stays. A band that will not
+    // come after all is only no longer awaited.
+    void addSceneBand(const SceneBand &band);
+    void dropComingBand(const QString &number);
     // What an opened scene is drawn into, for drawScene().
     DrawingTargets drawingTargets() const;
 

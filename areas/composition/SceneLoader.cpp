@@ -24,8 +24,7 @@ constexpr int kProgressDelayMs = 500;
 // What a load's thread writes; the window reads it once the thread has ended.
 struct SceneLoader::Job {
     std::atomic<bool> cancel{false};
-    SceneLoad result;
-    SceneDrawing drawing; // the result's bands scaled for the boxes
+    SceneLoad result; // what a failed load tells
     std::unique_ptr<QThread> thread;
     QPointer<QWidget> over; // where its progress and message show; null for the window
 };
@@ -47,6 +46,7 @@ void SceneLoader::load(const SceneRequest &request, QWidget *over)
 {
     if (m_current) // a newer request replaces the one under way
         m_jobs.at(m_current)->cancel = true;
+    stopGrowing();
     const quint64 id = ++m_lastId;
     Job &job = *m_jobs.emplace(id, std::make_unique<Job>()).first->second;
     job.over = over;
@@ -77,9 +77,42 @@ void SceneLoader::load(const SceneRequest &request, QWidget *over)
             this, [this, id, percent] { progressed(id, percent); }, Qt::QueuedConnection);
     };
     // The composite on screen when the load ends is most likely the one on
-    // screen now; any other is made when shown.
-    job.thread.reset(QThread::create(
-        [&job, request, open = m_opener, onProgress, targets = m_area.drawingTargets()]() mutable {
+    // screen now; any other is made when shown. What the thread reads comes
+    // here as values, posted to this object; it reaches the area only if
+    // this is still the load it shows.
+    const auto post = [this](auto call) {
+        QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+    };
+    GrowingLoad growing;
+    growing.lessonRead = [this, id, post, &job,
+                          targets = m_area.drawingTargets()](std::shared_ptr<const Scene> scene) {
+        if (job.cancel)
+            return;
+        SceneDrawing drawing = drawScene(scene->images(), targets);
+        post([this, id, scene = std::move(scene), drawing = std::move(drawing)]() mutable {
+            lessonRead(id, std::move(scene), std::move(drawing));
+        });
+    };
+    growing.bandRead = [this, id, post](const SceneBand &band) {
+        post([this, id, band] { otherBandRead(id, band); });
+    };
+    growing.bandDropped = [this, id, post](const SceneError &error) {
+        post([this, id, error] {
+            if (id != m_growing)
+                return;
+            m_dropped << error.message;
+            if (error.file.isEmpty()) // none of the others will come
+                m_area.setBandsComing({});
+            else
+                m_area.dropComingBand(m_comingOf.value(error.file));
+        });
+    };
+    m_comingOf.clear();
+    for (const BandSource &band : request.bands)
+        if (band.isSet() && band.role == BandRole::None)
+            m_comingOf.insert(band.path, band.number);
+    job.thread.reset(
+        QThread::create([&job, request, open = m_opener, onProgress, growing]() mutable {
             // The readers' module (and the libraries it brings) loads here, the
             // first time, not on the window's thread: a scene named on the
             // command line would otherwise hold the window's first paint.
@@ -92,12 +125,9 @@ void SceneLoader::load(const SceneRequest &request, QWidget *over)
             // Out of memory here, or in a band's read, is told and the thread
             // ends as any failed load does.
             try {
-                job.result = loadScene(request, job.cancel, onProgress, open);
-                if (job.result && !job.cancel)
-                    job.drawing = drawScene(job.result.scene->images(), targets);
+                job.result = loadScene(request, job.cancel, onProgress, open, growing);
             } catch (const std::bad_alloc &) {
                 job.result = {};
-                job.drawing = {};
                 job.result.error.message = ranOutOfMemory(request);
             }
         }));
@@ -114,6 +144,39 @@ void SceneLoader::cancel()
 {
     if (m_current)
         m_jobs.at(m_current)->cancel = true;
+    stopGrowing();
+}
+
+// The background reading of the scene on screen stops; what it read stays.
+void SceneLoader::stopGrowing()
+{
+    if (!m_growing)
+        return;
+    m_jobs.at(m_growing)->cancel = true;
+    m_growing = 0;
+    m_dropped.clear();
+    m_area.setBandsComing({});
+    emit otherBandsEnded();
+}
+
+void SceneLoader::lessonRead(quint64 id, std::shared_ptr<const Scene> scene, SceneDrawing drawing)
+{
+    if (id != m_current || m_jobs.at(id)->cancel)
+        return; // replaced or cancelled meanwhile
+    m_current = 0;
+    m_growing = id;
+    m_dropped.clear();
+    if (m_progress)
+        m_progress->hide();
+    m_area.showScene(std::move(scene), std::move(drawing));
+    m_area.setBandsComing(m_comingOf.values());
+    emit loadEnded(true);
+}
+
+void SceneLoader::otherBandRead(quint64 id, const SceneBand &band)
+{
+    if (id == m_growing)
+        m_area.addSceneBand(band);
 }
 
 void SceneLoader::progressed(quint64 id, int percent)
@@ -127,9 +190,17 @@ void SceneLoader::threadEnded(quint64 id)
     const auto found = m_jobs.find(id);
     const std::unique_ptr<Job> job = std::move(found->second);
     m_jobs.erase(found);
-    job->thread->wait(); // it has left its function; let it end before it goes
+    job->thread->wait();   // it has left its function; let it end before it goes
+    if (id == m_growing) { // the lesson is on screen: the others have all come
+        m_growing = 0;
+        m_area.setBandsComing({});
+        if (!m_dropped.isEmpty())
+            report(std::exchange(m_dropped, {}).join(QLatin1Char('\n')));
+        emit otherBandsEnded();
+        return;
+    }
     if (id != m_current)
-        return; // replaced by a newer load
+        return; // replaced by a newer load, or its lesson shown and stopped since
     m_current = 0;
     if (m_progress)
         m_progress->hide();
@@ -137,12 +208,7 @@ void SceneLoader::threadEnded(quint64 id)
         emit loadEnded(false);
         return;
     }
-    if (job->result) {
-        m_area.showScene(job->result.scene, std::move(job->drawing));
-        emit loadEnded(true);
-        return;
-    }
-    if (!job->result.error.cancelled)
+    if (!job->result.error.cancelled && !job->result.error.message.isEmpty())
         report(job->result.error.message, job->over);
     emit loadEnded(false);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "SceneDrawing.h"
 #include "scene/Scene.h"
 #include "scene/SceneRequest.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <map>
@@ -13,12 +15,15 @@ class QProgressDialog;
 class QWidget;
 
 // Loads a teacher's own scene on a thread of its own, then shows it in the
-// composition area. A load that takes more than half a second shows its
-// progress with "Cancelar". A newer load replaces the one under way, which is
-// cancelled and kept until its thread has ended. A failed or cancelled load
-// leaves the scene on screen as it was; a failure is told in a message and on
-// standard error. The loading threads touch no object of the window: progress
-// comes back as numbers by a queued call, with the identity of its load.
+// composition area: the lesson's three bands first, then, in the background,
+// the scene's other bands, which the area offers as they arrive. A load that
+// takes more than half a second to show its lesson shows its progress with
+// "Cancelar". A newer load replaces the one under way, which is cancelled
+// and kept until its thread has ended. A failed or cancelled load leaves the
+// scene on screen as it was; a failure is told in a message and on standard
+// error, as are, once the background ends, the other bands that could not be
+// read. The loading threads touch no object of the window: what they read
+// comes back by queued calls, with the identity of its load.
 class SceneLoader : public QObject
 {
     Q_OBJECT
@@ -34,8 +39,12 @@ public:
     // the request came from, which stays open meanwhile), else over the window.
     void load(const SceneRequest &request, QWidget *over = nullptr);
     // Cancels the load under way, if any; it ends with loadEnded(false).
+    // Reading the other bands in the background stops too, keeping those
+    // already read.
     void cancel();
     bool isLoading() const { return m_current != 0; }
+    // Whether the scene on screen still has bands being read.
+    bool isReadingOtherBands() const { return m_growing != 0; }
     // Loads whose threads have not ended: the one under way, and those
     // replaced by it that are still stopping.
     int runningLoads() const { return int(m_jobs.size()); }
@@ -54,17 +63,26 @@ signals:
     // A load ended: the scene is on screen, or it failed or was cancelled.
     // Not emitted for a load replaced by a newer one.
     void loadEnded(bool shown);
+    // The scene on screen has all the bands it will have: the reading of
+    // the others ended, was cancelled or was replaced.
+    void otherBandsEnded();
 
 private:
     struct Job;
     void progressed(quint64 id, int percent);
+    void lessonRead(quint64 id, std::shared_ptr<const Scene> scene, SceneDrawing drawing);
+    void otherBandRead(quint64 id, const SceneBand &band);
     void threadEnded(quint64 id);
+    void stopGrowing();
 
     CompositionArea &m_area;
     QWidget *m_window;
     BandOpener m_opener = nullptr;
     std::map<quint64, std::unique_ptr<Job>> m_jobs; // by identity: every load whose thread runs
     quint64 m_current = 0;                          // the load under way; 0 for none
+    quint64 m_growing = 0; // the load whose lesson is on screen, reading the others; 0 for none
+    QStringList m_dropped; // what it could not read, told when it ends
+    QHash<QString, QString> m_comingOf; // the last load's other bands: number by file
     quint64 m_lastId = 0;
     QPointer<QProgressDialog> m_progress;
 };

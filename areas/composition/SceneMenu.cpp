@@ -72,9 +72,9 @@ void SceneMenu::openPaths(const QStringList &paths)
     BandSearch search = searchBands(absolute);
     switch (search.outcome) {
     case BandSearch::Complete:
-        // The window shows the three roles' bands: the others are not read.
+        // The lesson's bands first, then every other band a composite can use.
         m_loadingFrom = nullptr; // a dialog's load, if any, is replaced
-        m_loader.load(search.request.roleBandsOnly());
+        m_loader.load(search.request.compositeBands());
         break;
     case BandSearch::Partial:
     case BandSearch::SeveralProducts:
@@ -187,7 +187,7 @@ void SceneMenu::addBandMenus(QMenu *menu)
     const std::array<QString, 3> captions = m_area.boxCaptions();
     for (int box = 0; box < 3; ++box) {
         QMenu *bands = menu->addMenu(tr("Recuadro %1: %2").arg(box + 1).arg(captions[box]));
-        for (int index = 0; index < int(boxes.offered().size()); ++index) {
+        for (const int index : boxes.inBandOrder()) {
             const OfferedBand &band = boxes.offered()[std::size_t(index)];
             if (band.number.isEmpty())
                 continue;
@@ -203,11 +203,16 @@ void SceneMenu::addBandMenus(QMenu *menu)
     for (const BandRecipe *recipe : known) {
         const QStringList missing = boxes.missing(recipe->bands(boxes.sensor()));
         QString text = recipeLabel(*recipe, boxes.sensor());
-        if (!missing.isEmpty())
-            text =
-                missing.size() == 1
-                    ? tr("%1: falta la banda %2").arg(text, missing.front())
-                    : tr("%1: faltan las bandas %2").arg(text, missing.join(QStringLiteral(", ")));
+        const bool coming = std::any_of(missing.begin(), missing.end(), [&](const QString &band) {
+            return boxes.coming().contains(band);
+        });
+        const QString list = missing.join(QStringLiteral(", "));
+        if (coming) // still being read: it will be there in a moment
+            text = missing.size() == 1 ? tr("%1: se está leyendo la banda %2").arg(text, list)
+                                       : tr("%1: se están leyendo las bandas %2").arg(text, list);
+        else if (!missing.isEmpty())
+            text = missing.size() == 1 ? tr("%1: falta la banda %2").arg(text, list)
+                                       : tr("%1: faltan las bandas %2").arg(text, list);
         QAction *action = recipes->addAction(text);
         action->setEnabled(missing.isEmpty());
         connect(action, &QAction::triggered, this, [this, recipe] { chooseRecipe(*recipe); });

@@ -6,7 +6,7 @@
 
 BandValues::BandValues(Type type, int width, int height)
     : m_type(type), m_width(width), m_height(height),
-      m_data(std::size_t(width) * std::size_t(height) * std::size_t(bytesPerValue()))
+      m_data(qsizetype(width) * qsizetype(height) * bytesPerValue(), '\0')
 {
 }
 
@@ -41,8 +41,8 @@ template <typename V> double load(const unsigned char *p)
 
 double BandValues::storedAt(int x, int y) const
 {
-    const unsigned char *p =
-        m_data.data() + (std::size_t(y) * std::size_t(m_width) + std::size_t(x)) * bytesPerValue();
+    const auto *p = reinterpret_cast<const unsigned char *>(m_data.constData()) +
+                    (std::size_t(y) * std::size_t(m_width) + std::size_t(x)) * bytesPerValue();
     switch (m_type) {
     case Type::UInt8:
         return *p;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <optional>
-#include <vector>
 
 // The values one band holds at each working-grid pixel, in the file's own type.
+// Copies share the values until one is written to, as Qt's pictures do: a
+// scene that grows band by band is copied without copying what it holds.
 class BandValues
 {
 public:
@@ -25,7 +27,7 @@ public:
     // For the readers: the stored values, row by row, and the rules that
     // make a stored value no-data.
     int bytesPerValue() const;
-    unsigned char *data() { return m_data.data(); }
+    unsigned char *data() { return reinterpret_cast<unsigned char *>(m_data.data()); }
     double storedAt(int x, int y) const;
     void setNoData(std::optional<double> noData, bool zeroIsNoData);
     bool isNoData(double stored) const;
@@ -34,7 +36,7 @@ private:
     Type m_type = Type::UInt8;
     int m_width = 0;
     int m_height = 0;
-    std::vector<unsigned char> m_data;
+    QByteArray m_data;
     std::optional<double> m_noData;
     bool m_zeroIsNoData = false;
 };

@@ -22,7 +22,7 @@ struct SceneReaderFunctions {
     VISTRAL_READER_TABLE_MEMBERS
 };
 
-inline constexpr int kSceneReadersVersion = 2;
+inline constexpr int kSceneReadersVersion = 3;
 inline constexpr const char *kSceneReadersEntry = "vistral_scene_readers";
 
 // A module built from another layout of the table, or of the types it hands
