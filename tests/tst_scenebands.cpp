@@ -13,10 +13,12 @@
 #include "controls/CaptionLabel.h"
 #include "controls/OptionButton.h"
 #include "scene/BandRecipes.h"
+#include "scene/Scene.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -136,6 +138,84 @@ QImage embeddedBand(const QString &number)
     return QImage(QStringLiteral(":/scene/band%1.jpg").arg(number));
 }
 
+// Band values of a product's band: each band its own pattern, so a composite's channel
+// matches one band only.
+double productValue(int x, int y, int band)
+{
+    return 900 + 211 * band + 13 * x + 7 * y + (x * (band + 3) + y * (11 - band)) % 41 * 23;
+}
+
+// A product folder of `kind` under `root`, as downloaded, with every band of the sensor
+// (those no composite uses as well); returns the folder to open.
+QString writeProduct(const QString &root, const QString &kind)
+{
+    fixtures::TiffLayout tiff;
+    tiff.width = 40;
+    tiff.height = 30;
+    tiff.format = SAMPLEFORMAT_UINT;
+    const auto writeTiffBand = [&](const QString &path, int band, int scale) {
+        fixtures::TiffLayout layout = tiff;
+        layout.width *= scale;
+        layout.height *= scale;
+        return fixtures::writeTiff(path, layout, [band, scale](int x, int y, int) {
+            return productValue(x / scale, y / scale, band);
+        });
+    };
+    if (kind == "Landsat 8") { // level 1: panchromatic 8 at 15 m, cirrus 9, thermal 10 and 11
+        const QString folder = root + "/LC08_L1TP_214065_20230601_20230610_02_T1";
+        QDir().mkpath(folder);
+        for (int band = 1; band <= 11; ++band)
+            if (!writeTiffBand(QStringLiteral("%1/LC08_L1TP_214065_20230601_20230610_02_T1_B%2.TIF")
+                                   .arg(folder)
+                                   .arg(band),
+                               band, band == 8 ? 2 : 1))
+                return {};
+        return folder;
+    }
+    if (kind == "Landsat 5") { // 6 is thermal
+        const QString folder = root + "/LT05_L1TP_214065_19900726_20200915_02_T1";
+        QDir().mkpath(folder);
+        for (int band = 1; band <= 7; ++band)
+            if (!writeTiffBand(QStringLiteral("%1/LT05_L1TP_214065_19900726_20200915_02_T1_B%2.TIF")
+                                   .arg(folder)
+                                   .arg(band),
+                               band, 1))
+                return {};
+        return folder;
+    }
+    // Sentinel-2 level 2A: twelve bands at 10, 20 and 60 m, as their resolution folders hold
+    // them, plus a coarser copy of some and the scene classification.
+    const QString safe =
+        root + "/S2A_MSIL2A_20230601T105621_N0509_R094_T31TCJ_20230601T140000.SAFE";
+    const QString img = safe + "/GRANULE/L2A_T31TCJ_A041000_20230601T105621/IMG_DATA/";
+    const QString granule = "T31TCJ_20230601T105621_";
+    struct File {
+        const char *band;
+        int metres;
+    };
+    const File files[] = {{"B02", 10}, {"B03", 10}, {"B04", 10}, {"B08", 10}, {"B05", 20},
+                          {"B06", 20}, {"B07", 20}, {"B8A", 20}, {"B11", 20}, {"B12", 20},
+                          {"B04", 20}, {"SCL", 20}, {"B01", 60}, {"B09", 60}, {"B11", 60}};
+    for (const File &file : files) {
+        const QString folder = img + QStringLiteral("R%1m/").arg(file.metres);
+        QDir().mkpath(folder);
+        const QString band = QString::fromLatin1(file.band);
+        const int index = band == "B8A" ? 13 : band.mid(1).toInt();
+        const int step = file.metres / 10; // 60 x 60 pixels at 10 m
+        fixtures::Jpeg2000Layout layout;
+        layout.width = layout.height = 60 / step;
+        layout.resolutions = 2;
+        if (!fixtures::writeJpeg2000(
+                QStringLiteral("%1%2%3_%4m.jp2").arg(folder, granule, band).arg(file.metres),
+                layout, [index, step](int x, int y, int) {
+                    // The coarse bands hold what the fine grid shows at their pixel's corner.
+                    return productValue(x * step, y * step, index);
+                }))
+            return {};
+    }
+    return safe;
+}
+
 } // namespace
 
 class TestSceneBands : public QObject
@@ -157,6 +237,8 @@ private slots:
     void vegetationSentenceFollowsTheNearInfrared();
     void recipesMissingABandAreDisabled();
     void keyOverTheCompositeAndOnItsCopies();
+    void recipesOnEveryBandOfAProduct_data();
+    void recipesOnEveryBandOfAProduct();
 };
 
 void TestSceneBands::boxesSwapAndKeepThreeBands_data()
@@ -516,3 +598,93 @@ void TestSceneBands::keyOverTheCompositeAndOnItsCopies()
 
 QTEST_MAIN(TestSceneBands)
 #include "tst_scenebands.moc"
+
+void TestSceneBands::recipesOnEveryBandOfAProduct_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("offered"); // the bands the boxes offer, in order
+    QTest::addColumn<QString>("recipe");
+    QTest::addColumn<QStringList>("onGuns"); // the bands on red, green and blue
+    const QStringList oli{"1", "2", "3", "4", "5", "6", "7"};
+    const QStringList tm{"1", "2", "3", "4", "5", "7"};
+    const QStringList msi{"1", "2", "3", "4", "5", "6", "7", "8", "8A", "9", "11", "12"};
+    QTest::newRow("Landsat 8, natural colour")
+        << "Landsat 8" << oli << "Color natural (4-3-2)" << QStringList{"4", "3", "2"};
+    QTest::newRow("Landsat 8, colour infrared")
+        << "Landsat 8" << oli << "Infrarrojo color (5-4-3)" << QStringList{"5", "4", "3"};
+    QTest::newRow("Landsat 5, natural colour")
+        << "Landsat 5" << tm << "Color natural (3-2-1)" << QStringList{"3", "2", "1"};
+    QTest::newRow("Landsat 5, colour infrared")
+        << "Landsat 5" << tm << "Infrarrojo color (4-3-2)" << QStringList{"4", "3", "2"};
+    QTest::newRow("Sentinel-2, natural colour")
+        << "Sentinel-2" << msi << "Color natural (4-3-2)" << QStringList{"4", "3", "2"};
+    QTest::newRow("Sentinel-2, colour infrared")
+        << "Sentinel-2" << msi << "Infrarrojo color (8-4-3)" << QStringList{"8", "4", "3"};
+    QTest::newRow("Sentinel-2, short-wave infrared, 20 m bands")
+        << "Sentinel-2" << msi << "Infrarrojo de onda corta (12-8A-4)"
+        << QStringList{"12", "8A", "4"};
+}
+
+// A product's folder gives every band a composite can use, whatever else it holds; a recipe
+// chosen from the menu then shows, on each gun, exactly the picture of its band.
+void TestSceneBands::recipesOnEveryBandOfAProduct()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, offered);
+    QFETCH(QString, recipe);
+    QFETCH(QStringList, onGuns);
+    QTemporaryDir dir;
+    const QString folder = writeProduct(dir.path(), kind);
+    QVERIFY(!folder.isEmpty());
+    WindowFixture f;
+    f.click("Opt_Bot_3");
+    SceneLoader &loader = f.window.sceneLoader();
+    QSignalSpy ended(&loader, &SceneLoader::loadEnded);
+    QSignalSpy othersEnded(&loader, &SceneLoader::otherBandsEnded);
+    f.window.openPaths({folder});
+    QVERIFY(ended.wait(20000));
+    QVERIFY(ended.first().at(0).toBool());
+    QVERIFY(othersEnded.size() == 1 || othersEnded.wait(20000));
+
+    const BoxBands &boxes = f.window.composition().boxes();
+    QStringList numbers;
+    for (int index : boxes.inBandOrder())
+        numbers << boxes.offered()[std::size_t(index)].number;
+    QCOMPARE(numbers, offered);
+    for (int box = 0; box < 3; ++box) { // each box's submenu offers them all
+        QMenu *menu = areaMenu(f);
+        QMenu *bands = submenu(menu, QStringLiteral("Recuadro %1:").arg(box + 1));
+        QVERIFY(bands);
+        QCOMPARE(bands->actions().size(), offered.size());
+        closeMenus();
+    }
+
+    QVERIFY(chooseFromMenu(f, "Combinaciones de bandas", recipe));
+    const QImage composite =
+        f.window.composition().shownComposite().convertToFormat(QImage::Format_RGB32);
+    const std::shared_ptr<const Scene> scene = f.window.composition().scene();
+    QCOMPARE(composite.size(), scene->size());
+    for (int gun = 0; gun < 3; ++gun) {
+        const auto band = std::find_if(scene->bands.begin(), scene->bands.end(),
+                                       [&](const SceneBand &b) { return b.number == onGuns[gun]; });
+        QVERIFY(band != scene->bands.end());
+        const QImage &grey = band->image;
+        int differing = 0;
+        for (int y = 0; y < grey.height(); ++y)
+            for (int x = 0; x < grey.width(); ++x) {
+                const QRgb p = composite.pixel(x, y);
+                const int channel = gun == 0 ? qRed(p) : gun == 1 ? qGreen(p) : qBlue(p);
+                differing += channel != grey.constScanLine(y)[x];
+            }
+        QVERIFY2(differing == 0, qPrintable(QStringLiteral("gun %1 (band %2): %3 pixels differ")
+                                                .arg(gun)
+                                                .arg(onGuns[gun])
+                                                .arg(differing)));
+        // And the band is the file's: its values follow the fixture's pattern, a coarser
+        // band's pixel covering the grid's pixels of its ground.
+        const int index = band->number == "8A" ? 13 : band->number.toInt();
+        const int step = scene->size().width() / band->readSize.width();
+        QCOMPARE(band->valueAt(5, 7).value_or(-1),
+                 productValue(5 / step * step, 7 / step * step, index));
+    }
+}
