@@ -31,7 +31,7 @@ mkdir -p "$work"
 
 # --- the build, and tools of the benchmark only (never dependencies of the program)
 source "$source_dir/scripts/packages.sh"
-install_missing "${build_packages[@]}" gdal-bin libopenjp2-tools time bc
+install_missing "${build_packages[@]}" gdal-bin libopenjp2-tools time bc libx11-dev libxdamage-dev xvfb
 
 # --- data: a smooth field (a 64 x 64 random picture enlarged) plus fine noise, so that Deflate
 # and JPEG 2000 work about as hard as on real bands

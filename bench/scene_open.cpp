@@ -6,7 +6,9 @@
 // event loop did not answer, and when the progress dialog showed (-1: never).
 // Then three composites of the opened scene chosen one after another ("Nueva",
 // the guns, "Composición RGB"), each timed from the click on "Composición RGB"
-// to the composite painted and taken by the window system.
+// to the composite painted and taken by the window system. Between the two,
+// when the scene's other bands had all been read in the background, and the
+// peak memory then.
 //
 //   bench-scene-open FILE|FOLDER...     (run on an X server for "on screen")
 #include "app/ColoresRgb.h"
@@ -109,11 +111,16 @@ int main(int argc, char **argv)
     composite->installEventFilter(&watch);
     QElapsedTimer clock, sinceTick;
     qint64 longestGapNs = 0, longestGapEndNs = 0, endedNs = 0, progressShownNs = -1;
-    bool ended = false, shown = false;
+    bool ended = false, shown = false, allBands = false;
+    qint64 allBandsNs = -1;
     QObject::connect(&window.sceneLoader(), &SceneLoader::loadEnded, [&](bool ok) {
         ended = true;
         shown = ok;
         endedNs = clock.nsecsElapsed();
+    });
+    QObject::connect(&window.sceneLoader(), &SceneLoader::otherBandsEnded, [&] {
+        allBands = true;
+        allBandsNs = clock.nsecsElapsed();
     });
 
     QTimer ticker;
@@ -155,6 +162,14 @@ int main(int argc, char **argv)
                 probe::ownStatusMb("VmHWM") - idle,
                 progressShownNs < 0 ? -1.0 : progressShownNs / 1e9,
                 qPrintable(QGuiApplication::platformName()));
+    // Then the other bands, read in the background: when the whole scene was there.
+    const double lessonPeak = probe::ownStatusMb("VmHWM") - idle;
+    while (window.sceneLoader().isReadingOtherBands() && !allBands)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    std::printf("all_bands_s %.3f bands %d peak_all_over_idle_mb %.1f lesson_peak_mb %.1f\n",
+                (allBandsNs < 0 ? endedNs : allBandsNs) / 1e9,
+                int(window.composition().scene()->bands.size()), probe::ownStatusMb("VmHWM") - idle,
+                lessonPeak);
     std::printf("next_composites_ms");
     for (int code : {345, 453, 534})
         std::printf(" %d %.1f", code, chooseComposite(window, window.composition(), code));
