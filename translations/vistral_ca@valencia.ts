@@ -1085,4 +1085,35 @@ Opcions:
         <translation>vora r.</translation>
     </message>
 </context>
+<context>
+    <name>StackedBands</name>
+    <message>
+        <source>TM/ETM+ 1–5 y 7</source>
+        <translation>TM/ETM+ 1–5 i 7</translation>
+    </message>
+    <message>
+        <source>OLI 2–7</source>
+        <translation>OLI 2–7</translation>
+    </message>
+    <message>
+        <source>OLI 1–7</source>
+        <translation>OLI 1–7</translation>
+    </message>
+    <message>
+        <source>TM/ETM+ 1–7, con la banda térmica</source>
+        <translation>TM/ETM+ 1–7, amb la banda tèrmica</translation>
+    </message>
+    <message>
+        <source>Sentinel-2 2–8, 8A, 11 y 12</source>
+        <translation>Sentinel-2 2–8, 8A, 11 i 12</translation>
+    </message>
+    <message>
+        <source>Sentinel-2 1–8, 8A, 9, 11 y 12</source>
+        <translation>Sentinel-2 1–8, 8A, 9, 11 i 12</translation>
+    </message>
+    <message>
+        <source>Sentinel-2 1–8, 8A y 9–12</source>
+        <translation>Sentinel-2 1–8, 8A i 9–12</translation>
+    </message>
+</context>
 </TS>
