@@ -626,6 +626,38 @@ Opcions:
         <source>Número de la banda del infrarrojo de onda corta (SWIR) en el rótulo</source>
         <translation>Número de la banda de l&apos;infraroig d&apos;ona curta (SWIR) en el rètol</translation>
     </message>
+    <message>
+        <source>Orden de las bandas:</source>
+        <translation>Orde de les bandes:</translation>
+    </message>
+    <message>
+        <source>Ningún sensor tiene ese número de bandas: elija en cada fila la banda del archivo y su número en el rótulo.</source>
+        <translation>Cap sensor no té eixe nombre de bandes: trieu en cada fila la banda del fitxer i el seu número en el rètol.</translation>
+    </message>
+    <message>
+        <source>Bandas del archivo</source>
+        <translation>Bandes del fitxer</translation>
+    </message>
+    <message>
+        <source>Banda supuesta</source>
+        <translation>Banda suposada</translation>
+    </message>
+    <message>
+        <source>%1 bandas en el archivo %2</source>
+        <translation>%1 bandes en el fitxer %2</translation>
+    </message>
+    <message>
+        <source>Supuesto: %1</source>
+        <translation>Suposat: %1</translation>
+    </message>
+    <message>
+        <source>Ninguno: una banda del archivo en cada fila</source>
+        <translation>Cap: una banda del fitxer en cada fila</translation>
+    </message>
+    <message>
+        <source>%1 (no se usa en las composiciones)</source>
+        <translation>%1 (no s&apos;usa en les composicions)</translation>
+    </message>
 </context>
 <context>
     <name>OpenedScene</name>

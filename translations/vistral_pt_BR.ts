@@ -626,6 +626,38 @@ Opções:
         <source>Número de la banda del infrarrojo de onda corta (SWIR) en el rótulo</source>
         <translation>Número da banda do infravermelho de onda curta (SWIR) no rótulo</translation>
     </message>
+    <message>
+        <source>Orden de las bandas:</source>
+        <translation>Ordem das bandas:</translation>
+    </message>
+    <message>
+        <source>Ningún sensor tiene ese número de bandas: elija en cada fila la banda del archivo y su número en el rótulo.</source>
+        <translation>Nenhum sensor tem esse número de bandas: escolha em cada linha a banda do arquivo e seu número no rótulo.</translation>
+    </message>
+    <message>
+        <source>Bandas del archivo</source>
+        <translation>Bandas do arquivo</translation>
+    </message>
+    <message>
+        <source>Banda supuesta</source>
+        <translation>Banda suposta</translation>
+    </message>
+    <message>
+        <source>%1 bandas en el archivo %2</source>
+        <translation>%1 bandas no arquivo %2</translation>
+    </message>
+    <message>
+        <source>Supuesto: %1</source>
+        <translation>Suposta: %1</translation>
+    </message>
+    <message>
+        <source>Ninguno: una banda del archivo en cada fila</source>
+        <translation>Nenhuma: uma banda do arquivo em cada linha</translation>
+    </message>
+    <message>
+        <source>%1 (no se usa en las composiciones)</source>
+        <translation>%1 (não é usada nas composições)</translation>
+    </message>
 </context>
 <context>
     <name>OpenedScene</name>
