@@ -165,6 +165,20 @@ BandName recogniseBandName(const QString &path)
     return name;
 }
 
+Sensor sensorOfFileName(const QString &path)
+{
+    static const QRegularExpression landsat(QStringLiteral("^L([COTEM])0?([4-9])"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression sentinel2(QStringLiteral("^S2[A-D]_|sentinel[-_ ]?2"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    QString fileName = path;
+    fileName.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    fileName = fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1);
+    if (const QRegularExpressionMatch m = landsat.match(fileName); m.hasMatch())
+        return landsatSensor(m.captured(1).at(0), m.captured(2).toInt());
+    return sentinel2.match(fileName).hasMatch() ? Sensor::Sentinel2 : Sensor::Unknown;
+}
+
 QString sensorName(Sensor sensor)
 {
     switch (sensor) {

@@ -36,6 +36,12 @@ struct BandName {
 // band. Pure.
 BandName recogniseBandName(const QString &path);
 
+// The sensor a file's name tells by its product's prefix alone ("LC08_…",
+// "LE07…", "LT05…", "S2A_…", "…sentinel2…"), for a file that names no band,
+// such as a GIS program's export of several bands in one file; Unknown
+// otherwise. Pure.
+Sensor sensorOfFileName(const QString &path);
+
 // The sensor's name for messages: "Landsat OLI", "Landsat ETM+", "Landsat TM",
 // "Sentinel-2"; empty for Unknown.
 QString sensorName(Sensor sensor);

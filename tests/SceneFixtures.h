@@ -254,6 +254,23 @@ struct LayoutCase {
     }
 };
 
+// A file of several bands as GIS programs export a scene's bands: unsigned 16-bit,
+// Deflate-compressed, georeferenced, its bands interleaved by pixel (the GeoTIFF
+// writers' default) or one plane each. Sample k holds f(x, y, k).
+inline bool writeStackedTiff(const QString &path, int bands, int width, int height,
+                             const PixelFunction &f, bool separate = false)
+{
+    TiffLayout s;
+    s.width = width;
+    s.height = height;
+    s.samples = bands;
+    s.format = SAMPLEFORMAT_UINT;
+    s.compression = COMPRESSION_ADOBE_DEFLATE;
+    s.separate = separate;
+    s.geo = Geo{500000, 4200000, 30};
+    return writeTiff(path, s, f);
+}
+
 // A file of six unsigned 16-bit bands, Deflate-compressed.
 inline LayoutCase sixBandCase(bool separate, bool tiled, const char *name = "")
 {

@@ -1,7 +1,9 @@
 // The dialog "Abrir escena" in every language the program speaks, at the
 // scale factor in QT_SCALE_FACTOR (the suite runs it at 1, 1.5 and 2): no
-// wider than the window it opens over, and every text whole. The same for
-// every caption a band box can show, of every sensor's bands.
+// wider than the window it opens over, and every text whole, also with a
+// file of several bands in a row. The same for every caption a band box can
+// show, of every sensor's bands.
+#include "SceneFixtures.h"
 #include "testsupport.h"
 
 #include "areas/composition/CompositeKey.h"
@@ -10,8 +12,12 @@
 #include "areas/composition/SceneTexts.h"
 #include "controls/CaptionLabel.h"
 
+#include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 namespace
 {
@@ -37,6 +43,25 @@ QStringList clippedTexts(QWidget &dialog)
                              : label->fontMetrics().horizontalAdvance(label->text()) > room.width();
         if (cut)
             clipped << label->text();
+    }
+    for (auto *combo : dialog.findChildren<QComboBox *>())
+        if (combo->isVisible() && combo->width() < combo->sizeHint().width())
+            clipped << combo->currentText();
+    // A list's cells, less the margins the style leaves either side of the text.
+    for (auto *list : dialog.findChildren<QTreeWidget *>()) {
+        if (!list->isVisible())
+            continue;
+        const int margins =
+            2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        for (int column = 0; column < list->columnCount(); ++column) {
+            const int room = list->header()->sectionSize(column) - margins;
+            QStringList texts{list->headerItem()->text(column)};
+            for (int row = 0; row < list->topLevelItemCount(); ++row)
+                texts << list->topLevelItem(row)->text(column);
+            for (const QString &text : texts)
+                if (list->fontMetrics().horizontalAdvance(text) > room)
+                    clipped << text;
+        }
     }
     return clipped;
 }
@@ -64,6 +89,9 @@ void addLanguages(bool withNotes)
     QTest::addColumn<QString>("language");
     QTest::addColumn<bool>(
         "note"); // filled from a folder with no bands: a long note above the rows
+    // A file of this many bands in the first row: 7 lists them under the order with the
+    // longest texts, 4 is no sensor's count; 0 for none.
+    QTest::addColumn<int>("stack");
 
     const QList<std::pair<const char *, const char *>> languages{
         {"es_ES.UTF-8", ""},
@@ -73,10 +101,14 @@ void addLanguages(bool withNotes)
         {"en_US.UTF-8", "en"}};
     for (const auto &[lang, language] : languages) {
         const QString name = *language ? QString::fromLatin1(language) : QStringLiteral("es");
-        QTest::newRow(qPrintable(name)) << lang << language << false;
-        if (withNotes)
-            QTest::newRow(qPrintable(name + QStringLiteral(", with a note")))
-                << lang << language << true;
+        QTest::newRow(qPrintable(name)) << lang << language << false << 0;
+        if (!withNotes)
+            continue;
+        QTest::newRow(qPrintable(name + QStringLiteral(", with a note")))
+            << lang << language << true << 0;
+        for (int bands : {7, 4})
+            QTest::newRow(qPrintable(name + QStringLiteral(", a file of %1 bands").arg(bands)))
+                << lang << language << false << bands;
     }
 }
 } // namespace
@@ -154,6 +186,7 @@ void TestDialogFit::fitsUnderTheWindow()
     QFETCH(QString, lang);
     QFETCH(QString, language);
     QFETCH(bool, note);
+    QFETCH(int, stack);
     setEnvironment(lang);
     QCOMPARE(installProgramLanguage(*qApp), language);
 
@@ -167,6 +200,18 @@ void TestDialogFit::fitsUnderTheWindow()
     if (note)
         dialog->fillFromFolder(empty.path());
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    if (stack) {
+        // A Landsat 5 name: the TM order with its thermal band comes first.
+        const QString file = empty.filePath("LT05_L1TP_219076_20110807_20161007_01_T1_stack.tif");
+        QVERIFY(fixtures::writeStackedTiff(file, stack, 30, 20,
+                                           [](int x, int y, int k) { return 1 + x + y + k; }));
+        SceneRequest request;
+        request.bands = {{file, 0, {}, BandRole::Red}};
+        dialog->fill(request);
+        QTRY_VERIFY(!dialog->isInspecting());
+        QVERIFY(dialog->findChild<QWidget *>("stackCount")->isVisible());
+        QCOMPARE(dialog->findChild<QWidget *>("stackBands")->isVisible(), stack == 7);
+    }
     QApplication::processEvents();
 
     QCOMPARE(window.width(), 714);

@@ -1,7 +1,8 @@
-// The sensors' band tables, band recognition by file name and the search of
-// files and folders for the bands of one product. Nothing is read but names
-// and listings.
+// The sensors' band tables, band recognition by file name, the search of
+// files and folders for the bands of one product, and the orders proposed for
+// a file of several bands. Nothing is read but names and listings.
 #include "scene/SceneRequest.h"
+#include "scene/StackedBands.h"
 
 #include <QDir>
 #include <QFile>
@@ -476,9 +477,9 @@ private slots:
         const QString granule = "T31TCJ_20230601T105621";
         const QString web = "2023-06-01-00_00_2023-06-01-23_59_Sentinel-2_L2A_";
         QTest::newRow("a folder of both")
-            << QStringList{oli + "_SR_B4.TIF",          oli + "_SR_B5.TIF",
-                           oli + "_SR_B6.TIF",          granule + "_B04_10m.jp2",
-                           granule + "_B08_10m.jp2",    granule + "_B11_20m.jp2"}
+            << QStringList{oli + "_SR_B4.TIF",       oli + "_SR_B5.TIF",
+                           oli + "_SR_B6.TIF",       granule + "_B04_10m.jp2",
+                           granule + "_B08_10m.jp2", granule + "_B11_20m.jp2"}
             << true << QStringList{oli, granule};
         QTest::newRow("dropped files")
             << QStringList{oli + "_SR_B4.TIF", oli + "_SR_B5.TIF", web + "B11_(Raw).tiff"} << false
@@ -539,6 +540,88 @@ private slots:
         QCOMPARE(search.request.sensor, Sensor::Sentinel2);
         QCOMPARE(search.request.name, p + "B04_(Raw).tiff"); // no product id: the first file
         QCOMPARE(searchBands({root}).request.name, QStringLiteral("exports"));
+    }
+
+    // The orders proposed for a file of several bands, the one its name tells first, and
+    // what the first one opens: each band it keeps numbered, the three roles' bands at
+    // their places in the file ("number@file band"), the thermal and cirrus bands left out.
+    void stackedOrders_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QStringList>("orders");
+        QTest::addColumn<Sensor>("sensor");       // of the first order's request
+        QTest::addColumn<QStringList>("numbers"); // the bands it keeps, in the file's order
+        QTest::addColumn<QStringList>("roles");   // red, near infrared, short-wave infrared
+        const auto list = [](const char *items) {
+            return QString::fromUtf8(items).split(u'|', Qt::SkipEmptyParts);
+        };
+        const QString landsat8 = "LC08_L2SP_195025_20200601_20200608_02_T1_SR_stack.tif";
+        QTest::newRow("6, unnamed: TM first")
+            << 6 << "export.tif" << list("TM/ETM+ 1–5 y 7|OLI 2–7") << Sensor::Tm
+            << list("1|2|3|4|5|7") << list("3@3|4@4|5@5");
+        QTest::newRow("6, named Landsat 8: OLI first")
+            << 6 << landsat8 << list("OLI 2–7|TM/ETM+ 1–5 y 7") << Sensor::Oli
+            << list("2|3|4|5|6|7") << list("4@3|5@4|6@5");
+        QTest::newRow("7, unnamed: OLI first")
+            << 7 << "export.tif" << list("OLI 1–7|TM/ETM+ 1–7, con la banda térmica") << Sensor::Oli
+            << list("1|2|3|4|5|6|7") << list("4@4|5@5|6@6");
+        QTest::newRow("7, named Landsat 5: TM first, its thermal band left out")
+            << 7 << "LT05_L1TP_219076_20110807_20161007_01_T1_stack.TIF"
+            << list("TM/ETM+ 1–7, con la banda térmica|OLI 1–7") << Sensor::Tm
+            << list("1|2|3|4|5|7") << list("3@3|4@4|5@5");
+        QTest::newRow("6, named Landsat 7: ETM+")
+            << 6 << "le07_l1tp_195025_20010730_20170203_01_t1_stack.tif"
+            << list("TM/ETM+ 1–5 y 7|OLI 2–7") << Sensor::EtmPlus << list("1|2|3|4|5|7")
+            << list("3@3|4@4|5@5");
+        QTest::newRow("10: Sentinel-2 at 10 and 20 m, 8A no stand-in beside 8")
+            << 10 << "export.tif" << list("Sentinel-2 2–8, 8A, 11 y 12") << Sensor::Sentinel2
+            << list("2|3|4|5|6|7|8|8A|11|12") << list("4@3|8@7|11@9");
+        QTest::newRow("12: Sentinel-2 level 2A")
+            << 12 << "S2A_MSIL2A_20230601T105621_N0509_R094_T31TCJ_stack.tif"
+            << list("Sentinel-2 1–8, 8A, 9, 11 y 12") << Sensor::Sentinel2
+            << list("1|2|3|4|5|6|7|8|8A|9|11|12") << list("4@4|8@8|11@11");
+        QTest::newRow("13: Sentinel-2 level 1C, its cirrus band left out")
+            << 13 << "export.tif" << list("Sentinel-2 1–8, 8A y 9–12") << Sensor::Sentinel2
+            << list("1|2|3|4|5|6|7|8|8A|9|11|12") << list("4@4|8@8|11@12");
+        for (int count : {2, 3, 4, 5, 8, 11})
+            QTest::addRow("%d: no sensor's set", count)
+                << count << landsat8 << QStringList{} << Sensor::Unknown << QStringList{}
+                << QStringList{};
+    }
+
+    void stackedOrders()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, fileName);
+        QFETCH(QStringList, orders);
+        const QString path = m_dir.filePath(fileName);
+        const QList<StackOrder> proposed = stackOrders(count, path);
+        QStringList descriptions;
+        for (const StackOrder &order : proposed) {
+            descriptions << order.description();
+            QCOMPARE(int(order.numbers.size()), count);
+        }
+        QCOMPARE(descriptions, orders);
+        if (proposed.isEmpty())
+            return;
+        const SceneRequest request = stackedRequest(path, proposed.front());
+        QTEST(request.sensor, "sensor");
+        QCOMPARE(request.name, fileName);
+        QStringList numbers, roles{"", "", ""};
+        int lastSample = -1;
+        for (const BandSource &band : request.bands) {
+            QCOMPARE(band.path, path);
+            QVERIFY(band.sample > lastSample && band.sample < count); // the file's order
+            lastSample = band.sample;
+            QCOMPARE(band.number, QLatin1String(proposed.front().numbers[band.sample]));
+            numbers << band.number;
+            if (band.role != BandRole::None)
+                roles[int(band.role)] =
+                    QStringLiteral("%1@%2").arg(band.number).arg(band.sample + 1);
+        }
+        QTEST(numbers, "numbers");
+        QTEST(roles, "roles");
     }
 };
 

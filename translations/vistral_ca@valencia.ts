@@ -626,6 +626,38 @@ Opcions:
         <source>Número de la banda del infrarrojo de onda corta (SWIR) en el rótulo</source>
         <translation>Número de la banda de l&apos;infraroig d&apos;ona curta (SWIR) en el rètol</translation>
     </message>
+    <message>
+        <source>Orden de las bandas:</source>
+        <translation>Orde de les bandes:</translation>
+    </message>
+    <message>
+        <source>Ningún sensor tiene ese número de bandas: elija en cada fila la banda del archivo y su número en el rótulo.</source>
+        <translation>Cap sensor no té eixe nombre de bandes: trieu en cada fila la banda del fitxer i el seu número en el rètol.</translation>
+    </message>
+    <message>
+        <source>Bandas del archivo</source>
+        <translation>Bandes del fitxer</translation>
+    </message>
+    <message>
+        <source>Banda supuesta</source>
+        <translation>Banda suposada</translation>
+    </message>
+    <message>
+        <source>%1 bandas en el archivo %2</source>
+        <translation>%1 bandes en el fitxer %2</translation>
+    </message>
+    <message>
+        <source>Supuesto: %1</source>
+        <translation>Suposat: %1</translation>
+    </message>
+    <message>
+        <source>Ninguno: una banda del archivo en cada fila</source>
+        <translation>Cap: una banda del fitxer en cada fila</translation>
+    </message>
+    <message>
+        <source>%1 (no se usa en las composiciones)</source>
+        <translation>%1 (no s&apos;usa en les composicions)</translation>
+    </message>
 </context>
 <context>
     <name>OpenedScene</name>
@@ -1095,6 +1127,37 @@ Opcions:
     <message>
         <source>borde r.</source>
         <translation>vora r.</translation>
+    </message>
+</context>
+<context>
+    <name>StackedBands</name>
+    <message>
+        <source>TM/ETM+ 1–5 y 7</source>
+        <translation>TM/ETM+ 1–5 i 7</translation>
+    </message>
+    <message>
+        <source>OLI 2–7</source>
+        <translation>OLI 2–7</translation>
+    </message>
+    <message>
+        <source>OLI 1–7</source>
+        <translation>OLI 1–7</translation>
+    </message>
+    <message>
+        <source>TM/ETM+ 1–7, con la banda térmica</source>
+        <translation>TM/ETM+ 1–7, amb la banda tèrmica</translation>
+    </message>
+    <message>
+        <source>Sentinel-2 2–8, 8A, 11 y 12</source>
+        <translation>Sentinel-2 2–8, 8A, 11 i 12</translation>
+    </message>
+    <message>
+        <source>Sentinel-2 1–8, 8A, 9, 11 y 12</source>
+        <translation>Sentinel-2 1–8, 8A, 9, 11 i 12</translation>
+    </message>
+    <message>
+        <source>Sentinel-2 1–8, 8A y 9–12</source>
+        <translation>Sentinel-2 1–8, 8A i 9–12</translation>
     </message>
 </context>
 </TS>

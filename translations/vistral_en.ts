@@ -626,6 +626,38 @@ Options:
         <source>Número de la banda del infrarrojo de onda corta (SWIR) en el rótulo</source>
         <translation>Number of the short-wave infrared band (SWIR) in the caption</translation>
     </message>
+    <message>
+        <source>Orden de las bandas:</source>
+        <translation>Order of the bands:</translation>
+    </message>
+    <message>
+        <source>Ningún sensor tiene ese número de bandas: elija en cada fila la banda del archivo y su número en el rótulo.</source>
+        <translation>No sensor has that number of bands: in each row, choose the band in the file and its number in the caption.</translation>
+    </message>
+    <message>
+        <source>Bandas del archivo</source>
+        <translation>Bands in the file</translation>
+    </message>
+    <message>
+        <source>Banda supuesta</source>
+        <translation>Assumed band</translation>
+    </message>
+    <message>
+        <source>%1 bandas en el archivo %2</source>
+        <translation>%1 bands in the file %2</translation>
+    </message>
+    <message>
+        <source>Supuesto: %1</source>
+        <translation>Assumed: %1</translation>
+    </message>
+    <message>
+        <source>Ninguno: una banda del archivo en cada fila</source>
+        <translation>None: one band of the file in each row</translation>
+    </message>
+    <message>
+        <source>%1 (no se usa en las composiciones)</source>
+        <translation>%1 (not used in composites)</translation>
+    </message>
 </context>
 <context>
     <name>OpenedScene</name>
@@ -1095,6 +1127,37 @@ Options:
     <message>
         <source>borde r.</source>
         <translation>red edge</translation>
+    </message>
+</context>
+<context>
+    <name>StackedBands</name>
+    <message>
+        <source>TM/ETM+ 1–5 y 7</source>
+        <translation>TM/ETM+ 1–5 and 7</translation>
+    </message>
+    <message>
+        <source>OLI 2–7</source>
+        <translation>OLI 2–7</translation>
+    </message>
+    <message>
+        <source>OLI 1–7</source>
+        <translation>OLI 1–7</translation>
+    </message>
+    <message>
+        <source>TM/ETM+ 1–7, con la banda térmica</source>
+        <translation>TM/ETM+ 1–7, with the thermal band</translation>
+    </message>
+    <message>
+        <source>Sentinel-2 2–8, 8A, 11 y 12</source>
+        <translation>Sentinel-2 2–8, 8A, 11 and 12</translation>
+    </message>
+    <message>
+        <source>Sentinel-2 1–8, 8A, 9, 11 y 12</source>
+        <translation>Sentinel-2 1–8, 8A, 9, 11 and 12</translation>
+    </message>
+    <message>
+        <source>Sentinel-2 1–8, 8A y 9–12</source>
+        <translation>Sentinel-2 1–8, 8A and 9–12</translation>
     </message>
 </context>
 </TS>

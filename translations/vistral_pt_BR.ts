@@ -626,6 +626,38 @@ Opções:
         <source>Número de la banda del infrarrojo de onda corta (SWIR) en el rótulo</source>
         <translation>Número da banda do infravermelho de onda curta (SWIR) no rótulo</translation>
     </message>
+    <message>
+        <source>Orden de las bandas:</source>
+        <translation>Ordem das bandas:</translation>
+    </message>
+    <message>
+        <source>Ningún sensor tiene ese número de bandas: elija en cada fila la banda del archivo y su número en el rótulo.</source>
+        <translation>Nenhum sensor tem esse número de bandas: escolha em cada linha a banda do arquivo e seu número no rótulo.</translation>
+    </message>
+    <message>
+        <source>Bandas del archivo</source>
+        <translation>Bandas do arquivo</translation>
+    </message>
+    <message>
+        <source>Banda supuesta</source>
+        <translation>Banda suposta</translation>
+    </message>
+    <message>
+        <source>%1 bandas en el archivo %2</source>
+        <translation>%1 bandas no arquivo %2</translation>
+    </message>
+    <message>
+        <source>Supuesto: %1</source>
+        <translation>Suposta: %1</translation>
+    </message>
+    <message>
+        <source>Ninguno: una banda del archivo en cada fila</source>
+        <translation>Nenhuma: uma banda do arquivo em cada linha</translation>
+    </message>
+    <message>
+        <source>%1 (no se usa en las composiciones)</source>
+        <translation>%1 (não é usada nas composições)</translation>
+    </message>
 </context>
 <context>
     <name>OpenedScene</name>
@@ -1095,6 +1127,37 @@ Opções:
     <message>
         <source>borde r.</source>
         <translation>borda v.</translation>
+    </message>
+</context>
+<context>
+    <name>StackedBands</name>
+    <message>
+        <source>TM/ETM+ 1–5 y 7</source>
+        <translation>TM/ETM+ 1–5 e 7</translation>
+    </message>
+    <message>
+        <source>OLI 2–7</source>
+        <translation>OLI 2–7</translation>
+    </message>
+    <message>
+        <source>OLI 1–7</source>
+        <translation>OLI 1–7</translation>
+    </message>
+    <message>
+        <source>TM/ETM+ 1–7, con la banda térmica</source>
+        <translation>TM/ETM+ 1–7, com a banda termal</translation>
+    </message>
+    <message>
+        <source>Sentinel-2 2–8, 8A, 11 y 12</source>
+        <translation>Sentinel-2 2–8, 8A, 11 e 12</translation>
+    </message>
+    <message>
+        <source>Sentinel-2 1–8, 8A, 9, 11 y 12</source>
+        <translation>Sentinel-2 1–8, 8A, 9, 11 e 12</translation>
+    </message>
+    <message>
+        <source>Sentinel-2 1–8, 8A y 9–12</source>
+        <translation>Sentinel-2 1–8, 8A e 9–12</translation>
     </message>
 </context>
 </TS>
