@@ -6,6 +6,7 @@
 #include "SceneFixtures.h"
 #include "compositionsupport.h"
 
+#include "areas/composition/BoxBands.h"
 #include "areas/composition/CompositionArea.h"
 #include "areas/composition/OpenSceneDialog.h"
 #include "areas/composition/SceneLoader.h"
@@ -330,6 +331,7 @@ void TestSceneStack::anOrderOpensEveryBandNumberedByIt()
     const QString stack = writeStack(QStringLiteral("export.tif"), bands);
     WindowFixture f;
     QSignalSpy ended(&f.window.sceneLoader(), &SceneLoader::loadEnded);
+    QSignalSpy othersEnded(&f.window.sceneLoader(), &SceneLoader::otherBandsEnded);
     f.window.openPaths({stack});
     auto *dialog = f.window.findChild<OpenSceneDialog *>();
     QVERIFY(dialog);
@@ -337,13 +339,17 @@ void TestSceneStack::anOrderOpensEveryBandNumberedByIt()
     chooseOrder(*dialog, order);
     QTest::mouseClick(part<QPushButton>(*dialog, "accept"), Qt::LeftButton);
     QVERIFY(waitForLoad(ended));
+    // The lesson's bands first, the others as they are read.
+    QVERIFY(othersEnded.size() == 1 || othersEnded.wait(20000));
     QVERIFY(!shownMessage());
 
     const Scene &scene = *f.window.composition().scene();
     QCOMPARE(scene.name, QStringLiteral("export.tif"));
     QStringList numbers;
+    const BoxBands &boxes = f.window.composition().boxes();
+    for (int index : boxes.inBandOrder())
+        numbers << boxes.offered()[std::size_t(index)].number;
     for (const SceneBand &band : scene.bands) {
-        numbers << band.number;
         QCOMPARE(band.path, stack);
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x)
@@ -451,13 +457,14 @@ void TestSceneStack::theTeachersRowsWinOverAnOrder()
     QCOMPARE(request.sensor, Sensor::Unknown);
 }
 
-// A stacked file the load refuses (one of its bands holds nothing but the fill): the message
-// over the dialog, which stays with its order and rows as they were.
+// A stacked file the load refuses (a lesson band, OLI 4 as the third of the file, holds
+// nothing but the fill): the message over the dialog, which stays with its order and rows as
+// they were.
 void TestSceneStack::aRefusedStackLeavesTheDialogAsItWas()
 {
     const QString stack = m_dir->filePath(QStringLiteral("export6.tif"));
     QVERIFY(fixtures::writeStackedTiff(stack, 6, kWidth, kHeight, [](int x, int y, int sample) {
-        return sample == 1 ? 0 : stackValue(x, y, sample);
+        return sample == 2 ? 0 : stackValue(x, y, sample);
     }));
     WindowFixture f;
     QSignalSpy ended(&f.window.sceneLoader(), &SceneLoader::loadEnded);
