@@ -80,7 +80,7 @@ int main(int argc, char **argv)
     }
     const double again = stage("stretch");
 
-    SceneDrawing drawing = drawScene(load.scene->images(), window.composition().drawingTargets());
+    SceneDrawing drawing = drawScene(*load.scene, window.composition().drawingTargets());
     stage("scaling");
 
     // The loader's last step, done here on the window's thread as the loader does it.

@@ -544,7 +544,7 @@ void TestSceneView::anOpenedSceneComesReadyToDraw()
         DrawingTargets other = area.drawingTargets();
         other.ratio += 0.5;
         area.showScene(nullptr);
-        area.showScene(scene, drawScene(scene->images(), other));
+        area.showScene(scene, drawScene(*scene, other));
     }
     auto *composite = f.get<PictureBox>("Img543");
     QCOMPARE(composite->isPrepared(), madeForTheseBoxes);

@@ -365,14 +365,20 @@ void CompositionArea::compositeShownOrHidden(std::size_t index, bool shown)
             const bool lesson = m_scene && m_boxes.isLesson();
             const bool made = lesson && m_drawing.compositeCode == kCompositeCodes[index] &&
                               !m_drawing.composite.isNull();
-            const bool scaled = lesson && !m_drawing.inCompositeBox[0].isNull();
+            const std::array<BandDrawing, 3> drawn = heldDrawings();
+            const bool scaled = std::none_of(drawn.begin(), drawn.end(), [](const BandDrawing &d) {
+                return d.inCompositeBox.isNull();
+            });
             composite->setPicture(
                 made ? m_drawing.composite
                      : assignedComposite(boxImages(), assignment,
                                          std::exchange(m_compositeMemory, {})),
                 // The embedded scene's pictures fill their boxes, as its prepared ones do.
                 m_scene != nullptr,
-                scaled ? assignedComposite(m_drawing.inCompositeBox, assignment) : QImage());
+                scaled ? assignedComposite({drawn[0].inCompositeBox, drawn[1].inCompositeBox,
+                                            drawn[2].inCompositeBox},
+                                           assignment)
+                       : QImage());
             m_drawing.composite = QImage(); // the box holds it now
         } else if (!shown && composite->isDecoded()) {
             m_compositeMemory = composite->picture();
@@ -426,7 +432,7 @@ void CompositionArea::setBandsComing(const QStringList &numbers)
     m_boxes.setComing(numbers);
 }
 
-void CompositionArea::addSceneBand(const SceneBand &band)
+void CompositionArea::addSceneBand(const SceneBand &band, BandDrawing drawing)
 {
     if (!m_scene)
         return;
@@ -434,6 +440,8 @@ void CompositionArea::addSceneBand(const SceneBand &band)
     // so that what the boxes, the probe and a large view hold by index stays.
     auto grown = std::make_shared<Scene>(*m_scene);
     grown->bands.push_back(band);
+    m_drawing.bands.resize(m_scene->bands.size());
+    m_drawing.bands.push_back(std::move(drawing));
     m_scene = std::move(grown);
     m_boxes.addOffered({band.number, band.role});
 }
@@ -471,15 +479,12 @@ std::array<QImage, 3> CompositionArea::boxImages()
     return images;
 }
 
-std::array<QImage, 3> CompositionArea::scaledForBoxes(const std::array<QImage, 3> &byRole) const
+std::array<BandDrawing, 3> CompositionArea::heldDrawings() const
 {
-    std::array<QImage, 3> scaled;
-    for (int box = 0; box < 3; ++box) {
-        const BandRole role = m_boxes.offered()[std::size_t(m_boxes.held(box))].role;
-        if (role != BandRole::None)
-            scaled[std::size_t(box)] = byRole[std::size_t(role)];
-    }
-    return scaled;
+    std::array<BandDrawing, 3> held;
+    for (int box = 0; box < 3; ++box)
+        held[std::size_t(box)] = m_drawing.band(std::size_t(m_boxes.held(box)));
+    return held;
 }
 
 void CompositionArea::showBoxBands()
@@ -507,14 +512,13 @@ void CompositionArea::showBoxBands()
 
 void CompositionArea::showBandPictures(const std::array<QString, 3> &captions)
 {
-    const std::array<QImage, 3> scaled =
-        m_scene ? scaledForBoxes(m_drawing.inBandBox) : std::array<QImage, 3>{};
+    const std::array<BandDrawing, 3> drawn = heldDrawings();
     for (int box = 0; box < 3; ++box) {
         PictureBox *picture = m_bands[std::size_t(box)];
         const QString &number = m_boxes.number(box);
         if (m_scene) {
             picture->setPicture(m_scene->bands[std::size_t(m_boxes.held(box))].image, true,
-                                scaled[std::size_t(box)]);
+                                drawn[std::size_t(box)].inBandBox);
             picture->setAccessibleDescription(sceneBandDescription(number, m_scene->name));
         } else if (m_boxes.isLesson()) {
             const PictureTexts &texts = m_embeddedTexts[std::size_t(box)];

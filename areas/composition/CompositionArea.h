@@ -68,7 +68,7 @@ public:
     // A band of the scene on screen read after the lesson's: offered to the
     // boxes from now on; what they hold and show stays. A band that will not
     // come after all is only no longer awaited.
-    void addSceneBand(const SceneBand &band);
+    void addSceneBand(const SceneBand &band, BandDrawing drawing = {});
     void dropComingBand(const QString &number);
     // What an opened scene is drawn into, for drawScene().
     DrawingTargets drawingTargets() const;
@@ -145,7 +145,8 @@ private:
     std::array<QImage, 3> boxImages();
     // The scaled copies the loading thread made, where the boxes hold the bands
     // they were made for.
-    std::array<QImage, 3> scaledForBoxes(const std::array<QImage, 3> &byRole) const;
+    // The drawing of the band each box holds, as the loading thread made it.
+    std::array<BandDrawing, 3> heldDrawings() const;
     void endComposite();
     // The key of composite i (in the order of kCompositeCodes) of the boxes' bands.
     CompositeKey keyOf(std::size_t composite) const;

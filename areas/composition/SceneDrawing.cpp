@@ -3,6 +3,7 @@
 #include "controls/PictureBox.h"
 #include "controls/PictureGeometry.h"
 #include "scene/Composite.h"
+#include "scene/Scene.h"
 
 #include <utility>
 
@@ -13,23 +14,26 @@ QImage assignedComposite(const std::array<QImage, 3> &bands, const Assignment &a
                          bands[assignment.blueBand], std::move(memory));
 }
 
-SceneDrawing drawScene(const std::array<QImage, 3> &bands, const DrawingTargets &targets)
+BandDrawing drawBand(const QImage &band, const DrawingTargets &targets)
 {
-    SceneDrawing drawing;
-    for (std::size_t role = 0; role < bands.size(); ++role) {
-        const QImage &band = bands[role];
-        drawing.inBandBox[role] = PictureBox::scaledForDrawing(
-            band, drawnDeviceSize(targets.bandBox, targets.ratio, band.size(), true));
-        drawing.inCompositeBox[role] =
+    return {PictureBox::scaledForDrawing(
+                band, drawnDeviceSize(targets.bandBox, targets.ratio, band.size(), true)),
             PictureBox::scaledForDrawing(
                 band, drawnDeviceSize(targets.compositeBox, targets.ratio, band.size(), true))
-                .convertToFormat(QImage::Format_Grayscale8);
-    }
+                .convertToFormat(QImage::Format_Grayscale8)};
+}
+
+SceneDrawing drawScene(const Scene &scene, const DrawingTargets &targets)
+{
+    SceneDrawing drawing;
+    for (const SceneBand &band : scene.bands)
+        drawing.bands.push_back(drawBand(band.image, targets));
+    const std::array<QImage, 3> byRole = scene.images();
     if (targets.compositeCode) {
         drawing.compositeCode = targets.compositeCode;
-        drawing.composite = assignedComposite(bands, assignmentOfCode(targets.compositeCode));
+        drawing.composite = assignedComposite(byRole, assignmentOfCode(targets.compositeCode));
     } else {
-        drawing.compositeMemory = QImage(bands[0].size(), QImage::Format_RGB32);
+        drawing.compositeMemory = QImage(scene.size(), QImage::Format_RGB32);
         drawing.compositeMemory.fill(0);
     }
     return drawing;

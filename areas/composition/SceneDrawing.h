@@ -4,6 +4,9 @@
 
 #include <QImage>
 #include <array>
+#include <vector>
+
+struct Scene;
 
 // The composite of an assignment, from the bands' pictures by role.
 QImage assignedComposite(const std::array<QImage, 3> &bands, const Assignment &assignment,
@@ -16,20 +19,31 @@ struct DrawingTargets {
     qreal ratio = 1;             // device pixels per logical pixel
     int compositeCode = 0;       // the composite on screen; 0 for none
 };
+// A band's picture scaled for a band box and, 8-bit grey, for a composite
+// box: a composite's drawing is merged from the latter; smooth scaling treats
+// each colour alone, so that is the composite scaled.
+struct BandDrawing {
+    QImage inBandBox, inCompositeBox;
+};
+BandDrawing drawBand(const QImage &band, const DrawingTargets &targets);
+
 // An opened scene's pictures made ready for drawing, on the loading thread,
-// so that showing the scene costs the window almost nothing: the bands scaled
-// for their boxes and for a composite box, and the composite on screen. A
-// composite's drawing is merged from the bands scaled for a composite box;
-// smooth scaling treats each colour alone, so that is the composite scaled.
+// so that showing the scene or choosing its bands costs the window almost
+// nothing: each band scaled for the boxes, and the composite on screen.
 struct SceneDrawing {
-    std::array<QImage, 3> inBandBox;      // by role; null if not made
-    std::array<QImage, 3> inCompositeBox; // by role, 8-bit grey; null if not made
+    std::vector<BandDrawing> bands; // by the scene's band; one may be missing at the end
     int compositeCode = 0;
-    QImage composite; // of compositeCode, at the scene's size
+    QImage composite; // of compositeCode, from the roles' bands, at the scene's size
     // With no composite on screen, a composite's memory written once here:
     // the first writing of fresh memory costs a page fault per page, about
     // 40 to 100 ms for a working-size composite, which the first one chosen
     // would otherwise pay on the window's thread.
     QImage compositeMemory;
+
+    // A band's drawing; null pictures where none was made.
+    BandDrawing band(std::size_t index) const
+    {
+        return index < bands.size() ? bands[index] : BandDrawing{};
+    }
 };
-SceneDrawing drawScene(const std::array<QImage, 3> &bands, const DrawingTargets &targets);
+SceneDrawing drawScene(const Scene &scene, const DrawingTargets &targets);

@@ -88,13 +88,20 @@ void SceneLoader::load(const SceneRequest &request, QWidget *over)
                           targets = m_area.drawingTargets()](std::shared_ptr<const Scene> scene) {
         if (job.cancel)
             return;
-        SceneDrawing drawing = drawScene(scene->images(), targets);
+        SceneDrawing drawing = drawScene(*scene, targets);
         post([this, id, scene = std::move(scene), drawing = std::move(drawing)]() mutable {
             lessonRead(id, std::move(scene), std::move(drawing));
         });
     };
-    growing.bandRead = [this, id, post](const SceneBand &band) {
-        post([this, id, band] { otherBandRead(id, band); });
+    growing.bandRead = [this, id, post, &job,
+                        targets = m_area.drawingTargets()](const SceneBand &band) {
+        if (job.cancel)
+            return;
+        // Scaled here, so that a box given this band later draws it at once.
+        BandDrawing drawing = drawBand(band.image, targets);
+        post([this, id, band, drawing = std::move(drawing)]() mutable {
+            otherBandRead(id, band, std::move(drawing));
+        });
     };
     growing.bandDropped = [this, id, post](const SceneError &error) {
         post([this, id, error] {
@@ -173,10 +180,10 @@ void SceneLoader::lessonRead(quint64 id, std::shared_ptr<const Scene> scene, Sce
     emit loadEnded(true);
 }
 
-void SceneLoader::otherBandRead(quint64 id, const SceneBand &band)
+void SceneLoader::otherBandRead(quint64 id, const SceneBand &band, BandDrawing drawing)
 {
     if (id == m_growing)
-        m_area.addSceneBand(band);
+        m_area.addSceneBand(band, std::move(drawing));
 }
 
 void SceneLoader::progressed(quint64 id, int percent)

@@ -71,7 +71,7 @@ private:
     struct Job;
     void progressed(quint64 id, int percent);
     void lessonRead(quint64 id, std::shared_ptr<const Scene> scene, SceneDrawing drawing);
-    void otherBandRead(quint64 id, const SceneBand &band);
+    void otherBandRead(quint64 id, const SceneBand &band, BandDrawing drawing);
     void threadEnded(quint64 id);
     void stopGrowing();
 
