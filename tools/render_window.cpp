@@ -38,7 +38,8 @@ int main(int argc, char *argv[])
     installProgramLanguage(app); // the locale picks the language, as for the program
     if (argc < 2) {
         err << "usage: vistral-render OUT.png [BUTTON | SCROLLBAR=VALUE | open=PATH | "
-               "dialog[=FOLDER] | large=PICTURE | menu]...\n";
+               "dialog[=FOLDER] | large=PICTURE | menu | recipe=ID | box=BOX:BAND | areamenu | "
+               "recipes]...\n";
         return 2;
     }
     ColoresRgb window;
