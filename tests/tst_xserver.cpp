@@ -9,6 +9,7 @@
 // is none, or where a client it needs is missing.
 #include "compositionsupport.h"
 
+#include "areas/composition/CompositionArea.h"
 #include "areas/composition/LargeView.h"
 #include "areas/composition/SceneMenu.h"
 #include "controls/CaptionLabel.h"
@@ -19,6 +20,7 @@
 #include "controls/PictureBox.h"
 #include "controls/PointerTip.h"
 #include "controls/ZoomView.h"
+#include "scene/BandRecipes.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -241,6 +243,8 @@ private slots:
     void screenReaderReadsTheProbe();
     void compositionMenuThroughTheServer_data();
     void compositionMenuThroughTheServer();
+    void recipeAndBandFromTheKeyboard();
+    void screenReaderHearsTheKey();
     void tipStaysOffBehindTheSaveDialog_data();
     void tipStaysOffBehindTheSaveDialog();
     void blueBoxTextIsLight();
@@ -710,6 +714,53 @@ void TestXServer::compositionMenuThroughTheServer()
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QTRY_VERIFY(!onTheServer(window, &overrideRedirect));
     QVERIFY(f.window.isVisible());
+}
+
+// The new entries reached with the keyboard alone, as the server delivers the keys: a recipe
+// from its submenu, then a band into a box from that box's submenu.
+void TestXServer::recipeAndBandFromTheKeyboard()
+{
+    XWindowFixture f;
+    f.clickAt(f.get("Opt_Bot_3"), f.get("Opt_Bot_3")->rect().center());
+    QTRY_VERIFY(f.get("OptBaRoj_0")->isEnabled());
+    f.get("OptBaRoj_0")->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), f.get("OptBaRoj_0"));
+    // Down to the entry, then into its submenu.
+    const auto reach = [&](const QString &entry) {
+        QMenu *menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+        for (int step = 0; step < 20; ++step) {
+            if (menu->activeAction() && menu->activeAction()->text().startsWith(entry))
+                return;
+            f.keys({"Down"});
+            QTest::qWait(60);
+        }
+        QFAIL(qPrintable("no entry " + entry));
+    };
+
+    f.keys({"Menu"});
+    reach("Combinaciones de bandas");
+    f.keys({"Right"});
+    QTRY_VERIFY(QApplication::activePopupWidget() &&
+                QApplication::activePopupWidget()->parentWidget() != &f.window);
+    reach("Infrarrojo color (4-3-2)");
+    f.keys({"Return"});
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTRY_COMPARE(f.window.composition().shownBands(), (BandTriple{"4", "3", "2"}));
+    QVERIFY(f.window.composition().keyShown());
+
+    f.get("BotNewSim")->setFocus(Qt::TabFocusReason); // the guns are taken now
+    QTRY_COMPARE(QApplication::focusWidget(), f.get("BotNewSim"));
+    f.keys({"shift+F10"});
+    reach("Recuadro 1: Banda 2 (verde)");
+    f.keys({"Right"});
+    QTRY_VERIFY(QApplication::activePopupWidget() &&
+                QApplication::activePopupWidget()->parentWidget() != &f.window);
+    reach("Banda 7");
+    f.keys({"Return"});
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTRY_COMPARE(f.window.composition().boxes().number(0), QStringLiteral("7"));
+    QVERIFY(f.window.composition().shownComposite().isNull()); // a new band ends the composite
 }
 
 void TestXServer::tipStaysOffBehindTheSaveDialog_data()
@@ -1291,6 +1342,46 @@ for app in pyatspi.Registry.getDesktop(0):
         }
     }
     QVERIFY2(named, qPrintable(found.join('\n') + reader.errors));
+}
+
+// Over the accessibility bus, the composite a recipe shows describes its key, drawn or not.
+void TestXServer::screenReaderHearsTheKey()
+{
+    XWindowFixture f;
+    if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000))
+        QSKIP("no accessibility bus here: the key's description is not checked");
+    f.clickAt(f.get("Opt_Bot_3"), f.get("Opt_Bot_3")->rect().center());
+    QTRY_VERIFY(f.get("OptBaRoj_0")->isEnabled());
+    QVERIFY(f.window.sceneMenu().chooseRecipe(*bandRecipesFor(Sensor::EtmPlus).at(1)));
+    QTRY_COMPARE(f.window.composition().shownBands(), (BandTriple{"4", "3", "2"}));
+    // Prints the description of every object of this process that has one, a line each.
+    const QString script = QStringLiteral(R"(
+import sys, pyatspi
+def walk(node, depth=0):
+    if node is None or depth > 30:
+        return
+    if node.description:
+        print(node.description)
+    for child in node:
+        walk(child, depth + 1)
+for app in pyatspi.Registry.getDesktop(0):
+    if app is not None and app.get_process_id() == int(sys.argv[1]):
+        walk(app)
+)");
+    const QString key = QStringLiteral("Clave de colores de Infrarrojo color (4-3-2): vegetación: "
+                                       "rojo · ciudad: cian · agua: negro.");
+    for (bool drawn : {true, false}) {
+        f.window.sceneMenu().keyAction()->setChecked(drawn);
+        QCOMPARE(f.window.composition().keyShown(), drawn);
+        const ReaderRun reader = askOverAccessibilityBus(script);
+        if (!reader.skipped.isEmpty())
+            QSKIP(qPrintable(reader.skipped + QStringLiteral(": the key is not checked")));
+        QVERIFY2(reader.finished, "the reader did not finish");
+        QVERIFY2(reader.output.contains(QStringLiteral("Banda 4 en rojo, banda 3 en verde, banda 2 "
+                                                       "en azul.")) &&
+                     reader.output.contains(key),
+                 qPrintable(reader.output + reader.errors));
+    }
 }
 
 int main(int argc, char *argv[])
