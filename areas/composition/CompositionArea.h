@@ -17,6 +17,7 @@
 #include <vector>
 
 class CaptionLabel;
+class EmbeddedValues;
 class HandlerHost;
 class OptionButton;
 class PictureBox;
@@ -115,6 +116,9 @@ public:
     // is drawn on screen.
     QImage shownCompositeAsDrawn() const;
 
+    // The embedded scene's own values, which its probe gives.
+    const EmbeddedValues &embeddedValues() const { return *m_embeddedValues; }
+
 private:
     template <typename Fn> void forEachGunButton(Fn fn) const;
     // One flag per gun and band, read from the gun buttons.
@@ -148,6 +152,7 @@ private:
     std::array<PictureBox *, 3> m_bands;
     std::array<PictureBox *, 6> m_composites; // in the order of kCompositeCodes
     std::unique_ptr<PixelProbe> m_probe;
+    std::shared_ptr<EmbeddedValues> m_embeddedValues;
     qint16 Comp = 0;
 
     // The embedded scene's texts, to bring them back.
