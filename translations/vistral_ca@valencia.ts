@@ -798,6 +798,15 @@ Opcions:
         <source>Mostrar la clave de colores</source>
         <translation>Mostra la clau de colors</translation>
     </message>
+    <message>
+        <source>escena</source>
+        <comment>the start of a file name, where the scene&apos;s name leaves none</comment>
+        <translation>escena</translation>
+    </message>
+    <message>
+        <source>%1-composicion-%2-%3.png</source>
+        <translation>%1-composicio-%2-%3.png</translation>
+    </message>
 </context>
 <context>
     <name>SceneReaders</name>

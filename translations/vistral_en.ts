@@ -798,6 +798,15 @@ Options:
         <source>Mostrar la clave de colores</source>
         <translation>Show the colour key</translation>
     </message>
+    <message>
+        <source>escena</source>
+        <comment>the start of a file name, where the scene&apos;s name leaves none</comment>
+        <translation>scene</translation>
+    </message>
+    <message>
+        <source>%1-composicion-%2-%3.png</source>
+        <translation>%1-composite-%2-%3.png</translation>
+    </message>
 </context>
 <context>
     <name>SceneReaders</name>

@@ -798,6 +798,15 @@ Opções:
         <source>Mostrar la clave de colores</source>
         <translation>Mostrar a legenda de cores</translation>
     </message>
+    <message>
+        <source>escena</source>
+        <comment>the start of a file name, where the scene&apos;s name leaves none</comment>
+        <translation>cena</translation>
+    </message>
+    <message>
+        <source>%1-composicion-%2-%3.png</source>
+        <translation>%1-composicao-%2-%3.png</translation>
+    </message>
 </context>
 <context>
     <name>SceneReaders</name>

@@ -326,6 +326,39 @@ CompositeKey CompositionArea::shownKey() const
     return {};
 }
 
+const BandRecipe *CompositionArea::shownRecipe() const
+{
+    return bandRecipeMatching(m_boxes.sensor(), shownBands());
+}
+
+QList<std::pair<QString, QString>> CompositionArea::shownCompositeFields() const
+{
+    const BandTriple bands = shownBands();
+    if (bands.isEmpty())
+        return {};
+    const QString scene = m_scene ? m_scene->name : QStringLiteral("Olinda");
+    QString description;
+    for (const PictureBox *composite : m_composites)
+        if (!composite->isHidden())
+            description = composite->accessibleDescription();
+    QList<std::pair<QString, QString>> fields{
+        {QStringLiteral("Title"), LargeView::title(m_scene ? m_scene->name : QString(),
+                                                   LargeView::compositeName(shownBandsLabel()))},
+        {QStringLiteral("Description"), description},
+        {QStringLiteral("Source"), sensorName(m_boxes.sensor())},
+        {QStringLiteral("Software"), QStringLiteral("Vistral")},
+        {QStringLiteral("Scene"), scene},
+        {QStringLiteral("Red"), bands.red},
+        {QStringLiteral("Green"), bands.green},
+        {QStringLiteral("Blue"), bands.blue},
+    };
+    if (const BandRecipe *recipe = shownRecipe())
+        fields.append({QStringLiteral("Recipe"), recipe->name()});
+    // A sensor the names did not tell has no name to give.
+    fields.removeIf([](const auto &field) { return field.second.isEmpty(); });
+    return fields;
+}
+
 QImage CompositionArea::shownCompositeAsDrawn() const
 {
     const QImage composite = shownComposite();

@@ -8,12 +8,14 @@
 #include "areas/Area.h"
 
 #include <QImage>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QtGlobal>
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CaptionLabel;
@@ -112,6 +114,14 @@ public:
     // The key of the composite on screen; empty when none is shown or no
     // recipe names it.
     CompositeKey shownKey() const;
+    // The recipe that names the composite on screen, if any.
+    const BandRecipe *shownRecipe() const;
+    // What a saved picture of the composite on screen says of itself, as a
+    // PNG's text fields: "Title", "Description", "Source" (the sensor) and
+    // "Software", PNG's own keywords, then "Scene", the bands on "Red",
+    // "Green" and "Blue", and "Recipe" where one names the composite. None
+    // when no composite is shown.
+    QList<std::pair<QString, QString>> shownCompositeFields() const;
     // The composite on screen as saved and copied: with its key where the key
     // is drawn on screen.
     QImage shownCompositeAsDrawn() const;
