@@ -20,6 +20,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -169,8 +170,12 @@ QString saveFromTheMenu(WindowFixture &f, const QString &path)
         if (!dialog)
             return;
         answer.stop();
-        offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
-        dialog->selectFile(path);
+        // The name the teacher sees, then a path typed over it.
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!name)
+            return;
+        offered = name->text();
+        name->setText(path);
         QMetaObject::invokeMethod(dialog, "accept"); // as its button does
     });
     answer.start(10);
