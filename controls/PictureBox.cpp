@@ -1,14 +1,13 @@
 #include "PictureBox.h"
 
+#include "IdleTurns.h"
 #include "PictureGeometry.h"
 
 #include <QEvent>
-#include <QList>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
 #include <QPointer>
-#include <QTimer>
 #include <utility>
 
 namespace
@@ -34,76 +33,6 @@ void drawMark(QPainter &painter, QPointF centre)
     }
 }
 
-// Decodes and scales the pictures of one window's boxes in idle time, one a turn of the
-// event loop, from a quarter of a second after the window's first frame: a student's
-// click waits at most for one picture, and the window shows as soon as before.
-class IdleDecoder : public QObject
-{
-    static constexpr int kFirstFrameMs = 250;
-
-public:
-    explicit IdleDecoder(QWidget *window) : QObject(window)
-    {
-        if (window->isVisible())
-            m_started = true; // its first frame is drawn, or will be before any turn runs
-        else
-            window->installEventFilter(this);
-    }
-
-    // The one of `window`, made on the first call.
-    static IdleDecoder *of(QWidget *window)
-    {
-        for (QObject *child : window->children()) {
-            if (auto *decoder = dynamic_cast<IdleDecoder *>(child))
-                return decoder;
-        }
-        return new IdleDecoder(window);
-    }
-
-    void add(PictureBox *box)
-    {
-        m_waiting.removeAll(nullptr); // boxes gone since
-        m_waiting.append(box);
-        if (m_started && m_waiting.size() == 1)
-            nextTurn();
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && !m_started) {
-            watched->removeEventFilter(this);
-            // The frame is handed to the windowing system when this paint is done; the
-            // wait lets the system put it on screen with the processor to itself.
-            QTimer::singleShot(kFirstFrameMs, this, [this] {
-                m_started = true;
-                if (!m_waiting.isEmpty())
-                    nextTurn();
-            });
-        }
-        return false;
-    }
-
-private:
-    void nextTurn() { QTimer::singleShot(0, this, &IdleDecoder::decodeOne); }
-
-    void decodeOne()
-    {
-        while (!m_waiting.isEmpty()) {
-            const QPointer<PictureBox> box = m_waiting.takeFirst();
-            if (box && !box->isPrepared()) {
-                box->prepareForDisplay();
-                break;
-            }
-        }
-        if (!m_waiting.isEmpty())
-            nextTurn();
-    }
-
-    QList<QPointer<PictureBox>> m_waiting;
-    bool m_started = false;
-};
-
 } // namespace
 
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
@@ -119,7 +48,12 @@ void PictureBox::setSource(const QString &resourcePath)
     m_keepProportions = false;
     update();
     if (!m_source.isEmpty())
-        IdleDecoder::of(window())->add(this);
+        IdleTurns::of(window())->add([box = QPointer<PictureBox>(this)] {
+            if (!box || box->isPrepared())
+                return false;
+            box->prepareForDisplay();
+            return true;
+        });
 }
 
 void PictureBox::setPicture(const QImage &picture, bool keepProportions, const QImage &scaled)

@@ -3,6 +3,7 @@
 #include "compositionsupport.h"
 
 #include "areas/composition/CompositionArea.h"
+#include "areas/composition/EmbeddedValues.h"
 #include "controls/OptionButton.h"
 #include "controls/PictureBox.h"
 
@@ -263,15 +264,24 @@ void TestComposition::compositesShowTheirBands()
 namespace
 {
 
-// Counts the decoded pictures when the window's first paint begins.
+// The embedded scene's bands whose values are decoded.
+int decodedValues(const ColoresRgb &window)
+{
+    const EmbeddedValues &values = window.composition().embeddedValues();
+    return int(std::count_if(kEmbeddedBandNumbers.begin(), kEmbeddedBandNumbers.end(),
+                             [&](const char *band) { return values.isDecoded(band); }));
+}
+
+// Counts the decoded pictures and bands' values when the window's first paint begins.
 class FirstPaintWatch : public QObject
 {
 public:
-    explicit FirstPaintWatch(QWidget *window) : m_window(window)
+    explicit FirstPaintWatch(ColoresRgb *window) : m_window(window)
     {
         window->installEventFilter(this);
     }
     int decodedAtFirstPaint = -1;
+    int valuesAtFirstPaint = -1;
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
@@ -280,18 +290,20 @@ protected:
             const auto boxes = m_window->findChildren<PictureBox *>();
             decodedAtFirstPaint = int(std::count_if(boxes.begin(), boxes.end(),
                                                     [](auto *box) { return box->isDecoded(); }));
+            valuesAtFirstPaint = decodedValues(*m_window);
         }
         return false;
     }
 
 private:
-    QWidget *m_window;
+    ColoresRgb *m_window;
 };
 
 } // namespace
 
-// The window's first frame waits for no decoder; soon after it, all nine pictures are decoded
-// although none is shown, so that entering the area or showing a composite decodes nothing.
+// The window's first frame waits for no decoder; soon after it, all nine pictures and the six
+// bands' values are decoded although none is shown or probed, so that entering the area,
+// showing a composite or pointing at it decodes nothing.
 void TestComposition::picturesDecodedAfterTheFirstFrame()
 {
     ColoresRgb window;
@@ -302,8 +314,10 @@ void TestComposition::picturesDecodedAfterTheFirstFrame()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY(watch.decodedAtFirstPaint >= 0);
     QCOMPARE(watch.decodedAtFirstPaint, 0);
+    QCOMPARE(watch.valuesAtFirstPaint, 0);
     QTRY_VERIFY(
         std::all_of(boxes.begin(), boxes.end(), [](auto *box) { return box->isDecoded(); }));
+    QTRY_COMPARE(decodedValues(window), int(kEmbeddedBandNumbers.size()));
     for (PictureBox *box : boxes) {
         QVERIFY2(!box->isVisible(), qPrintable(box->objectName()));
         QCOMPARE(box->picture().size(), QSize(261, 263));

@@ -499,8 +499,10 @@ void TestLargeView::probeFollowsTheKeyboardsZoomAndPan()
     QTest::keyClick(zoom, Qt::Key(key));
     const std::optional<QPoint> pixel = zoom->pixelAt(at);
     QVERIFY(pixel);
+    // The band's value in the scene's file at that pixel.
     const QString expected =
-        QStringLiteral("Banda 4 (IRC): %1").arg(qRed(zoom->image().pixel(*pixel)));
+        QStringLiteral("Banda 4 (IRC): %1")
+            .arg(QImage(QStringLiteral(":/scene/values/band4.png")).pixelColor(*pixel).red());
     QVERIFY(expected != before); // the key brought other values under the pointer
     QCOMPARE(viewTipText(view), expected);
     QCOMPARE(f.get<PictureBox>("Image3")->mark(), pixel);

@@ -6,6 +6,8 @@
 #include "compositionsupport.h"
 
 #include "areas/composition/CompositeCode.h"
+#include "areas/composition/CompositionArea.h"
+#include "areas/composition/EmbeddedValues.h"
 #include "areas/composition/ProbeText.h"
 #include "areas/composition/SceneMenu.h"
 #include "controls/PictureBox.h"
@@ -27,6 +29,18 @@ namespace
 {
 
 const QStringList kBandCaptions{"Banda 3 (roja)", "Banda 4 (IRC)", "Banda 5 (SWIR)"};
+
+// The embedded scene's own values of a band, as the file holds them.
+QImage fileValues(const QString &number)
+{
+    return QImage(QStringLiteral(":/scene/values/band%1.png").arg(number));
+}
+
+// A band's value in the file at a scene pixel.
+int fileValue(const QString &number, QPoint scenePixel)
+{
+    return fileValues(number).pixelColor(scenePixel).red();
+}
 
 bool tipShown(WindowFixture &f)
 {
@@ -82,6 +96,20 @@ QRect differingRegion(const QImage &a, const QImage &b)
     return region;
 }
 
+// Puts a band in a box from the area's menu, as the teacher does.
+void putBandFromTheMenu(WindowFixture &f, int box, const QString &band)
+{
+    QWidget *frame = f.get("Frm_Simul");
+    QMenu *menu = f.window.sceneMenu().popUpMenu(frame->mapToGlobal(QPoint(200, 20)));
+    for (QAction *entry : menu->actions())
+        if (entry->menu() && entry->text().startsWith(QStringLiteral("Recuadro %1:").arg(box + 1)))
+            for (QAction *choice : entry->menu()->actions())
+                if (choice->text().startsWith(QStringLiteral("Banda %1:").arg(band)))
+                    choice->trigger(); // the menu owns its entries: before it closes
+    while (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
 struct PointRow {
     const char *name;
     QPoint boxPoint;
@@ -115,6 +143,9 @@ private slots:
     void compositeTooltipAndMarks();
     void bandTooltipAndMarks_data();
     void bandTooltipAndMarks();
+    void fileValuesOfTheBandInEachBox_data();
+    void fileValuesOfTheBandInEachBox();
+    void valuesDecodedAtFirstUse();
     void marksAreDrawnAndGoAway();
     void moveReadsOnlyDecodedPicture();
     void tipTakesTheDesktopsColoursAtEachShow();
@@ -190,6 +221,7 @@ void TestProbe::compositeTooltipAndMarks()
 
     pointAt(composite, boxPoint);
     QVERIFY(tipShown(f));
+    // Each gun's band with its value in the file; the triple is the colour drawn.
     const QColor pixel = composite->picture().pixelColor(*scene);
     const int value[3] = {pixel.red(), pixel.green(), pixel.blue()};
     const char *const gunNames[3] = {"Rojo", "Verde", "Azul"};
@@ -198,7 +230,7 @@ void TestProbe::compositeTooltipAndMarks()
     for (int gun = 0; gun < 3; ++gun)
         lines << QStringLiteral("%1: %2 = %3")
                      .arg(QLatin1String(gunNames[gun]), kBandCaptions[onGun[gun]])
-                     .arg(value[gun]);
+                     .arg(fileValue(QString::number(3 + onGun[gun]), *scene));
     lines << QStringLiteral("RGB = %1, %2, %3").arg(value[0]).arg(value[1]).arg(value[2]);
     lines << vegetationFor(code);
     QCOMPARE(tipText(f.window), lines.join(QLatin1Char('\n')));
@@ -266,12 +298,14 @@ void TestProbe::bandTooltipAndMarks()
     pointAt(band, boxPoint);
     QVERIFY(tipShown(f));
     const int bandIndex = picture.right(1).toInt() - 3;
+    QCOMPARE(tipText(f.window), QStringLiteral("%1: %2")
+                                    .arg(kBandCaptions[bandIndex])
+                                    .arg(fileValue(picture.right(1), *scene)));
+    // The scene pixel is the one drawn under the pointer.
     const QColor pixel = band->picture().pixelColor(*scene);
-    QCOMPARE(tipText(f.window),
-             QStringLiteral("%1: %2").arg(kBandCaptions[bandIndex]).arg(pixel.red()));
     const QColor drawn = drawnColour(band, boxPoint);
     QVERIFY2(std::abs(drawn.red() - pixel.red()) <= 48,
-             qPrintable(QStringLiteral("drawn %1, tooltip %2").arg(drawn.red()).arg(pixel.red())));
+             qPrintable(QStringLiteral("drawn %1, picture %2").arg(drawn.red()).arg(pixel.red())));
 
     // The other two bands and the shown composite mark it; hidden composites stay unmarked.
     for (const char *other : kBandPictures)
@@ -287,6 +321,77 @@ void TestProbe::bandTooltipAndMarks()
     for (const char *other : kBandPictures)
         QCOMPARE(f.get<PictureBox>(other)->mark(), std::optional<QPoint>());
     QVERIFY(!tipShown(f));
+}
+
+void TestProbe::fileValuesOfTheBandInEachBox_data()
+{
+    QTest::addColumn<QString>("band");
+    QTest::addColumn<int>("box");
+    QTest::newRow("band 1 in box 1") << "1" << 0;
+    QTest::newRow("band 2 in box 2") << "2" << 1;
+    QTest::newRow("band 3 in its box") << "3" << 0;
+    QTest::newRow("band 4 in its box") << "4" << 1;
+    QTest::newRow("band 5 in box 1") << "5" << 0;
+    QTest::newRow("band 7 in box 3") << "7" << 2;
+}
+
+// Whichever band a box holds, the probe gives that band's value in the file at the scene
+// pixel under the pointer: over its picture, and on the line of the gun that carries it.
+void TestProbe::fileValuesOfTheBandInEachBox()
+{
+    QFETCH(QString, band);
+    QFETCH(int, box);
+    WindowFixture f;
+    f.click("Opt_Bot_3");
+    const CompositionArea &area = f.window.composition();
+    if (area.boxes().number(box) != band)
+        putBandFromTheMenu(f, box, band);
+    QCOMPARE(area.boxes().number(box), band);
+    // The box on red, the other two on green and blue.
+    const int green = box == 0 ? 1 : 0, blue = box == 2 ? 1 : 2;
+    const int onGuns[3] = {box, green, blue};
+    for (int gun = 0; gun < 3; ++gun)
+        f.click(gunButton(gun, onGuns[gun]));
+    f.click("BotCompSim");
+    auto *picture = f.get<PictureBox>(kBandPictures[box]);
+    auto *composite =
+        f.get<PictureBox>(QStringLiteral("Img%1%2%3").arg(3 + box).arg(3 + green).arg(3 + blue));
+    QVERIFY(composite->isVisible());
+    QTRY_VERIFY(picture->isDecoded() && composite->isDecoded());
+    const QString caption = area.boxCaptions()[std::size_t(box)];
+
+    bool pictureDiffers = false; // the band picture's pixel is not the file's value
+    for (const QPoint at : {QPoint(0, 0), QPoint(40, 40), QPoint(16, 15), QPoint(75, 62)}) {
+        pointAt(picture, at);
+        const std::optional<QPoint> scene = composite->mark();
+        QVERIFY(scene);
+        const int value = fileValue(band, *scene);
+        QCOMPARE(tipText(f.window), QStringLiteral("%1: %2").arg(caption).arg(value));
+        pictureDiffers |= picture->picture().pixelColor(*scene).red() != value;
+    }
+    QVERIFY(pictureDiffers);
+    for (const QPoint at : {QPoint(124, 124), QPoint(48, 46), QPoint(229, 188)}) {
+        pointAt(composite, at);
+        const std::optional<QPoint> scene = picture->mark();
+        QVERIFY(scene);
+        const QString red = tipText(f.window).section(QLatin1Char('\n'), 0, 0);
+        QCOMPARE(red, QStringLiteral("Rojo: %1 = %2").arg(caption).arg(fileValue(band, *scene)));
+    }
+}
+
+// Asked before its idle turn, a band's values are decoded there and then, that band only.
+void TestProbe::valuesDecodedAtFirstUse()
+{
+    EmbeddedValues values;
+    QVERIFY(!values.isDecoded("7"));
+    const QImage file = fileValues("7");
+    QCOMPARE(file.size(), QSize(261, 263));
+    for (const QPoint at : {QPoint(0, 0), QPoint(130, 131), QPoint(260, 262)})
+        QCOMPARE(values.valueAt("7", at), std::optional<int>(file.pixelColor(at).red()));
+    QVERIFY(values.isDecoded("7"));
+    QVERIFY(!values.isDecoded("1"));
+    QCOMPARE(values.valueAt("7", QPoint(261, 0)), std::nullopt);
+    QCOMPARE(values.valueAt("6", QPoint(0, 0)), std::nullopt);
 }
 
 // A desktop that turns dark or light while the program runs: the next tip

@@ -19,11 +19,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 
 using namespace composing;
@@ -216,6 +221,53 @@ QString writeProduct(const QString &root, const QString &kind)
     return safe;
 }
 
+// An opened Landsat 8 scene of the lesson's three bands, 4, 5 and 6, in `dir`; its product.
+QString writeOliLessonBands(const QTemporaryDir &dir)
+{
+    const QString product = QStringLiteral("LC08_L1TP_195025_20130707_20170503_01_T1");
+    QStringList paths;
+    fixtures::TiffLayout layout;
+    layout.width = 40;
+    layout.height = 30;
+    layout.bits = 16;
+    layout.format = SAMPLEFORMAT_UINT;
+    for (int band : {4, 5, 6})
+        paths << dir.filePath(QStringLiteral("%1_B%2.TIF").arg(product).arg(band));
+    const bool written = fixtures::writeBands(paths, layout, [](int x, int y, int role) {
+        return 100 + 997 * role + 7 * x + 31 * y + (role == 2 ? (x * y) % 97 : 0);
+    });
+    return written ? product : QString();
+}
+
+// Saves the composite on screen as the teacher does: the entry of the area's menu clicked, and
+// the save dialog answered with `path`. Gives the file name the dialog offered.
+QString saveFromTheMenu(WindowFixture &f, const QString &path)
+{
+    QString offered;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        answer.stop();
+        // The name the teacher sees, then a path typed over it.
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!name)
+            return;
+        offered = name->text();
+        name->setText(path);
+        QMetaObject::invokeMethod(dialog, "accept"); // as its button does
+    });
+    answer.start(10);
+    QMenu *menu = areaMenu(f);
+    QAction *save = f.window.sceneMenu().saveAction();
+    const QPoint at = menu->actionGeometry(save).center();
+    QTest::mouseMove(menu, at);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, at); // returns once the dialog is answered
+    closeMenus();
+    return offered;
+}
+
 } // namespace
 
 class TestSceneBands : public QObject
@@ -239,6 +291,10 @@ private slots:
     void keyOverTheCompositeAndOnItsCopies();
     void recipesOnEveryBandOfAProduct_data();
     void recipesOnEveryBandOfAProduct();
+    void savedPictureNamesItsBandsAndRecipe_data();
+    void savedPictureNamesItsBandsAndRecipe();
+    void fileNamePartsAreSafe_data();
+    void fileNamePartsAreSafe();
 };
 
 void TestSceneBands::boxesSwapAndKeepThreeBands_data()
@@ -594,6 +650,134 @@ void TestSceneBands::keyOverTheCompositeAndOnItsCopies()
     assign(f, 354); // bands 2, 4, 3 on red, green, blue
     QVERIFY(!shownComposite(f)->accessibleDescription().contains("Clave"));
     QVERIFY(f.window.composition().shownKey().isEmpty());
+}
+
+void TestSceneBands::savedPictureNamesItsBandsAndRecipe_data()
+{
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<QString>("recipe");   // chosen from the menu; else the guns by hand
+    QTest::addColumn<QString>("inBox1");   // a band put in box 1 first, if any
+    QTest::addColumn<int>("code");         // the guns by hand: the boxes on red, green, blue
+    QTest::addColumn<QString>("fileName"); // %1: the opened scene's product
+    QTest::addColumn<QStringList>("onGuns");
+    QTest::addColumn<QString>("named"); // the recipe naming the composite, if any
+    QTest::newRow("Olinda, the lesson's 543 by hand")
+        << false << ""
+        << "" << 543 << "olinda-composicion-543-analisis-de-la-vegetacion.png"
+        << QStringList{"5", "4", "3"} << "Análisis de la vegetación";
+    QTest::newRow("Olinda, the lesson's 345 by hand: no recipe")
+        << false << ""
+        << "" << 345 << "olinda-composicion-345.png" << QStringList{"3", "4", "5"} << "";
+    QTest::newRow("Olinda, colour infrared from the menu")
+        << false << "Infrarrojo color"
+        << "" << 0 << "olinda-composicion-432-infrarrojo-color.png" << QStringList{"4", "3", "2"}
+        << "Infrarrojo color";
+    QTest::newRow("Olinda, band 7 by hand: no recipe")
+        << false << ""
+        << "7" << 345 << "olinda-composicion-745.png" << QStringList{"7", "4", "5"} << "";
+    QTest::newRow("opened, the lesson's 654 by hand")
+        << true << ""
+        << "" << 543 << "%1-composicion-654-analisis-de-la-vegetacion.png"
+        << QStringList{"6", "5", "4"} << "Análisis de la vegetación";
+    QTest::newRow("opened, land and water from the menu")
+        << true << "Tierra y agua"
+        << "" << 0 << "%1-composicion-564-tierra-y-agua.png" << QStringList{"5", "6", "4"}
+        << "Tierra y agua";
+    QTest::newRow("opened, 456 by hand: no recipe")
+        << true << ""
+        << "" << 345 << "%1-composicion-456.png" << QStringList{"4", "5", "6"} << "";
+}
+
+// Saved from the menu, the composite is offered under a name that gives its scene, its bands
+// on the guns and the recipe that names it, and the PNG's text fields say the same; the copy
+// is the same picture.
+void TestSceneBands::savedPictureNamesItsBandsAndRecipe()
+{
+    QFETCH(bool, opened);
+    QFETCH(QString, recipe);
+    QFETCH(QString, inBox1);
+    QFETCH(int, code);
+    QFETCH(QString, fileName);
+    QFETCH(QStringList, onGuns);
+    QFETCH(QString, named);
+    QTemporaryDir dir;
+    WindowFixture f;
+    f.click("Opt_Bot_3");
+    QString scene = QStringLiteral("Olinda");
+    if (opened) {
+        scene = writeOliLessonBands(dir);
+        QVERIFY(!scene.isEmpty());
+        QSignalSpy ended(&f.window.sceneLoader(), &SceneLoader::loadEnded);
+        f.window.openPaths({dir.path()});
+        QVERIFY(ended.wait(20000));
+        QVERIFY(ended.first().at(0).toBool());
+        fileName = fileName.arg(scene);
+    }
+    if (!inBox1.isEmpty())
+        QVERIFY(chooseFromMenu(f, "Recuadro 1", QStringLiteral("Banda %1:").arg(inBox1)));
+    if (recipe.isEmpty())
+        assign(f, code);
+    else
+        QVERIFY(chooseFromMenu(f, "Combinaciones de bandas", recipe));
+    PictureBox *composite = shownComposite(f);
+    QVERIFY(composite);
+
+    const QString path = dir.filePath(QStringLiteral("guardada.png"));
+    QCOMPARE(saveFromTheMenu(f, path), fileName);
+    QImageReader reader(path);
+    QCOMPARE(reader.text("Scene"), scene);
+    QCOMPARE((QStringList{reader.text("Red"), reader.text("Green"), reader.text("Blue")}), onGuns);
+    QCOMPARE(reader.textKeys().contains("Recipe"), !named.isEmpty());
+    QCOMPARE(reader.text("Recipe"), named);
+    QCOMPARE(reader.text("Title"),
+             QStringLiteral("%1 — Composición %2").arg(scene, onGuns.join("")));
+    QCOMPARE(reader.text("Source"), opened ? QStringLiteral("Landsat OLI") : "Landsat ETM+");
+    QCOMPARE(reader.text("Description"), composite->accessibleDescription());
+    QCOMPARE(reader.text("Software"), QStringLiteral("Vistral"));
+    // The picture as the window draws it, its key too where drawn; the copy is the same.
+    const QImage saved = reader.read().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(saved,
+             f.window.composition().shownCompositeAsDrawn().convertToFormat(QImage::Format_RGB32));
+    QVERIFY(chooseFromMenu(f, "", "Copiar la composición"));
+    QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), saved);
+}
+
+void TestSceneBands::fileNamePartsAreSafe_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("part");
+    QTest::newRow("a Landsat product") << "LC08_L1TP_195025_20130707_20170503_01_T1"
+                                       << "LC08_L1TP_195025_20130707_20170503_01_T1";
+    QTest::newRow("a Sentinel-2 product folder")
+        << "S2A_MSIL2A_20230801T103631_N0509_R008_T32TMT_20230801T144510.SAFE"
+        << "S2A_MSIL2A_20230801T103631_N0509_R008_T32TMT_20230801T144510.SAFE";
+    QTest::newRow("two-character band numbers") << "12-11-8A"
+                                                << "12-11-8A";
+    QTest::newRow("accents") << "anàlisi de la vegetació"
+                             << "analisi-de-la-vegetacio";
+    QTest::newRow("a cedilla and a tilde") << "infravermelho: composição"
+                                           << "infravermelho-composicao";
+    QTest::newRow("apostrophe and middle dot within words") << "col·lecció d'aigües"
+                                                            << "colleccio-daigues";
+    QTest::newRow("path separators and dots") << "../../etc/passwd"
+                                              << "etc-passwd";
+    QTest::newRow("a Windows path") << "C:\\aula 3\\escena"
+                                    << "C-aula-3-escena";
+    QTest::newRow("a hidden folder") << ".escena"
+                                     << "escena";
+    QTest::newRow("runs of spaces and dashes") << "  a -- b  "
+                                               << "a-b";
+    QTest::newRow("no letter left") << "★ / ★"
+                                    << "";
+    QTest::newRow("too long") << QString(100, u'a') << QString(80, u'a');
+    QTest::newRow("too long, cut at a gap") << QString(79, u'a') + " bb" << QString(79, u'a');
+}
+
+void TestSceneBands::fileNamePartsAreSafe()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, part);
+    QCOMPARE(fileNamePart(text), part);
 }
 
 QTEST_MAIN(TestSceneBands)

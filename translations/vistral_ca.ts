@@ -835,6 +835,15 @@ Opcions:
         <translation>%1: s&apos;està llegint la banda %2</translation>
     </message>
     <message>
+        <source>escena</source>
+        <comment>the start of a file name, where the scene&apos;s name leaves none</comment>
+        <translation>escena</translation>
+    </message>
+    <message>
+        <source>%1-composicion-%2-%3.png</source>
+        <translation>%1-composicio-%2-%3.png</translation>
+    </message>
+    <message>
         <source>%1: se están leyendo las bandas %2</source>
         <translation>%1: s&apos;estan llegint les bandes %2</translation>
     </message>

@@ -835,6 +835,15 @@ Options:
         <translation>%1: band %2 is still being read</translation>
     </message>
     <message>
+        <source>escena</source>
+        <comment>the start of a file name, where the scene&apos;s name leaves none</comment>
+        <translation>scene</translation>
+    </message>
+    <message>
+        <source>%1-composicion-%2-%3.png</source>
+        <translation>%1-composite-%2-%3.png</translation>
+    </message>
+    <message>
         <source>%1: se están leyendo las bandas %2</source>
         <translation>%1: bands %2 are still being read</translation>
     </message>

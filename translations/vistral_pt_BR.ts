@@ -835,6 +835,15 @@ Opções:
         <translation>%1: a banda %2 ainda está sendo lida</translation>
     </message>
     <message>
+        <source>escena</source>
+        <comment>the start of a file name, where the scene&apos;s name leaves none</comment>
+        <translation>cena</translation>
+    </message>
+    <message>
+        <source>%1-composicion-%2-%3.png</source>
+        <translation>%1-composicao-%2-%3.png</translation>
+    </message>
+    <message>
         <source>%1: se están leyendo las bandas %2</source>
         <translation>%1: as bandas %2 ainda estão sendo lidas</translation>
     </message>

@@ -1,5 +1,6 @@
 #include "CompositionArea.h"
 
+#include "EmbeddedValues.h"
 #include "LargeView.h"
 #include "PixelProbe.h"
 #include "ProbeText.h"
@@ -54,7 +55,7 @@ private:
 std::vector<OfferedBand> embeddedBands()
 {
     std::vector<OfferedBand> bands;
-    for (const char *number : {"1", "2", "3", "4", "5", "7"}) {
+    for (const char *number : kEmbeddedBandNumbers) {
         const QString name = QString::fromLatin1(number);
         const SensorBand *band = findSensorBand(kEmbeddedSceneSensor, name);
         bands.push_back({name, band ? band->role : BandRole::None});
@@ -84,7 +85,8 @@ std::array<QString, 3> onGuns(const std::array<QString, 3> &byBox, const Assignm
 CompositionArea::CompositionArea(const CompositionWidgets &widgets, HandlerHost &host)
     : ui(widgets), m_guns{ui.OptBaRoj, ui.OptBaVer, ui.OptBaAzu}, m_bands{ui.Image3, ui.Image4,
                                                                           ui.Image5},
-      m_composites{ui.Img345, ui.Img354, ui.Img435, ui.Img453, ui.Img534, ui.Img543}
+      m_composites{ui.Img345, ui.Img354, ui.Img435, ui.Img453, ui.Img534, ui.Img543},
+      m_embeddedValues(std::make_shared<EmbeddedValues>())
 {
     for (Gun gun : kGuns) {
         for (int band = 0; band < 3; ++band)
@@ -97,6 +99,8 @@ CompositionArea::CompositionArea(const CompositionWidgets &widgets, HandlerHost 
     const BandCaptions captions{ui.LblGC_3->caption(), ui.LblGC_4->caption(),
                                 ui.LblGC_5->caption()};
     m_probe = std::make_unique<PixelProbe>(m_bands, captions, m_composites, kCompositeCodes);
+    // After the pictures, which are queued as the window is built.
+    EmbeddedValues::decodeWhenIdle(m_embeddedValues, ui.LblSim->window());
     // A screen reader hears what the probe's tooltip ends with.
     for (std::size_t i = 0; i < m_composites.size(); ++i) {
         PictureBox *composite = m_composites[i];
@@ -124,6 +128,7 @@ CompositionArea::CompositionArea(const CompositionWidgets &widgets, HandlerHost 
             m_embeddedGunTexts[gunIndex(gun)][box] =
                 m_guns[gunIndex(gun)][box]->accessibleDescription();
     m_boxes.setOffered(kEmbeddedSceneSensor, embeddedBands());
+    showProbeScene(captions);
     // The lesson's own composites that a recipe names say their key from the start.
     for (std::size_t i = 0; i < m_composites.size(); ++i)
         if (const CompositeKey key = keyOf(i); !key.isEmpty())
@@ -319,6 +324,39 @@ CompositeKey CompositionArea::shownKey() const
         if (!m_composites[i]->isHidden())
             return keyOf(i);
     return {};
+}
+
+const BandRecipe *CompositionArea::shownRecipe() const
+{
+    return bandRecipeMatching(m_boxes.sensor(), shownBands());
+}
+
+QList<std::pair<QString, QString>> CompositionArea::shownCompositeFields() const
+{
+    const BandTriple bands = shownBands();
+    if (bands.isEmpty())
+        return {};
+    const QString scene = m_scene ? m_scene->name : QStringLiteral("Olinda");
+    QString description;
+    for (const PictureBox *composite : m_composites)
+        if (!composite->isHidden())
+            description = composite->accessibleDescription();
+    QList<std::pair<QString, QString>> fields{
+        {QStringLiteral("Title"), LargeView::title(m_scene ? m_scene->name : QString(),
+                                                   LargeView::compositeName(shownBandsLabel()))},
+        {QStringLiteral("Description"), description},
+        {QStringLiteral("Source"), sensorName(m_boxes.sensor())},
+        {QStringLiteral("Software"), QStringLiteral("Vistral")},
+        {QStringLiteral("Scene"), scene},
+        {QStringLiteral("Red"), bands.red},
+        {QStringLiteral("Green"), bands.green},
+        {QStringLiteral("Blue"), bands.blue},
+    };
+    if (const BandRecipe *recipe = shownRecipe())
+        fields.append({QStringLiteral("Recipe"), recipe->name()});
+    // A sensor the names did not tell has no name to give.
+    fields.removeIf([](const auto &field) { return field.second.isEmpty(); });
+    return fields;
 }
 
 QImage CompositionArea::shownCompositeAsDrawn() const
@@ -572,7 +610,8 @@ void CompositionArea::showProbeScene(const std::array<QString, 3> &captions)
                      .captions = captions,
                      .nearInfrared = std::nullopt,
                      .value = {},
-                     .widestValue = m_scene ? QStringLiteral("-8888888888") : QString()};
+                     .widestValue =
+                         m_scene ? QStringLiteral("-8888888888") : QStringLiteral("255")};
     if (const auto box = m_boxes.boxOfRole(BandRole::NearInfrared))
         probe.nearInfrared = NearInfrared{*box, m_boxes.number(*box)};
     if (m_scene) {
@@ -580,6 +619,13 @@ void CompositionArea::showProbeScene(const std::array<QString, 3> &captions)
         probe.value = [scene = m_scene, held](int box, QPoint pixel) {
             const SceneBand &b = scene->bands[std::size_t(held[std::size_t(box)])];
             return probeValueText(b.valueAt(pixel.x(), pixel.y()), b.isInteger());
+        };
+    } else {
+        // The file's values, not the stretched pictures' pixels.
+        probe.value = [values = m_embeddedValues, numbers = m_boxes.numbers()](int box,
+                                                                               QPoint pixel) {
+            const std::optional<int> value = values->valueAt(numbers[std::size_t(box)], pixel);
+            return probeValueText(value ? std::optional<double>(*value) : std::nullopt, true);
         };
     }
     m_probe->setScene(probe);

@@ -8,16 +8,19 @@
 #include "areas/Area.h"
 
 #include <QImage>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QtGlobal>
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CaptionLabel;
 struct SceneBand;
+class EmbeddedValues;
 class HandlerHost;
 class OptionButton;
 class PictureBox;
@@ -120,9 +123,20 @@ public:
     // The key of the composite on screen; empty when none is shown or no
     // recipe names it.
     CompositeKey shownKey() const;
+    // The recipe that names the composite on screen, if any.
+    const BandRecipe *shownRecipe() const;
+    // What a saved picture of the composite on screen says of itself, as a
+    // PNG's text fields: "Title", "Description", "Source" (the sensor) and
+    // "Software", PNG's own keywords, then "Scene", the bands on "Red",
+    // "Green" and "Blue", and "Recipe" where one names the composite. None
+    // when no composite is shown.
+    QList<std::pair<QString, QString>> shownCompositeFields() const;
     // The composite on screen as saved and copied: with its key where the key
     // is drawn on screen.
     QImage shownCompositeAsDrawn() const;
+
+    // The embedded scene's own values, which its probe gives.
+    const EmbeddedValues &embeddedValues() const { return *m_embeddedValues; }
 
 private:
     template <typename Fn> void forEachGunButton(Fn fn) const;
@@ -158,6 +172,7 @@ private:
     std::array<PictureBox *, 3> m_bands;
     std::array<PictureBox *, 6> m_composites; // in the order of kCompositeCodes
     std::unique_ptr<PixelProbe> m_probe;
+    std::shared_ptr<EmbeddedValues> m_embeddedValues;
     qint16 Comp = 0;
 
     // The embedded scene's texts, to bring them back.

@@ -14,9 +14,9 @@ class PointerTip;
 // Links the band pictures and the composites at the scene point under the
 // pointer: a tooltip with the values there, and a cross at the same point on
 // every other shown picture. It only reads the pictures, already decoded for
-// display, and sets nothing the area's handlers use. The tip goes when a menu
-// or a dialog opens or the window loses the keyboard, and comes back only when
-// the pointer moves over a picture again.
+// display, and the scene's values, and sets nothing the area's handlers use.
+// The tip goes when a menu or a dialog opens or the window loses the
+// keyboard, and comes back only when the pointer moves over a picture again.
 class PixelProbe : public QObject
 {
 public:

@@ -62,7 +62,7 @@ QString vegetationSentence(const Assignment &assignment,
 QString compositeProbeText(const Assignment &assignment, const BandCaptions &bandCaptions,
                            QRgb pixel, const std::optional<NearInfrared> &nearInfrared)
 {
-    // On the embedded scene each gun's value is the band's own picture value.
+    // Without the file's values, each gun's value is its band picture's there.
     std::array<QString, 3> bandValues;
     for (Gun gun : kGuns) {
         const int value = gun == Gun::Red     ? qRed(pixel)

@@ -50,8 +50,8 @@ QString vegetationSentence(const Assignment &assignment);
 QString vegetationSentence(const Assignment &assignment,
                            const std::optional<NearInfrared> &nearInfrared);
 
-// What the probe says of a scene. For an opened scene: its name as the first
-// line, and each band's value as its file holds it.
+// What the probe says of a scene: each band's value as its file holds it, and
+// for an opened scene its name as the first line.
 struct ProbeScene {
     QString name; // empty for the embedded scene
     BandCaptions captions;

@@ -111,16 +111,29 @@ OpenSceneDialog *SceneMenu::openDialog(const SceneRequest &request, const QStrin
     return dialog;
 }
 
+// "olinda-composicion-543.png", and with the recipe that names the composite
+// "olinda-composicion-432-infrarrojo-color.png"; the scene's name, the bands
+// and the recipe's name made safe for a file name.
 QString SceneMenu::compositeFileName() const
 {
-    const QString scene = m_area.scene() ? m_area.scene()->name : QStringLiteral("olinda");
-    return tr("%1-composicion-%2.png").arg(scene, m_area.shownBandsLabel());
+    QString scene = m_area.scene() ? fileNamePart(m_area.scene()->name) : QStringLiteral("olinda");
+    if (scene.isEmpty())
+        scene = tr("escena", "the start of a file name, where the scene's name leaves none");
+    const QString bands = fileNamePart(m_area.shownBandsLabel());
+    if (const BandRecipe *recipe = m_area.shownRecipe())
+        return tr("%1-composicion-%2-%3.png")
+            .arg(scene, bands, fileNamePart(recipe->name().toLower()));
+    return tr("%1-composicion-%2.png").arg(scene, bands);
 }
 
 bool SceneMenu::saveComposite(const QString &path)
 {
-    const QImage composite = m_area.shownCompositeAsDrawn();
-    return !composite.isNull() && composite.save(path, "PNG");
+    QImage composite = m_area.shownCompositeAsDrawn();
+    if (composite.isNull())
+        return false;
+    for (const auto &[key, value] : m_area.shownCompositeFields())
+        composite.setText(key, value);
+    return composite.save(path, "PNG");
 }
 
 void SceneMenu::saveCompositeAs()

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
+#include <QStringView>
 #include <algorithm>
 #include <cmath>
 
@@ -118,4 +119,33 @@ QString recipeLabel(const BandRecipe &recipe, Sensor sensor)
 {
     const BandTriple bands = recipe.bands(sensor);
     return OpenedScene::tr("%1 (%2-%3-%4)").arg(recipe.name(), bands.red, bands.green, bands.blue);
+}
+
+QString fileNamePart(const QString &text)
+{
+    constexpr qsizetype kLongest = 80;
+    QString part;
+    bool gap = false;
+    // Decomposed, an accented letter is its letter and a mark to drop.
+    for (const QChar c : text.normalized(QString::NormalizationForm_KD)) {
+        if (c.isMark() || QStringView(u"'\u2019\u00B7").contains(c))
+            continue; // within a word: "d'aigua", "col·lecció"
+        const bool kept = (c.isLetterOrNumber() && c.unicode() < 128) || c == u'_' || c == u'.';
+        if (!kept) {
+            gap = true;
+            continue;
+        }
+        if (part.isEmpty() && c == u'.')
+            continue; // no hidden file, no "." or ".."
+        if (gap && !part.isEmpty())
+            part += u'-';
+        gap = false;
+        part += c;
+    }
+    if (part.size() > kLongest) {
+        part.truncate(kLongest);
+        while (part.endsWith(u'-'))
+            part.chop(1);
+    }
+    return part;
 }
