@@ -41,8 +41,8 @@ bool readLandsat(const QString &base, BandName &out)
     // Collection 1 and 2: LC08_L1TP_195025_20130707_20170503_01_T1_B4, LC09_L2SP_…_SR_B5
     static const QRegularExpression collection(
         QStringLiteral(
-            "^(L([COTEM])(\\d\\d)_[A-Z0-9]{4}_(\\d{6})_(\\d{8})_\\d{8}_\\d\\d_[A-Z0-9]{2})"
-            "(?:_(?:SR|ST))?_B(\\d{1,2})$"),
+            "^(L([COTEM])(\\d\\d)_([A-Z0-9]{4})_(\\d{6})_(\\d{8})_\\d{8}_\\d\\d_[A-Z0-9]{2})"
+            "(?:_(SR|ST))?_B(\\d{1,2})$"),
         QRegularExpression::CaseInsensitiveOption);
     // Before the collections: LE71950252001211EDC00_B3 (path, row, year, day of year)
     static const QRegularExpression older(
@@ -52,12 +52,14 @@ bool readLandsat(const QString &base, BandName &out)
     QRegularExpressionMatch m = collection.match(base);
     if (m.hasMatch()) {
         const int mission = m.captured(3).toInt();
-        const QDate date = QDate::fromString(m.captured(5), QStringLiteral("yyyyMMdd"));
+        const QDate date = QDate::fromString(m.captured(6), QStringLiteral("yyyyMMdd"));
         out.sensor = landsatSensor(m.captured(2).at(0), mission);
-        out.band = QString::number(m.captured(6).toInt());
+        out.band = QString::number(m.captured(8).toInt());
         out.product = m.captured(1).toUpper();
+        out.level = m.captured(4).toUpper();
+        out.layer = m.captured(7).toUpper();
         if (date.isValid())
-            out.groundKey = landsatGroundKey(m.captured(2), mission, m.captured(4), date);
+            out.groundKey = landsatGroundKey(m.captured(2), mission, m.captured(5), date);
         return true;
     }
     m = older.match(base);
@@ -88,6 +90,15 @@ bool readSentinel2(const QString &base, const QStringList &folders, BandName &ou
                                             QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression resolutionFolder(QStringLiteral("^R(10|20|60)m$"),
                                                      QRegularExpression::CaseInsensitiveOption);
+    // The product's folder states its level and processing baseline:
+    // S2B_MSIL1C_20220830T103629_N0400_R008_T33VUE_20220830T112540.SAFE
+    static const QRegularExpression safe(
+        QStringLiteral("^S2[A-D]_MSIL(1C|2A)_\\d{8}T\\d{6}_N(\\d{4})_.*\\.SAFE$"),
+        QRegularExpression::CaseInsensitiveOption);
+    // The Copernicus Browser names a band's raw export after its collection.
+    static const QRegularExpression rawExport(
+        QStringLiteral("(?:^|_)Sentinel-2_(L1C|L2A)_B(?:0[1-9]|1[0-2]|8A)_\\(Raw\\)$"),
+        QRegularExpression::CaseInsensitiveOption);
 
     const QRegularExpressionMatch band = token.match(base);
     if (!band.hasMatch())
@@ -103,6 +114,10 @@ bool readSentinel2(const QString &base, const QStringList &folders, BandName &ou
     out.band = number;
     if (band.capturedLength(3) > 0)
         out.resolution = band.captured(3).toInt();
+    if (const QRegularExpressionMatch raw = rawExport.match(base); raw.hasMatch()) {
+        out.rawExport = true;
+        out.level = raw.captured(1).toUpper();
+    }
     if (granule.hasMatch())
         out.groundKey =
             QStringLiteral("S2 T%1 %2").arg(granule.captured(1).toUpper(), granule.captured(2));
@@ -111,8 +126,12 @@ bool readSentinel2(const QString &base, const QStringList &folders, BandName &ou
     // the name with its band (and pixel size) left out, which files of one
     // granule or one export share.
     for (const QString &folder : folders) {
-        if (folder.endsWith(QLatin1String(".SAFE"), Qt::CaseInsensitive))
+        if (folder.endsWith(QLatin1String(".SAFE"), Qt::CaseInsensitive)) {
             out.product = folder.chopped(5);
+            const QRegularExpressionMatch named = safe.match(folder);
+            out.level = named.hasMatch() ? u'L' + named.captured(1).toUpper() : QString();
+            out.baseline = named.captured(2);
+        }
         if (out.resolution == 0) {
             const QRegularExpressionMatch r = resolutionFolder.match(folder);
             if (r.hasMatch())

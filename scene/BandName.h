@@ -26,6 +26,18 @@ struct BandName {
     // Pixel size in metres where the name or its folder states it
     // (Sentinel-2 "_20m", "R20m"); 0 otherwise.
     int resolution = 0;
+    // The processing level the name states: "L1TP", "L2SP" (Landsat), "L1C",
+    // "L2A" (Sentinel-2); empty where it states none.
+    QString level;
+    // What a Landsat Level-2 file holds, by the prefix of its band: "SR"
+    // (surface reflectance) or "ST" (surface temperature); empty otherwise.
+    QString layer;
+    // The Sentinel-2 processing baseline the product's name states, its four
+    // digits ("0400" for 04.00); empty where the name states none.
+    QString baseline;
+    // A web viewer's export of one band's raw values
+    // ("…_Sentinel-2_L2A_B04_(Raw).tiff"), whose values depend on its sample type.
+    bool rawExport = false;
 
     bool isBand() const { return !band.isEmpty(); }
 };

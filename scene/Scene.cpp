@@ -316,6 +316,12 @@ public:
     // ground, no memory for them): told once the lesson is handed over.
     void setDropped(std::vector<SceneError> dropped) { m_dropped = std::move(dropped); }
 
+    // How each band's values become reflectance, in the order of the bands.
+    void setReflectances(std::vector<Reflectance> reflectances)
+    {
+        m_reflectances = std::move(reflectances);
+    }
+
     SceneLoad run(const std::atomic<bool> &cancel, const SceneProgress &progress)
     {
         const std::size_t count = m_bands.size();
@@ -431,6 +437,7 @@ private:
         band.sample = source.sample;
         band.fileSize = header.size;
         band.readSize = m_readers[i]->readSize;
+        band.reflectance = m_reflectances[i];
         m_readers[i].reset(); // close the file now
         return true;
     }
@@ -513,6 +520,7 @@ private:
     std::vector<std::atomic<int>> m_state;
     std::vector<char> m_handedOver; // on the caller's thread only
     std::vector<SceneError> m_dropped;
+    std::vector<Reflectance> m_reflectances;
     bool m_lessonHandedOver = false;
 };
 
@@ -585,8 +593,14 @@ SceneLoad load(const SceneRequest &request, const std::atomic<bool> &cancel,
     scene->name = request.name;
     scene->sensor = request.sensor;
     scene->serial = ++lastSerial;
+    // The products' metadata files are read here, once each, before the bands.
+    MetadataFiles metadata;
+    std::vector<Reflectance> reflectances;
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        reflectances.push_back(bandReflectance(kept[i].path, headers[i], metadata));
     BandReads reads(request, kept, readers, grid, *scene, growing);
     reads.setDropped(std::move(dropped));
+    reads.setReflectances(std::move(reflectances));
     SceneLoad ended = reads.run(cancel, progress);
     if (refused(ended) || ended.scene)
         return ended;

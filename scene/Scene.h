@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SceneRequest.h"
+#include "scene/Reflectance.h"
 #include "scene/readers/BandReader.h"
 
 #include <QImage>
@@ -25,9 +26,17 @@ struct SceneBand {
     QSize readSize;    // the size actually read (an overview or resolution level, or full)
     // The part it plays in the composites.
     BandRole role = BandRole::None;
+    // How its values become reflectance, where its product says it; unknown
+    // otherwise (Olinda's values, loose files).
+    Reflectance reflectance;
 
     bool isInteger() const { return values.isInteger(); }
     std::optional<double> valueAt(int x, int y) const { return values.valueAt(x, y); }
+    // Reflectance at a working-grid pixel; nullopt where unknown or no data.
+    std::optional<double> reflectanceAt(int x, int y) const
+    {
+        return reflectance.of(valueAt(x, y));
+    }
 };
 
 struct Scene {

@@ -135,6 +135,80 @@ private slots:
         QTEST(name.resolution, "resolution");
     }
 
+    // What the names say of the values: the processing level, Landsat's
+    // Level-2 layer, the Sentinel-2 baseline of the product's folder, and the
+    // web viewer's raw exports.
+    void levels_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("layer");
+        QTest::addColumn<QString>("baseline");
+        QTest::addColumn<bool>("rawExport");
+
+        const QString safe = "S2B_MSIL2A_20230601T105621_N0509_R094_T31TCJ_20230601T121040.SAFE";
+        const QString granule = "/GRANULE/L2A_T31TCJ_A041446_20230601T105621/IMG_DATA/R10m/";
+        const QString web = "2023-06-01-00_00_2023-06-01-23_59_Sentinel-2_";
+        QTest::newRow("Landsat L1") << "LC08_L1TP_195025_20130707_20200912_02_T1_B4.TIF"
+                                    << "L1TP"
+                                    << ""
+                                    << "" << false;
+        QTest::newRow("Landsat L2 SR") << "lc09_l2sp_195025_20230601_20230603_02_t1_sr_b5.tif"
+                                       << "L2SP"
+                                       << "SR"
+                                       << "" << false;
+        QTest::newRow("Landsat L2 ST") << "LC08_L2SP_195025_20130707_20200912_02_T1_ST_B10.TIF"
+                                       << "L2SP"
+                                       << "ST"
+                                       << "" << false;
+        QTest::newRow("Landsat before the collections") << "LE71950252001211EDC00_B3.TIF"
+                                                        << ""
+                                                        << ""
+                                                        << "" << false;
+        QTest::newRow("S2 in its product") << safe + granule + "T31TCJ_20230601T105621_B04_10m.jp2"
+                                           << "L2A"
+                                           << ""
+                                           << "0509" << false;
+        QTest::newRow("S2 L1C in its product")
+            << "S2B_MSIL1C_20220830T103629_N0301_R008_T33VUE_20220830T112540.SAFE/GRANULE/"
+               "L1C_T33VUE_A028532_20220830T103629/IMG_DATA/T33VUE_20220830T103629_B8A.jp2"
+            << "L1C"
+            << ""
+            << "0301" << false;
+        QTest::newRow("S2 in a renamed product")
+            << "escena.SAFE" + granule + "T31TCJ_20230601T105621_B04_10m.jp2"
+            << ""
+            << ""
+            << "" << false;
+        QTest::newRow("S2 loose granule file") << "T31TCJ_20230601T105621_B04_10m.jp2"
+                                               << ""
+                                               << ""
+                                               << "" << false;
+        QTest::newRow("S2 raw export L2A") << web + "L2A_B04_(Raw).tiff"
+                                           << "L2A"
+                                           << ""
+                                           << "" << true;
+        QTest::newRow("S2 raw export L1C B8A") << web + "L1C_B8A_(Raw).png"
+                                               << "L1C"
+                                               << ""
+                                               << "" << true;
+        QTest::newRow("S2 export without level") << "2023-06-01_Sentinel-2_B04_(Raw).tiff"
+                                                 << ""
+                                                 << ""
+                                                 << "" << false;
+    }
+
+    void levels()
+    {
+        QFETCH(QString, path);
+        const BandName name = recogniseBandName(path);
+        QVERIFY(name.isBand());
+        QTEST(name.level, "level");
+        QTEST(name.layer, "layer");
+        QTEST(name.baseline, "baseline");
+        QTEST(name.rawExport, "rawExport");
+    }
+
     // One acquisition's product names its files alike; level 1 and level 2
     // of one date are two products on the same ground.
     void productsAndGround()
