@@ -61,6 +61,17 @@ constexpr int kListedBands = 7;
 
 } // namespace
 
+// A row's field that loses the focus while the widgets go would otherwise
+// call back into a dialog already half destroyed.
+OpenSceneDialog::~OpenSceneDialog()
+{
+    for (Row &row : m_rows)
+        if (row.path)
+            row.path->disconnect(this);
+    if (m_orders)
+        m_orders->disconnect(this);
+}
+
 OpenSceneDialog::OpenSceneDialog(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(tr("Abrir escena"));

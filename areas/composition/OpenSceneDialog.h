@@ -37,6 +37,7 @@ class OpenSceneDialog : public QDialog
 
 public:
     explicit OpenSceneDialog(QWidget *parent = nullptr);
+    ~OpenSceneDialog() override;
 
     // Fills the rows from a search over files or folders; `note` is shown
     // above the rows (why the dialog opened instead of the scene).
