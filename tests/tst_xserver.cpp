@@ -725,15 +725,16 @@ void TestXServer::recipeAndBandFromTheKeyboard()
     QTRY_VERIFY(f.get("OptBaRoj_0")->isEnabled());
     f.get("OptBaRoj_0")->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), f.get("OptBaRoj_0"));
-    // Down to the entry, then into its submenu.
+    // Down to the entry, one entry a key, each key seen before the next.
     const auto reach = [&](const QString &entry) {
         QMenu *menu = nullptr;
         QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
-        for (int step = 0; step < 20; ++step) {
-            if (menu->activeAction() && menu->activeAction()->text().startsWith(entry))
+        for (int step = 0; step < 30; ++step) {
+            QAction *active = menu->activeAction();
+            if (active && active->text().startsWith(entry))
                 return;
             f.keys({"Down"});
-            QTest::qWait(60);
+            QTRY_VERIFY(menu->activeAction() != active);
         }
         QFAIL(qPrintable("no entry " + entry));
     };
