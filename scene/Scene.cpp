@@ -310,6 +310,8 @@ public:
           m_handedOver(bands.size(), false)
     {
         m_scene.bands.resize(bands.size());
+        if (!growing)
+            m_othersMayStart.store(true);
     }
 
     // Bands dropped before the reading (a file that would not open, another
@@ -329,9 +331,14 @@ public:
         std::vector<std::future<void>> reads;
         for (std::size_t r = 0; r < std::min(count, readsAtOnce()); ++r)
             reads.push_back(std::async(std::launch::async, [&] {
-                for (std::size_t i = next++; i < count; i = next++)
+                for (std::size_t i = next++; i < count; i = next++) {
+                    // The others wait for the lesson to be on its way to the
+                    // window, so that it is read and drawn as fast as alone.
+                    if (!inLesson(i))
+                        m_othersMayStart.wait(false);
                     if (!stop(i).load())
                         readOrFail(i);
+                }
             }));
         int reported = -1;
         const auto report = [&] {
@@ -379,6 +386,12 @@ private:
     {
         m_stop.store(true);
         m_stopOthers.store(true);
+        letOthersStart();
+    }
+    void letOthersStart()
+    {
+        m_othersMayStart.store(true);
+        m_othersMayStart.notify_all();
     }
 
     double doneFraction() const
@@ -470,6 +483,7 @@ private:
             m_lessonHandedOver = true;
             if (m_growing->lessonRead)
                 m_growing->lessonRead(std::move(lesson));
+            letOthersStart();
             for (const SceneError &dropped : m_dropped)
                 if (m_growing->bandDropped)
                     m_growing->bandDropped(dropped);
@@ -514,7 +528,8 @@ private:
     const GrowingLoad *m_growing; // null: every band or nothing
     std::atomic<bool> m_stop{false}, m_stopOthers{false}, m_outOfMemory{false};
     std::atomic<bool> m_othersOutOfMemory{false};
-    bool m_toldOutOfMemory = false; // on the caller's thread only
+    std::atomic<bool> m_othersMayStart{false}; // set at once where the load does not grow
+    bool m_toldOutOfMemory = false;            // on the caller's thread only
     std::vector<std::atomic<double>> m_done;
     std::vector<QString> m_errors;
     std::vector<std::atomic<int>> m_state;
