@@ -173,9 +173,10 @@ if command -v Xvfb >/dev/null; then
     window=(env DISPLAY="$display" QT_QPA_PLATFORM=xcb "$work/build/bench-scene-open")
     stages=(env DISPLAY="$display" QT_QPA_PLATFORM=xcb "$work/build/bench-scene-stages")
     recipes=(env DISPLAY="$display" QT_QPA_PLATFORM=xcb "$work/build/bench-recipe-choice")
-    # The program itself, the folder on its command line; the probe waits for a still box (4 s,
-    # 10 s for the Sentinel-2 set, whose lesson takes longer than 4 s on a busy machine).
-    startup=(env DISPLAY="$display" "$work/build/bench-scene-startup" -n "$runs"
+    # The program itself, the folder on its command line; the probe waits for the box to stay
+    # still for 10 s (the lesson's bands, read beside the others, can take more than 4 s on a busy
+    # machine).
+    startup=(env DISPLAY="$display" "$work/build/bench-scene-startup" -n "$runs" --quiet 10000
         vistral="$work/build/vistral")
     if [[ -n "$base_name" ]]; then
         base_window=(env DISPLAY="$display" QT_QPA_PLATFORM=xcb "$base_build/bench-scene-open")
@@ -289,9 +290,7 @@ for set in oli oli-overviews s2; do
     fi
     if ((${#startup[@]})); then
         # exec to the scene's band picture on screen, against the same gdal runs
-        quiet=4000
-        [[ "$set" == s2 ]] && quiet=10000
-        "${startup[@]}" --quiet "$quiet" -- "$dir" 2>/dev/null >"$work/$set.startup" || true
+        "${startup[@]}" -- "$dir" 2>/dev/null >"$work/$set.startup" || true
         for who in vistral ${base_name:+base}; do
             shown=$(awk -v w="$who" '$2 == w && $1 ~ /^[0-9]+$/ {print $4 / 1000}' "$work/$set.startup" | stats)
             printf '  %s FOLDER, exec to the band picture on screen: %s s (med min max), / gdal %.2f\n' \
