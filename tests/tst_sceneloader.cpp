@@ -414,9 +414,8 @@ void TestSceneLoader::otherBandsComeAfterTheLesson()
     QVERIFY(!shownMessage());
 }
 
-// Going back to Olinda while the other bands are read stops their reading at once; a new
-// cancel while one is on screen keeps the bands already read, and the recipes that wanted
-// the rest say what they lack.
+// A cancel while the other bands are read stops their reading and keeps the bands already
+// read; the recipes that wanted the rest say what they lack.
 void TestSceneLoader::cancelKeepsTheOtherBandsRead()
 {
     OtherBandGates gates;
