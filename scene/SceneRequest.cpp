@@ -99,10 +99,11 @@ Found gatherBands(const QStringList &paths)
                     found.byProduct[name.product].push_back({file, name});
             }
         } else {
-            // A file given alone is taken for the role its name tells; one
-            // that tells none is the teacher's to place.
+            // A file given alone is taken for the band its name tells, a
+            // role or not (every file of a product given one by one is that
+            // product); one that tells none is the teacher's to place.
             const BandName name = recogniseBandName(path);
-            if (name.role != BandRole::None)
+            if (name.role != BandRole::None || findSensorBand(name.sensor, name.band))
                 found.byProduct[name.product].push_back({path, name});
             else
                 found.unnamed << path;

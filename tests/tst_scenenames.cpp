@@ -597,6 +597,25 @@ private slots:
         QVERIFY(mixed.request.band(BandRole::NearInfrared)->path.endsWith("/extra.tif"));
         QCOMPARE(mixed.request.band(BandRole::NearInfrared)->number, QString());
 
+        // Every band file of the product, as a file manager's "Open with"
+        // gives them: the scene itself, every band kept, no dialog.
+        const QString b = "LC08_L1TP_195025_20130707_20170503_01_T1_B";
+        const QStringList bands{"1", "2", "3", "4", "5", "6", "7", "10"};
+        QStringList fileNames;
+        for (const QString &n : bands)
+            fileNames << b + n + ".TIF";
+        const QString all = makeTree("every band", fileNames);
+        QStringList given;
+        for (const QString &file : fileNames)
+            given << all + u'/' + file;
+        const BandSearch every = searchBands(given);
+        QCOMPARE(every.outcome, BandSearch::Complete);
+        QStringList numbers;
+        for (const BandSource &band : every.request.bands)
+            numbers << band.number;
+        QCOMPARE(numbers, bands);
+        QCOMPARE(every.request.name, b.chopped(2));
+
         const BandSearch unnamed = searchBands({root + "/extra.tif"});
         QCOMPARE(unnamed.outcome, BandSearch::Partial);
         QCOMPARE(unnamed.request.name, QStringLiteral("extra.tif"));
