@@ -47,20 +47,26 @@ QStringList clippedTexts(QWidget &dialog)
     for (auto *combo : dialog.findChildren<QComboBox *>())
         if (combo->isVisible() && combo->width() < combo->sizeHint().width())
             clipped << combo->currentText();
-    // A list's cells, less the margins the style leaves either side of the text.
+    // A list's cells and its header, each less the margins the style leaves
+    // either side of its text (a header's are its own, not a cell's).
     for (auto *list : dialog.findChildren<QTreeWidget *>()) {
         if (!list->isVisible())
             continue;
-        const int margins =
-            2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        const QStyle *style = list->style();
+        const int cellMargins =
+            2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        const QHeaderView *header = list->header();
+        const int headerMargins = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
         for (int column = 0; column < list->columnCount(); ++column) {
-            const int room = list->header()->sectionSize(column) - margins;
-            QStringList texts{list->headerItem()->text(column)};
-            for (int row = 0; row < list->topLevelItemCount(); ++row)
-                texts << list->topLevelItem(row)->text(column);
-            for (const QString &text : texts)
-                if (list->fontMetrics().horizontalAdvance(text) > room)
+            const int section = header->sectionSize(column);
+            const QString title = list->headerItem()->text(column);
+            if (header->fontMetrics().horizontalAdvance(title) > section - headerMargins)
+                clipped << title;
+            for (int row = 0; row < list->topLevelItemCount(); ++row) {
+                const QString text = list->topLevelItem(row)->text(column);
+                if (list->fontMetrics().horizontalAdvance(text) > section - cellMargins)
                     clipped << text;
+            }
         }
     }
     return clipped;

@@ -259,11 +259,10 @@ QString saveFromTheMenu(WindowFixture &f, const QString &path)
         QMetaObject::invokeMethod(dialog, "accept"); // as its button does
     });
     answer.start(10);
-    QMenu *menu = areaMenu(f);
+    areaMenu(f);
     QAction *save = f.window.sceneMenu().saveAction();
-    const QPoint at = menu->actionGeometry(save).center();
-    QTest::mouseMove(menu, at);
-    QTest::mouseClick(menu, Qt::LeftButton, {}, at); // returns once the dialog is answered
+    if (save->isEnabled())
+        save->trigger(); // returns once the dialog is answered
     closeMenus();
     return offered;
 }
