@@ -18,13 +18,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <poll.h>
-#include <set>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,16 +31,10 @@
 namespace
 {
 
+using probe::Clock;
 using probe::ignoreXErrors;
 using probe::median;
-using probe::windowPid;
-
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using probe::msSince;
 
 struct BoxRegion {
     int x = 320, y = 256, width = 81, height = 81; // the first band's box, window coordinates
@@ -91,34 +83,21 @@ class Probe
 {
 public:
     Probe(Display *dpy, BoxRegion region, double quietMs)
-        : m_dpy(dpy), m_root(DefaultRootWindow(dpy)), m_region(region), m_quietMs(quietMs)
+        : m_dpy(dpy), m_region(region), m_quietMs(quietMs),
+          m_damageEvent(probe::watchTopLevels(dpy))
     {
-        int errorBase = 0;
-        if (!XDamageQueryExtension(dpy, &m_damageEvent, &errorBase)) {
-            std::fprintf(stderr, "the X server has no DAMAGE extension\n");
-            std::exit(2);
-        }
-        XSelectInput(dpy, m_root, SubstructureNotifyMask);
-        XSync(dpy, False);
     }
 
     Run run(const std::string &program, const std::vector<std::string> &paths)
     {
-        drain();
+        probe::drainEvents(m_dpy);
         Run result;
-        std::vector<char *> argv{const_cast<char *>(program.c_str())};
-        for (const std::string &p : paths)
-            argv.push_back(const_cast<char *>(p.c_str()));
-        argv.push_back(nullptr);
+        std::vector<std::string> args{program};
+        args.insert(args.end(), paths.begin(), paths.end());
         const auto start = Clock::now();
-        const pid_t pid = fork();
-        if (pid == 0) {
-            execv(program.c_str(), argv.data());
-            _exit(127);
-        }
-        std::set<Window> created;
+        probe::ProgramWindow window(probe::launch(args));
+        const pid_t pid = window.pid;
         std::vector<std::pair<Window, Damage>> damages;
-        Window ours = None;
         std::uint64_t shown = 0;  // the box's picture as last read
         double shownSinceMs = -1; // when that picture was first read
         double lastChangeMs = -1;
@@ -134,7 +113,7 @@ public:
             int status = 0;
             if (waitpid(pid, &status, WNOHANG) == pid) {
                 result.error = "the program ended";
-                finish(pid, true);
+                probe::endProgram(pid, true);
                 return result;
             }
             if (!XPending(m_dpy)) {
@@ -144,24 +123,16 @@ public:
             }
             XEvent ev;
             XNextEvent(m_dpy, &ev);
-            if (ev.type == CreateNotify && ev.xcreatewindow.parent == m_root) {
-                const Window w = ev.xcreatewindow.window;
-                created.insert(w);
+            if (const Window w = window.follow(m_dpy, ev, msSince(start)); w != None) {
                 damages.emplace_back(w, XDamageCreate(m_dpy, w, XDamageReportNonEmpty));
                 XFlush(m_dpy);
-            } else if (ev.type == MapNotify && ev.xmap.event == m_root && ours == None) {
-                const Window w = ev.xmap.window;
-                if (!ev.xmap.override_redirect && created.count(w) && windowPid(m_dpy, w) == pid) {
-                    ours = w;
-                    result.mappedMs = msSince(start);
-                }
             } else if (ev.type == m_damageEvent + XDamageNotify) {
                 const auto &damage = reinterpret_cast<const XDamageNotifyEvent &>(ev);
                 // Ask for the next drawing's report before reading, so none is missed.
                 XDamageSubtract(m_dpy, damage.damage, None, None);
-                if (ours != None && damage.drawable == ours) {
+                if (window.window != None && damage.drawable == window.window) {
                     const double at = msSince(start);
-                    const std::uint64_t h = regionHash(m_dpy, ours, m_region);
+                    const std::uint64_t h = regionHash(m_dpy, window.window, m_region);
                     if (h != 0 && h != shown) {
                         shown = h;
                         shownSinceMs = at;
@@ -171,42 +142,19 @@ public:
                 }
             }
         }
+        result.mappedMs = window.mappedMs;
         if (result.error.empty()) {
             result.pictureMs = shownSinceMs;
             result.ok = result.mappedMs >= 0 && result.pictureMs >= 0;
         }
         for (const auto &[w, d] : damages)
             XDamageDestroy(m_dpy, d);
-        finish(pid, false);
+        probe::endProgram(pid, false);
         return result;
     }
 
 private:
-    void drain()
-    {
-        XSync(m_dpy, False);
-        while (XPending(m_dpy)) {
-            XEvent ev;
-            XNextEvent(m_dpy, &ev);
-        }
-    }
-
-    void finish(pid_t pid, bool alreadyEnded)
-    {
-        if (!alreadyEnded) {
-            kill(pid, SIGTERM);
-            for (int i = 0; i < 200; ++i) {
-                if (waitpid(pid, nullptr, WNOHANG) == pid)
-                    return;
-                usleep(10000);
-            }
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-
     Display *m_dpy;
-    Window m_root;
     BoxRegion m_region;
     double m_quietMs;
     int m_damageEvent = 0;

@@ -22,12 +22,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <poll.h>
-#include <set>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,17 +34,11 @@
 namespace
 {
 
+using probe::Clock;
 using probe::ignoreXErrors;
 using probe::median;
+using probe::msSince;
 using probe::statusKiB;
-using probe::windowPid;
-
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 struct Run {
     double mappedMs = -1, exposedMs = -1, drawnMs = -1;
@@ -58,29 +50,15 @@ struct Run {
 class Probe
 {
 public:
-    explicit Probe(Display *dpy) : m_dpy(dpy), m_root(DefaultRootWindow(dpy))
-    {
-        int errorBase = 0;
-        if (!XDamageQueryExtension(dpy, &m_damageEvent, &errorBase)) {
-            std::fprintf(stderr, "the X server has no DAMAGE extension\n");
-            std::exit(2);
-        }
-        XSelectInput(dpy, m_root, SubstructureNotifyMask);
-        XSync(dpy, False);
-    }
+    explicit Probe(Display *dpy) : m_dpy(dpy), m_damageEvent(probe::watchTopLevels(dpy)) {}
 
-    Run run(const std::string &program)
+    Run run(const std::string &path)
     {
-        drain();
+        probe::drainEvents(m_dpy);
         Run result;
         const auto start = Clock::now();
-        const pid_t pid = fork();
-        if (pid == 0) {
-            execl(program.c_str(), program.c_str(), static_cast<char *>(nullptr));
-            _exit(127);
-        }
-        std::set<Window> created;
-        Window ours = None;
+        probe::ProgramWindow program(probe::launch({path}));
+        const pid_t pid = program.pid;
         const int fd = ConnectionNumber(m_dpy);
         // Qt draws on the expose, so the expose is always queued before the first drawing.
         while (result.drawnMs < 0) {
@@ -91,7 +69,8 @@ public:
             int status = 0;
             if (waitpid(pid, &status, WNOHANG) == pid) {
                 result.error = "the program ended before its window was drawn";
-                finish(pid, true);
+                result.mappedMs = program.mappedMs;
+                probe::endProgram(pid, true);
                 return result;
             }
             if (!XPending(m_dpy)) {
@@ -101,25 +80,18 @@ public:
             }
             XEvent ev;
             XNextEvent(m_dpy, &ev);
-            if (ev.type == CreateNotify && ev.xcreatewindow.parent == m_root) {
-                const Window w = ev.xcreatewindow.window;
-                created.insert(w);
+            if (const Window w = program.follow(m_dpy, ev, msSince(start)); w != None) {
                 XSelectInput(m_dpy, w, ExposureMask | StructureNotifyMask);
                 XDamageCreate(m_dpy, w, XDamageReportNonEmpty);
                 XFlush(m_dpy);
-            } else if (ev.type == MapNotify && ev.xmap.event == m_root && ours == None) {
-                const Window w = ev.xmap.window;
-                if (!ev.xmap.override_redirect && created.count(w) && windowPid(m_dpy, w) == pid) {
-                    ours = w;
-                    result.mappedMs = msSince(start);
-                }
-            } else if (ev.type == Expose && ours != None && ev.xexpose.window == ours &&
-                       result.exposedMs < 0) {
+            } else if (ev.type == Expose && program.window != None &&
+                       ev.xexpose.window == program.window && result.exposedMs < 0) {
                 result.exposedMs = msSince(start);
                 result.hwmExposedKiB = statusKiB(pid, "VmHWM");
             } else if (ev.type == m_damageEvent + XDamageNotify) {
                 const auto &damage = reinterpret_cast<const XDamageNotifyEvent &>(ev);
-                if (ours != None && damage.drawable == ours && result.drawnMs < 0) {
+                if (program.window != None && damage.drawable == program.window &&
+                    result.drawnMs < 0) {
                     result.drawnMs = msSince(start);
                     result.hwmDrawnKiB = statusKiB(pid, "VmHWM");
                 }
@@ -132,37 +104,14 @@ public:
             result.hwmExposedKiB = result.hwmDrawnKiB;
             result.error = "expose missed";
         }
+        result.mappedMs = program.mappedMs;
         result.ok = result.exposedMs >= 0 && result.drawnMs >= 0;
-        finish(pid, false);
+        probe::endProgram(pid, false);
         return result;
     }
 
 private:
-    void drain()
-    {
-        XSync(m_dpy, False);
-        while (XPending(m_dpy)) {
-            XEvent ev;
-            XNextEvent(m_dpy, &ev);
-        }
-    }
-
-    void finish(pid_t pid, bool alreadyEnded)
-    {
-        if (!alreadyEnded) {
-            kill(pid, SIGTERM);
-            for (int i = 0; i < 200; ++i) {
-                if (waitpid(pid, nullptr, WNOHANG) == pid)
-                    return;
-                usleep(10000);
-            }
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-
     Display *m_dpy;
-    Window m_root;
     int m_damageEvent = 0;
 };
 
