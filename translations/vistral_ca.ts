@@ -1010,6 +1010,58 @@ Opcions:
         <source>Las demás bandas de la escena %1 no caben en la memoria de este ordenador: se ofrecen solo las ya leídas. Cierre otros programas y vuelva a abrirla para tenerlas todas.</source>
         <translation>Les altres bandes de l&apos;escena %1 no caben a la memòria d&apos;aquest ordinador: només s&apos;ofereixen les que ja s&apos;han llegit. Tanqueu altres programes i torneu-la a obrir per tenir-les totes.</translation>
     </message>
+    <message>
+        <source>no se pudo leer: la línea %1 no es de un MTL bien formado</source>
+        <translation>no s&apos;ha pogut llegir: la línia %1 no és d&apos;un MTL ben format</translation>
+    </message>
+    <message>
+        <source>no se pudo leer: se corta antes de su final, «END»</source>
+        <translation>no s&apos;ha pogut llegir: s&apos;acaba abans del seu final, «END»</translation>
+    </message>
+    <message>
+        <source>no se pudo leer: la línea %1 no es de un archivo %2 bien formado</source>
+        <translation>no s&apos;ha pogut llegir: la línia %1 no és d&apos;un fitxer %2 ben format</translation>
+    </message>
+    <message>
+        <source>%1: %2; los valores quedan los del archivo.</source>
+        <translation>%1: %2; els valors queden els del fitxer.</translation>
+    </message>
+    <message>
+        <source>no se pudo leer: pasa de %1 MB, más que los metadatos de un producto</source>
+        <translation>no s&apos;ha pogut llegir: passa de %1 MB, més que les metadades d&apos;un producte</translation>
+    </message>
+    <message>
+        <source>no se pudo leer el archivo</source>
+        <translation>no s&apos;ha pogut llegir el fitxer</translation>
+    </message>
+    <message>
+        <source>no dice de qué producto es</source>
+        <translation>no diu de quin producte és</translation>
+    </message>
+    <message>
+        <source>es de otro producto</source>
+        <translation>és d&apos;un altre producte</translation>
+    </message>
+    <message>
+        <source>no da en números válidos la reflectancia de la banda %1</source>
+        <translation>no dona en nombres vàlids la reflectància de la banda %1</translation>
+    </message>
+    <message>
+        <source>no da una elevación del sol válida</source>
+        <translation>no dona una elevació del sol vàlida</translation>
+    </message>
+    <message>
+        <source>no da el valor de cuantificación</source>
+        <translation>no dona el valor de quantificació</translation>
+    </message>
+    <message>
+        <source>no da el desplazamiento de la banda %1</source>
+        <translation>no dona el desplaçament de la banda %1</translation>
+    </message>
+    <message>
+        <source>no da los desplazamientos que lleva un producto de la línea base %1.%2</source>
+        <translation>no dona els desplaçaments que porta un producte de la línia de base %1.%2</translation>
+    </message>
 </context>
 <context>
     <name>SensorBands</name>

@@ -1010,6 +1010,58 @@ Options:
         <source>Las demás bandas de la escena %1 no caben en la memoria de este ordenador: se ofrecen solo las ya leídas. Cierre otros programas y vuelva a abrirla para tenerlas todas.</source>
         <translation>The other bands of the scene %1 do not fit in this computer&apos;s memory: only those already read are offered. Close other programs and open it again to have them all.</translation>
     </message>
+    <message>
+        <source>no se pudo leer: la línea %1 no es de un MTL bien formado</source>
+        <translation>could not be read: line %1 is not that of a well-formed MTL</translation>
+    </message>
+    <message>
+        <source>no se pudo leer: se corta antes de su final, «END»</source>
+        <translation>could not be read: it stops before its end, ‘END’</translation>
+    </message>
+    <message>
+        <source>no se pudo leer: la línea %1 no es de un archivo %2 bien formado</source>
+        <translation>could not be read: line %1 is not that of a well-formed %2 file</translation>
+    </message>
+    <message>
+        <source>%1: %2; los valores quedan los del archivo.</source>
+        <translation>%1: %2; the values stay the file&apos;s own.</translation>
+    </message>
+    <message>
+        <source>no se pudo leer: pasa de %1 MB, más que los metadatos de un producto</source>
+        <translation>could not be read: it is over %1 MB, more than a product&apos;s metadata</translation>
+    </message>
+    <message>
+        <source>no se pudo leer el archivo</source>
+        <translation>the file could not be read</translation>
+    </message>
+    <message>
+        <source>no dice de qué producto es</source>
+        <translation>it does not say which product it belongs to</translation>
+    </message>
+    <message>
+        <source>es de otro producto</source>
+        <translation>it belongs to another product</translation>
+    </message>
+    <message>
+        <source>no da en números válidos la reflectancia de la banda %1</source>
+        <translation>it does not give band %1&apos;s reflectance in valid numbers</translation>
+    </message>
+    <message>
+        <source>no da una elevación del sol válida</source>
+        <translation>it gives no valid sun elevation</translation>
+    </message>
+    <message>
+        <source>no da el valor de cuantificación</source>
+        <translation>it does not give the quantification value</translation>
+    </message>
+    <message>
+        <source>no da el desplazamiento de la banda %1</source>
+        <translation>it does not give band %1&apos;s offset</translation>
+    </message>
+    <message>
+        <source>no da los desplazamientos que lleva un producto de la línea base %1.%2</source>
+        <translation>it does not give the offsets that a product of processing baseline %1.%2 carries</translation>
+    </message>
 </context>
 <context>
     <name>SensorBands</name>

@@ -1010,6 +1010,58 @@ Opções:
         <source>Las demás bandas de la escena %1 no caben en la memoria de este ordenador: se ofrecen solo las ya leídas. Cierre otros programas y vuelva a abrirla para tenerlas todas.</source>
         <translation>As outras bandas da cena %1 não cabem na memória deste computador: são oferecidas apenas as que já foram lidas. Feche outros programas e abra-a novamente para ter todas.</translation>
     </message>
+    <message>
+        <source>no se pudo leer: la línea %1 no es de un MTL bien formado</source>
+        <translation>não foi possível ler: a linha %1 não é de um MTL bem formado</translation>
+    </message>
+    <message>
+        <source>no se pudo leer: se corta antes de su final, «END»</source>
+        <translation>não foi possível ler: termina antes do seu final, “END”</translation>
+    </message>
+    <message>
+        <source>no se pudo leer: la línea %1 no es de un archivo %2 bien formado</source>
+        <translation>não foi possível ler: a linha %1 não é de um arquivo %2 bem formado</translation>
+    </message>
+    <message>
+        <source>%1: %2; los valores quedan los del archivo.</source>
+        <translation>%1: %2; os valores ficam os do arquivo.</translation>
+    </message>
+    <message>
+        <source>no se pudo leer: pasa de %1 MB, más que los metadatos de un producto</source>
+        <translation>não foi possível ler: passa de %1 MB, mais que os metadados de um produto</translation>
+    </message>
+    <message>
+        <source>no se pudo leer el archivo</source>
+        <translation>não foi possível ler o arquivo</translation>
+    </message>
+    <message>
+        <source>no dice de qué producto es</source>
+        <translation>não diz de qual produto é</translation>
+    </message>
+    <message>
+        <source>es de otro producto</source>
+        <translation>é de outro produto</translation>
+    </message>
+    <message>
+        <source>no da en números válidos la reflectancia de la banda %1</source>
+        <translation>não dá em números válidos a refletância da banda %1</translation>
+    </message>
+    <message>
+        <source>no da una elevación del sol válida</source>
+        <translation>não dá uma elevação do sol válida</translation>
+    </message>
+    <message>
+        <source>no da el valor de cuantificación</source>
+        <translation>não dá o valor de quantificação</translation>
+    </message>
+    <message>
+        <source>no da el desplazamiento de la banda %1</source>
+        <translation>não dá o deslocamento da banda %1</translation>
+    </message>
+    <message>
+        <source>no da los desplazamientos que lleva un producto de la línea base %1.%2</source>
+        <translation>não dá os deslocamentos que um produto da linha de base %1.%2 traz</translation>
+    </message>
 </context>
 <context>
     <name>SensorBands</name>
