@@ -721,21 +721,17 @@ Options:
         <source>%1 (%2-%3-%4)</source>
         <translation>%1 (%2-%3-%4)</translation>
     </message>
+    <message>
+        <source>%1 (reflectancia %2)</source>
+        <translation>%1 (reflectance %2)</translation>
+    </message>
+    <message>
+        <source>%1 (reflectancia sin datos)</source>
+        <translation>%1 (reflectance: no data)</translation>
+    </message>
 </context>
 <context>
     <name>ProbeText</name>
-    <message>
-        <source>Rojo: %1 = %2</source>
-        <translation>Red: %1 = %2</translation>
-    </message>
-    <message>
-        <source>Verde: %1 = %2</source>
-        <translation>Green: %1 = %2</translation>
-    </message>
-    <message>
-        <source>Azul: %1 = %2</source>
-        <translation>Blue: %1 = %2</translation>
-    </message>
     <message>
         <source>La vegetación, brillante en la banda %1, aparece roja.</source>
         <translation>Vegetation, bright in band %1, shows up red.</translation>
@@ -747,6 +743,34 @@ Options:
     <message>
         <source>La vegetación, brillante en la banda %1, aparece azul.</source>
         <translation>Vegetation, bright in band %1, shows up blue.</translation>
+    </message>
+    <message>
+        <source>Rojo: %1 = %2 → %3</source>
+        <translation>Red: %1 = %2 → %3</translation>
+    </message>
+    <message>
+        <source>La vegetación, brillante en la banda %1, enciende el cañón rojo; este píxel se ve %2.</source>
+        <translation>Vegetation, bright in band %1, lights the red gun; this pixel looks %2.</translation>
+    </message>
+    <message>
+        <source>Verde: %1 = %2 → %3</source>
+        <translation>Green: %1 = %2 → %3</translation>
+    </message>
+    <message>
+        <source>La vegetación, brillante en la banda %1, enciende el cañón verde; este píxel se ve %2.</source>
+        <translation>Vegetation, bright in band %1, lights the green gun; this pixel looks %2.</translation>
+    </message>
+    <message>
+        <source>Azul: %1 = %2 → %3</source>
+        <translation>Blue: %1 = %2 → %3</translation>
+    </message>
+    <message>
+        <source>La vegetación, brillante en la banda %1, enciende el cañón azul; este píxel se ve %2.</source>
+        <translation>Vegetation, bright in band %1, lights the blue gun; this pixel looks %2.</translation>
+    </message>
+    <message>
+        <source>Este píxel se ve %1.</source>
+        <translation>This pixel looks %1.</translation>
     </message>
 </context>
 <context>
@@ -1188,6 +1212,121 @@ Options:
     <message>
         <source>borde r.</source>
         <translation>red edge</translation>
+    </message>
+</context>
+<context>
+    <name>ShownColor</name>
+    <message>
+        <source>rojo oscuro</source>
+        <translation>dark red</translation>
+    </message>
+    <message>
+        <source>rojo</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <translation>pink</translation>
+    </message>
+    <message>
+        <source>marrón</source>
+        <translation>brown</translation>
+    </message>
+    <message>
+        <source>naranja</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>naranja claro</source>
+        <translation>light orange</translation>
+    </message>
+    <message>
+        <source>verde oliva</source>
+        <translation>olive green</translation>
+    </message>
+    <message>
+        <source>amarillo</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>amarillo claro</source>
+        <translation>light yellow</translation>
+    </message>
+    <message>
+        <source>verde oscuro</source>
+        <translation>dark green</translation>
+    </message>
+    <message>
+        <source>verde</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>verde claro</source>
+        <translation>light green</translation>
+    </message>
+    <message>
+        <source>cian oscuro</source>
+        <translation>dark cyan</translation>
+    </message>
+    <message>
+        <source>cian</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>cian claro</source>
+        <translation>light cyan</translation>
+    </message>
+    <message>
+        <source>azul oscuro</source>
+        <translation>dark blue</translation>
+    </message>
+    <message>
+        <source>azul</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>azul claro</source>
+        <translation>light blue</translation>
+    </message>
+    <message>
+        <source>morado</source>
+        <translation>purple</translation>
+    </message>
+    <message>
+        <source>violeta</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>lila</source>
+        <translation>lilac</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>granate</source>
+        <translation>maroon</translation>
+    </message>
+    <message>
+        <source>gris oscuro</source>
+        <translation>dark grey</translation>
+    </message>
+    <message>
+        <source>gris</source>
+        <translation>grey</translation>
+    </message>
+    <message>
+        <source>gris claro</source>
+        <translation>light grey</translation>
+    </message>
+    <message>
+        <source>negro</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>blanco</source>
+        <translation>white</translation>
     </message>
 </context>
 <context>

@@ -721,21 +721,17 @@ Opções:
         <source>%1 (%2-%3-%4)</source>
         <translation>%1 (%2-%3-%4)</translation>
     </message>
+    <message>
+        <source>%1 (reflectancia %2)</source>
+        <translation>%1 (refletância %2)</translation>
+    </message>
+    <message>
+        <source>%1 (reflectancia sin datos)</source>
+        <translation>%1 (refletância sem dados)</translation>
+    </message>
 </context>
 <context>
     <name>ProbeText</name>
-    <message>
-        <source>Rojo: %1 = %2</source>
-        <translation>Vermelho: %1 = %2</translation>
-    </message>
-    <message>
-        <source>Verde: %1 = %2</source>
-        <translation>Verde: %1 = %2</translation>
-    </message>
-    <message>
-        <source>Azul: %1 = %2</source>
-        <translation>Azul: %1 = %2</translation>
-    </message>
     <message>
         <source>La vegetación, brillante en la banda %1, aparece roja.</source>
         <translation>A vegetação, brilhante na banda %1, aparece vermelha.</translation>
@@ -747,6 +743,34 @@ Opções:
     <message>
         <source>La vegetación, brillante en la banda %1, aparece azul.</source>
         <translation>A vegetação, brilhante na banda %1, aparece azul.</translation>
+    </message>
+    <message>
+        <source>Rojo: %1 = %2 → %3</source>
+        <translation>Vermelho: %1 = %2 → %3</translation>
+    </message>
+    <message>
+        <source>La vegetación, brillante en la banda %1, enciende el cañón rojo; este píxel se ve %2.</source>
+        <translation>A vegetação, brilhante na banda %1, acende o canal vermelho; este pixel aparece %2.</translation>
+    </message>
+    <message>
+        <source>Verde: %1 = %2 → %3</source>
+        <translation>Verde: %1 = %2 → %3</translation>
+    </message>
+    <message>
+        <source>La vegetación, brillante en la banda %1, enciende el cañón verde; este píxel se ve %2.</source>
+        <translation>A vegetação, brilhante na banda %1, acende o canal verde; este pixel aparece %2.</translation>
+    </message>
+    <message>
+        <source>Azul: %1 = %2 → %3</source>
+        <translation>Azul: %1 = %2 → %3</translation>
+    </message>
+    <message>
+        <source>La vegetación, brillante en la banda %1, enciende el cañón azul; este píxel se ve %2.</source>
+        <translation>A vegetação, brilhante na banda %1, acende o canal azul; este pixel aparece %2.</translation>
+    </message>
+    <message>
+        <source>Este píxel se ve %1.</source>
+        <translation>Este pixel aparece %1.</translation>
     </message>
 </context>
 <context>
@@ -1188,6 +1212,121 @@ Opções:
     <message>
         <source>borde r.</source>
         <translation>borda v.</translation>
+    </message>
+</context>
+<context>
+    <name>ShownColor</name>
+    <message>
+        <source>rojo oscuro</source>
+        <translation>vermelho-escuro</translation>
+    </message>
+    <message>
+        <source>rojo</source>
+        <translation>vermelho</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>marrón</source>
+        <translation>marrom</translation>
+    </message>
+    <message>
+        <source>naranja</source>
+        <translation>laranja</translation>
+    </message>
+    <message>
+        <source>naranja claro</source>
+        <translation>laranja-claro</translation>
+    </message>
+    <message>
+        <source>verde oliva</source>
+        <translation>verde-oliva</translation>
+    </message>
+    <message>
+        <source>amarillo</source>
+        <translation>amarelo</translation>
+    </message>
+    <message>
+        <source>amarillo claro</source>
+        <translation>amarelo-claro</translation>
+    </message>
+    <message>
+        <source>verde oscuro</source>
+        <translation>verde-escuro</translation>
+    </message>
+    <message>
+        <source>verde</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>verde claro</source>
+        <translation>verde-claro</translation>
+    </message>
+    <message>
+        <source>cian oscuro</source>
+        <translation>ciano-escuro</translation>
+    </message>
+    <message>
+        <source>cian</source>
+        <translation>ciano</translation>
+    </message>
+    <message>
+        <source>cian claro</source>
+        <translation>ciano-claro</translation>
+    </message>
+    <message>
+        <source>azul oscuro</source>
+        <translation>azul-escuro</translation>
+    </message>
+    <message>
+        <source>azul</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>azul claro</source>
+        <translation>azul-claro</translation>
+    </message>
+    <message>
+        <source>morado</source>
+        <translation>roxo</translation>
+    </message>
+    <message>
+        <source>violeta</source>
+        <translation>violeta</translation>
+    </message>
+    <message>
+        <source>lila</source>
+        <translation>lilás</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>granate</source>
+        <translation>grená</translation>
+    </message>
+    <message>
+        <source>gris oscuro</source>
+        <translation>cinza-escuro</translation>
+    </message>
+    <message>
+        <source>gris</source>
+        <translation>cinza</translation>
+    </message>
+    <message>
+        <source>gris claro</source>
+        <translation>cinza-claro</translation>
+    </message>
+    <message>
+        <source>negro</source>
+        <translation>preto</translation>
+    </message>
+    <message>
+        <source>blanco</source>
+        <translation>branco</translation>
     </message>
 </context>
 <context>
