@@ -1,6 +1,7 @@
 #include "Reflectance.h"
 
 #include "BandName.h"
+#include "scene/readers/ReaderTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,13 @@ namespace
 
 // Metadata nests a few groups deep; deeper is no product's.
 constexpr int kDeepest = 16;
+
+// Tells why, where the caller asks.
+void tell(QString *why, const QString &clause)
+{
+    if (why)
+        *why = clause;
+}
 
 std::optional<double> finiteNumber(QByteArrayView text)
 {
@@ -51,13 +59,20 @@ bool isMtlName(QByteArrayView name)
 
 // The text's groups and values, or nothing where it is not a whole MTL:
 // each group closed by its own name, each key once in its group, and END last.
-std::optional<MtlValues> parseMtl(QByteArrayView text)
+std::optional<MtlValues> parseMtl(QByteArrayView text, QString *why)
 {
     MtlValues values;
     std::vector<QByteArray> groups;
     bool ended = false;
     qsizetype start = 0;
+    int lineNumber = 0;
+    const auto malformed = [why, &lineNumber]() -> std::optional<MtlValues> {
+        tell(why, ReaderTexts::tr("no se pudo leer: la línea %1 no es de un MTL bien formado")
+                      .arg(lineNumber));
+        return std::nullopt;
+    };
     while (start < text.size()) {
+        ++lineNumber;
         qsizetype end = text.indexOf('\n', start);
         if (end < 0)
             end = text.size();
@@ -66,47 +81,49 @@ std::optional<MtlValues> parseMtl(QByteArrayView text)
         if (line.isEmpty())
             continue;
         if (ended) // nothing follows END
-            return std::nullopt;
+            return malformed();
         if (line == "END") {
             if (!groups.empty())
-                return std::nullopt;
+                return malformed();
             ended = true;
             continue;
         }
         const qsizetype equals = line.indexOf('=');
         if (equals < 0)
-            return std::nullopt;
+            return malformed();
         const QByteArrayView key = line.first(equals).trimmed();
         QByteArrayView value = line.sliced(equals + 1).trimmed();
         if (!isMtlName(key))
-            return std::nullopt;
+            return malformed();
         if (key == "GROUP") {
             if (!isMtlName(value) || groups.size() >= kDeepest)
-                return std::nullopt;
+                return malformed();
             groups.push_back(value.toByteArray());
             continue;
         }
         if (key == "END_GROUP") {
             if (groups.empty() || groups.back() != value)
-                return std::nullopt;
+                return malformed();
             groups.pop_back();
             continue;
         }
         if (groups.empty())
-            return std::nullopt;
+            return malformed();
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
             value = value.sliced(1, value.size() - 2);
         if (value.contains('"'))
-            return std::nullopt;
+            return malformed();
         QByteArray path;
         for (const QByteArray &group : groups)
             path += group + '/';
         path += key.toByteArray();
         if (!values.emplace(std::move(path), value.toByteArray()).second)
-            return std::nullopt;
+            return malformed();
     }
-    if (!ended)
+    if (!ended) {
+        tell(why, ReaderTexts::tr("no se pudo leer: se corta antes de su final, «END»"));
         return std::nullopt;
+    }
     return values;
 }
 
@@ -189,7 +206,8 @@ const Sentinel2Layout &sentinel2Layout(bool surface)
 
 // The file's quantification and offsets, or nothing where it is not a
 // well-formed metadata file of the level, or says either twice or unreadably.
-std::optional<Sentinel2Metadata> parseSentinel2Metadata(QByteArrayView xml, bool surface)
+std::optional<Sentinel2Metadata> parseSentinel2Metadata(QByteArrayView xml, bool surface,
+                                                        QString *why)
 {
     const Sentinel2Layout &layout = sentinel2Layout(surface);
     const QStringList characteristics{layout.root, QStringLiteral("General_Info"),
@@ -200,17 +218,24 @@ std::optional<Sentinel2Metadata> parseSentinel2Metadata(QByteArrayView xml, bool
     Sentinel2Metadata metadata;
     QXmlStreamReader reader(xml.toByteArray());
     QStringList path;
+    const auto unreadable = [why, &reader, &layout]() -> std::optional<Sentinel2Metadata> {
+        tell(why,
+             ReaderTexts::tr("no se pudo leer: la línea %1 no es de un archivo %2 bien formado")
+                 .arg(reader.lineNumber())
+                 .arg(layout.root));
+        return std::nullopt;
+    };
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::DTD: // no product declares entities
-            return std::nullopt;
+            return unreadable();
         case QXmlStreamReader::StartElement: {
             path << reader.name().toString();
             if (path.size() > kDeepest || (path.size() == 1 && path.front() != layout.root))
-                return std::nullopt;
+                return unreadable();
             if (path == offsetList) {
                 if (metadata.offsetsListed)
-                    return std::nullopt;
+                    return unreadable();
                 metadata.offsetsListed = true;
                 break;
             }
@@ -220,20 +245,20 @@ std::optional<Sentinel2Metadata> parseSentinel2Metadata(QByteArrayView xml, bool
             if (!isQuantification && !isOffset)
                 break;
             if (isOffset && path.back() != layout.offset)
-                return std::nullopt;
+                return unreadable();
             bool idOk = false;
             const int id = reader.attributes().value(QLatin1String("band_id")).toInt(&idOk);
             const std::optional<double> value = finiteNumber(reader.readElementText().toLatin1());
             path.removeLast(); // readElementText() read its end
             if (!value || reader.hasError())
-                return std::nullopt;
+                return unreadable();
             if (isQuantification) {
                 if (metadata.quantification || *value <= 0)
-                    return std::nullopt;
+                    return unreadable();
                 metadata.quantification = value;
             } else if (!idOk || id < 0 || id >= int(kSentinel2BandIds.size()) ||
                        !metadata.offsets.emplace(id, *value).second) {
-                return std::nullopt;
+                return unreadable();
             }
             break;
         }
@@ -246,7 +271,7 @@ std::optional<Sentinel2Metadata> parseSentinel2Metadata(QByteArrayView xml, bool
         }
     }
     if (reader.hasError())
-        return std::nullopt;
+        return unreadable();
     return metadata;
 }
 
@@ -280,8 +305,27 @@ bool isUnsignedInteger(BandValues::Type type)
     return type == BandValues::Type::UInt8 || type == BandValues::Type::UInt16;
 }
 
+// The message of a metadata file that says nothing it could be trusted on:
+// its name, why, and what the teacher then sees.
+QString refusalOf(const QString &path, const QString &why)
+{
+    return ReaderTexts::tr("%1: %2; los valores quedan los del archivo.")
+        .arg(quotedFileName(path), why);
+}
+
+// Why a metadata file that exists could not be read at all.
+QString unreadFile(const MetadataFiles::File &file)
+{
+    return file.tooLarge
+               ? ReaderTexts::tr("no se pudo leer: pasa de %1 MB, más que los metadatos de un "
+                                 "producto")
+                     .arg(kMetadataCap >> 20)
+               : ReaderTexts::tr("no se pudo leer el archivo");
+}
+
 Reflectance landsatReflectance(const QString &path, const BandName &name,
-                               const RasterHeader &header, MetadataFiles &metadata)
+                               const RasterHeader &header, MetadataFiles &metadata,
+                               QString *refusal)
 {
     // Level-2 surface reflectance, whatever its MTL repeats of Level-1.
     if (name.layer == QLatin1String("SR"))
@@ -295,15 +339,23 @@ Reflectance landsatReflectance(const QString &path, const BandName &name,
     // The MTL is named after the product, beside its bands.
     const QFileInfo file(path);
     const QString product = file.fileName().left(name.product.size());
-    const MetadataFiles::File &mtl =
-        metadata.read(file.absoluteDir().filePath(product + QStringLiteral("_MTL.txt")));
-    if (!mtl.read)
+    const QString mtlPath = file.absoluteDir().filePath(product + QStringLiteral("_MTL.txt"));
+    const MetadataFiles::File &mtl = metadata.read(mtlPath);
+    if (!mtl.exists)
         return {};
-    return landsatTopOfAtmosphere(mtl.bytes, name.product, name.band);
+    QString why;
+    const Reflectance reflectance =
+        mtl.read ? landsatTopOfAtmosphere(mtl.bytes, name.product, name.band, &why) : Reflectance{};
+    if (!mtl.read)
+        why = unreadFile(mtl);
+    if (!why.isEmpty())
+        tell(refusal, refusalOf(mtlPath, why));
+    return reflectance;
 }
 
 Reflectance sentinel2Reflectance(const QString &path, const BandName &name,
-                                 const RasterHeader &header, MetadataFiles &metadata)
+                                 const RasterHeader &header, MetadataFiles &metadata,
+                                 QString *refusal)
 {
     if (name.rawExport)
         return rawExportReflectance(name.level, header.type);
@@ -312,13 +364,19 @@ Reflectance sentinel2Reflectance(const QString &path, const BandName &name,
     const QString safe = safeFolder(path);
     if (safe.isEmpty())
         return {};
-    const MetadataFiles::File &mtd =
-        metadata.read(QDir(safe).filePath(QStringLiteral("MTD_MSI%1.xml").arg(name.level)));
+    const QString mtdPath = QDir(safe).filePath(QStringLiteral("MTD_MSI%1.xml").arg(name.level));
+    const MetadataFiles::File &mtd = metadata.read(mtdPath);
     if (!mtd.exists)
         return sentinel2FromBaseline(name.level, name.baseline);
+    QString why;
+    const Reflectance reflectance =
+        mtd.read ? sentinel2FromMetadata(mtd.bytes, name.level, name.band, name.baseline, &why)
+                 : Reflectance{};
     if (!mtd.read)
-        return {};
-    return sentinel2FromMetadata(mtd.bytes, name.level, name.band, name.baseline);
+        why = unreadFile(mtd);
+    if (!why.isEmpty())
+        tell(refusal, refusalOf(mtdPath, why));
+    return reflectance;
 }
 
 } // namespace
@@ -328,15 +386,21 @@ Reflectance landsatSurfaceReflectance()
     return {Reflectance::Kind::Surface, 0.0000275, -0.2, 0.0};
 }
 
-Reflectance landsatTopOfAtmosphere(QByteArrayView mtl, QStringView productId, QStringView band)
+Reflectance landsatTopOfAtmosphere(QByteArrayView mtl, QStringView productId, QStringView band,
+                                   QString *why)
 {
-    const std::optional<MtlValues> values = parseMtl(mtl);
+    const std::optional<MtlValues> values = parseMtl(mtl, why);
     if (!values || band.isEmpty())
         return {};
     const auto id = values->find("LANDSAT_METADATA_FILE/PRODUCT_CONTENTS/LANDSAT_PRODUCT_ID");
-    if (id == values->end() ||
-        QString::fromLatin1(id->second).compare(productId, Qt::CaseInsensitive) != 0)
+    if (id == values->end()) {
+        tell(why, ReaderTexts::tr("no dice de qué producto es"));
         return {};
+    }
+    if (QString::fromLatin1(id->second).compare(productId, Qt::CaseInsensitive) != 0) {
+        tell(why, ReaderTexts::tr("es de otro producto"));
+        return {};
+    }
     const QByteArray number = band.toLatin1();
     const QByteArray rescaling = "LEVEL1_RADIOMETRIC_RESCALING";
     const std::optional<double> mult =
@@ -344,33 +408,56 @@ Reflectance landsatTopOfAtmosphere(QByteArrayView mtl, QStringView productId, QS
     const std::optional<double> add =
         mtlNumber(*values, rescaling, "REFLECTANCE_ADD_BAND_" + number);
     const std::optional<double> elevation = mtlNumber(*values, "IMAGE_ATTRIBUTES", "SUN_ELEVATION");
-    // A sun at or below the horizon lights nothing to reflect.
-    if (!mult || !add || !elevation || *mult <= 0 || *elevation <= 0 || *elevation > 90)
+    // A band it gives no term for (a thermal band) has no reflectance to tell.
+    const auto has = [&values, &rescaling](const QByteArray &key) {
+        return values->contains("LANDSAT_METADATA_FILE/" + rescaling + '/' + key);
+    };
+    if (!has("REFLECTANCE_MULT_BAND_" + number) && !has("REFLECTANCE_ADD_BAND_" + number))
         return {};
+    if (!mult || !add || *mult <= 0) {
+        tell(why,
+             ReaderTexts::tr("no da en números válidos la reflectancia de la banda %1").arg(band));
+        return {};
+    }
+    // A sun at or below the horizon lights nothing to reflect.
+    if (!elevation || *elevation <= 0 || *elevation > 90) {
+        tell(why, ReaderTexts::tr("no da una elevación del sol válida"));
+        return {};
+    }
     const double sine = std::sin(*elevation * std::numbers::pi / 180);
     return {Reflectance::Kind::TopOfAtmosphere, *mult / sine, *add / sine, 0.0};
 }
 
 Reflectance sentinel2FromMetadata(QByteArrayView xml, QStringView level, QStringView band,
-                                  QStringView baseline)
+                                  QStringView baseline, QString *why)
 {
     const std::optional<Reflectance::Kind> kind = sentinel2Kind(level);
     const int id = sentinel2BandId(band);
     if (!kind || id < 0)
         return {};
     const std::optional<Sentinel2Metadata> metadata =
-        parseSentinel2Metadata(xml, *kind == Reflectance::Kind::Surface);
-    if (!metadata || !metadata->quantification)
+        parseSentinel2Metadata(xml, *kind == Reflectance::Kind::Surface, why);
+    if (!metadata)
         return {};
+    if (!metadata->quantification) {
+        tell(why, ReaderTexts::tr("no da el valor de cuantificación"));
+        return {};
+    }
     double offset = 0;
     if (metadata->offsetsListed) {
         const auto at = metadata->offsets.find(id);
-        if (at == metadata->offsets.end())
+        if (at == metadata->offsets.end()) {
+            tell(why, ReaderTexts::tr("no da el desplazamiento de la banda %1").arg(band));
             return {};
+        }
         offset = at->second;
     } else if (const std::optional<int> number = baselineNumber(baseline);
                number && *number >= kOffsetBaseline) {
         // The name says the product has offsets, its metadata lists none.
+        tell(why, ReaderTexts::tr("no da los desplazamientos que lleva un producto de la línea "
+                                  "base %1.%2")
+                      .arg(baseline.first(2))
+                      .arg(baseline.sliced(2)));
         return {};
     }
     return sentinel2(*kind, *metadata->quantification, offset);
@@ -418,7 +505,8 @@ const MetadataFiles::File &MetadataFiles::read(const QString &path)
     if (!device.open(QIODevice::ReadOnly) || device.isSequential())
         return file;
     QByteArray bytes = device.read(kMetadataCap + 1);
-    if (bytes.size() > kMetadataCap || device.error() != QFileDevice::NoError)
+    file.tooLarge = bytes.size() > kMetadataCap;
+    if (file.tooLarge || device.error() != QFileDevice::NoError)
         return file;
     file.bytes = std::move(bytes);
     file.read = true;
@@ -426,7 +514,7 @@ const MetadataFiles::File &MetadataFiles::read(const QString &path)
 }
 
 Reflectance bandReflectance(const QString &path, const RasterHeader &header,
-                            MetadataFiles &metadata)
+                            MetadataFiles &metadata, QString *refusal)
 {
     if (header.samples != 1)
         return {};
@@ -436,9 +524,9 @@ Reflectance bandReflectance(const QString &path, const RasterHeader &header,
     case Sensor::Oli:
     case Sensor::EtmPlus:
     case Sensor::Tm:
-        return landsatReflectance(path, name, header, metadata);
+        return landsatReflectance(path, name, header, metadata, refusal);
     case Sensor::Sentinel2:
-        return sentinel2Reflectance(path, name, header, metadata);
+        return sentinel2Reflectance(path, name, header, metadata, refusal);
     case Sensor::Unknown:
         break;
     }

@@ -49,15 +49,20 @@ Reflectance landsatSurfaceReflectance();
 // sine of SUN_ELEVATION of IMAGE_ATTRIBUTES. A Level-2 MTL repeats those key
 // names in another group: only the Level-1 group's count. Unknown unless the
 // text is a whole, well-formed MTL of the product `productId` with every term.
-Reflectance landsatTopOfAtmosphere(QByteArrayView mtl, QStringView productId, QStringView band);
+// `why`, where given, gets why the text could not be trusted, in the
+// window's language ("no da una elevación del sol válida"); it stays empty
+// where the MTL is sound and gives no term for the band (a thermal band).
+Reflectance landsatTopOfAtmosphere(QByteArrayView mtl, QStringView productId, QStringView band,
+                                   QString *why = nullptr);
 
 // Sentinel-2 reflectance of `band` ("4", "8A") at `level` ("L1C" or "L2A")
 // from the product's metadata file (MTD_MSIL1C.xml, MTD_MSIL2A.xml): the
 // quantification value and the band's additive offset by its band_id, where
 // B8A is 8. A product of `baseline` ("0400"; empty if unknown) 04.00 or later
-// must list the offsets. Unknown on anything the file does not say plainly.
+// must list the offsets. Unknown on anything the file does not say plainly,
+// with why in `why` where given.
 Reflectance sentinel2FromMetadata(QByteArrayView xml, QStringView level, QStringView band,
-                                  QStringView baseline);
+                                  QStringView baseline, QString *why = nullptr);
 
 // Sentinel-2 reflectance by the processing baseline of the product's name
 // alone: offset −1000 from 04.00 on, none before; quantification 10000.
@@ -74,8 +79,9 @@ class MetadataFiles
 {
 public:
     struct File {
-        bool exists = false; // false: nothing there
-        bool read = false;   // false where it exists: not a regular file, unreadable or too large
+        bool exists = false;   // false: nothing there
+        bool read = false;     // false where it exists: not a regular file, unreadable or too large
+        bool tooLarge = false; // larger than kMetadataCap
         QByteArray bytes;
     };
     const File &read(const QString &path);
@@ -88,6 +94,9 @@ private:
 // the type its product writes) and the metadata file of its product where
 // the product keeps one (the MTL beside a Landsat band, the MTD at the top of a
 // Sentinel-2 .SAFE folder). Reads nothing else, and follows nothing the
-// metadata names.
+// metadata names. Where the metadata file is there but cannot be read or
+// trusted, `refusal` (where given) gets one line naming that file and why
+// ("«…_MTL.txt»: no se pudo leer …; los valores quedan los del archivo.");
+// the conversion is then unknown, never guessed.
 Reflectance bandReflectance(const QString &path, const RasterHeader &header,
-                            MetadataFiles &metadata);
+                            MetadataFiles &metadata, QString *refusal = nullptr);

@@ -478,6 +478,7 @@ private:
             lesson->name = m_scene.name;
             lesson->sensor = m_scene.sensor;
             lesson->serial = m_scene.serial;
+            lesson->notes = m_scene.notes;
             lesson->bands.assign(m_scene.bands.begin(),
                                  m_scene.bands.begin() + std::ptrdiff_t(lessonBands()));
             m_lessonHandedOver = true;
@@ -514,6 +515,7 @@ private:
         grown->name = m_scene.name;
         grown->sensor = m_scene.sensor;
         grown->serial = m_scene.serial;
+        grown->notes = m_scene.notes;
         for (std::size_t i = 0; i < m_bands.size(); ++i)
             if (m_state[i].load() == Read)
                 grown->bands.push_back(m_scene.bands[i]);
@@ -611,8 +613,12 @@ SceneLoad load(const SceneRequest &request, const std::atomic<bool> &cancel,
     // The products' metadata files are read here, once each, before the bands.
     MetadataFiles metadata;
     std::vector<Reflectance> reflectances;
-    for (std::size_t i = 0; i < kept.size(); ++i)
-        reflectances.push_back(bandReflectance(kept[i].path, headers[i], metadata));
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        QString refusal;
+        reflectances.push_back(bandReflectance(kept[i].path, headers[i], metadata, &refusal));
+        if (!refusal.isEmpty() && !scene->notes.contains(refusal)) // once for all its bands
+            scene->notes << refusal;
+    }
     BandReads reads(request, kept, readers, grid, *scene, growing);
     reads.setDropped(std::move(dropped));
     reads.setReflectances(std::move(reflectances));

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <atomic>
 #include <functional>
@@ -46,6 +47,10 @@ struct Scene {
     // The load it came from: a scene that grows band by band keeps it, so a
     // picture of it is still of the same scene.
     quint64 serial = 0;
+    // What the load could not trust of the products' metadata files: one
+    // line each, naming the file. The bands they speak for keep their
+    // file's values.
+    QStringList notes;
     // The working grid.
     QSize size() const { return bands.empty() ? QSize() : bands.front().image.size(); }
     // The band that plays a role; null if none does.

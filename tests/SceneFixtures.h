@@ -8,6 +8,8 @@
 
 #include <QFile>
 #include <QImage>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <cmath>
@@ -415,6 +417,118 @@ inline QByteArray hugeTiledTiff(quint32 side, quint32 tileSide)
         u32(4);
     u32(0);
     return b;
+}
+
+// ---------------------------------------------------------------- Metadata files
+
+inline constexpr const char *kLevel1Id = "LC08_L1TP_195025_20230601_20230607_02_T1";
+inline constexpr const char *kLevel2Id = "LC08_L2SP_195025_20230601_20230607_02_T1";
+
+// Where a Level-2 MTL puts its own group of the Level-1 key names.
+enum class Level2Group { None, Before, After };
+
+// A Collection 2 MTL as USGS writes it. The Level-1 terms differ by band,
+// band n: REFLECTANCE_MULT n × 1E-05 and REFLECTANCE_ADD −0.01 × n; a
+// Level-2 group repeats the key names with 2.75E-05 and −0.2. A Level-2
+// product names its Level-1 product in the processing record too.
+inline QByteArray mtl(const char *productId, const char *sunElevation,
+                      Level2Group level2 = Level2Group::None)
+{
+    QByteArray level2Group = "  GROUP = LEVEL2_SURFACE_REFLECTANCE_PARAMETERS\n";
+    for (int n = 1; n <= 7; ++n)
+        level2Group += QByteArray("    REFLECTANCE_MAXIMUM_BAND_%1 = 1.602213\n"
+                                  "    REFLECTANCE_MULT_BAND_%1 = 2.75e-05\n"
+                                  "    REFLECTANCE_ADD_BAND_%1 = -0.200000\n")
+                           .replace("%1", QByteArray::number(n));
+    level2Group += "  END_GROUP = LEVEL2_SURFACE_REFLECTANCE_PARAMETERS\n";
+
+    QByteArray text = "GROUP = LANDSAT_METADATA_FILE\n"
+                      "  GROUP = PRODUCT_CONTENTS\n"
+                      "    ORIGIN = \"Image courtesy of the U.S. Geological Survey\"\n"
+                      "    LANDSAT_PRODUCT_ID = \"" +
+                      QByteArray(productId) +
+                      "\"\n"
+                      "    COLLECTION_NUMBER = 02\n"
+                      "  END_GROUP = PRODUCT_CONTENTS\n"
+                      "  GROUP = IMAGE_ATTRIBUTES\n"
+                      "    SPACECRAFT_ID = \"LANDSAT_8\"\n"
+                      "    SUN_AZIMUTH = 148.48049396\n"
+                      "    SUN_ELEVATION = " +
+                      QByteArray(sunElevation) +
+                      "\n"
+                      "  END_GROUP = IMAGE_ATTRIBUTES\n";
+    if (level2 == Level2Group::Before)
+        text += level2Group;
+    text += "  GROUP = LEVEL1_PROCESSING_RECORD\n"
+            "    LANDSAT_PRODUCT_ID = \"" +
+            QByteArray(kLevel1Id) +
+            "\"\n"
+            "  END_GROUP = LEVEL1_PROCESSING_RECORD\n"
+            "  GROUP = LEVEL1_RADIOMETRIC_RESCALING\n";
+    for (int n = 1; n <= 7; ++n)
+        text += QByteArray("    RADIANCE_MULT_BAND_%1 = 1.2E-02\n"
+                           "    REFLECTANCE_MULT_BAND_%1 = %1.0000E-05\n"
+                           "    REFLECTANCE_ADD_BAND_%1 = -0.0%10000\n")
+                    .replace("%1", QByteArray::number(n));
+    text += "  END_GROUP = LEVEL1_RADIOMETRIC_RESCALING\n";
+    if (level2 == Level2Group::After)
+        text += level2Group;
+    text += "END_GROUP = LANDSAT_METADATA_FILE\nEND\n";
+    return text;
+}
+
+// Offsets by band_id for a metadata file: the same for all, or told apart
+// (−1000 − id) so that a band read at the wrong id shows.
+inline QList<QPair<QByteArray, QByteArray>> sentinel2Offsets(bool distinct)
+{
+    QList<QPair<QByteArray, QByteArray>> list;
+    for (int id = 0; id <= 12; ++id)
+        list.append({QByteArray::number(id), QByteArray::number(distinct ? -1000 - id : -1000)});
+    return list;
+}
+
+// A Sentinel-2 product's metadata file at its level, as ESA writes it: the
+// quantification and, where given, the offset list, among the file's other
+// values.
+inline QByteArray mtd(const char *level, const QByteArray &quantification,
+                      const std::optional<QList<QPair<QByteArray, QByteArray>>> &offsetList)
+{
+    const bool l2a = QByteArray(level) == "L2A";
+    const QByteArray root = l2a ? "n1:Level-2A_User_Product" : "n1:Level-1C_User_Product";
+    QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + root +
+                      " xmlns:n1=\"https://psd-14.sentinel2.eo.esa.int/PSD/User_Product_Level-" +
+                      (l2a ? "2A" : "1C") +
+                      ".xsd\">\n"
+                      "<n1:General_Info>\n"
+                      "<Product_Info><PROCESSING_BASELINE>04.00</PROCESSING_BASELINE>"
+                      "<PRODUCT_TYPE>S2MSI" +
+                      (l2a ? "2A" : "1C") +
+                      "</PRODUCT_TYPE></Product_Info>\n"
+                      "<Product_Image_Characteristics>\n"
+                      "<Special_Values><SPECIAL_VALUE_TEXT>NODATA</SPECIAL_VALUE_TEXT>"
+                      "<SPECIAL_VALUE_INDEX>0</SPECIAL_VALUE_INDEX></Special_Values>\n";
+    if (!quantification.isNull())
+        text +=
+            l2a ? "<QUANTIFICATION_VALUES_LIST><BOA_QUANTIFICATION_VALUE unit=\"none\">" +
+                      quantification +
+                      "</BOA_QUANTIFICATION_VALUE>"
+                      "<AOT_QUANTIFICATION_VALUE unit=\"none\">1000.0</AOT_QUANTIFICATION_VALUE>"
+                      "</QUANTIFICATION_VALUES_LIST>\n"
+                : "<QUANTIFICATION_VALUE unit=\"none\">" + quantification +
+                      "</QUANTIFICATION_VALUE>\n";
+    if (offsetList) {
+        const QByteArray list = l2a ? "BOA_ADD_OFFSET_VALUES_LIST" : "Radiometric_Offset_List";
+        const QByteArray item = l2a ? "BOA_ADD_OFFSET" : "RADIO_ADD_OFFSET";
+        text += '<' + list + ">\n";
+        for (const auto &[id, value] : *offsetList)
+            text += '<' + item + " band_id=\"" + id + "\">" + value + "</" + item + ">\n";
+        text += "</" + list + ">\n";
+    }
+    text += "<Reflectance_Conversion><U>0.97</U></Reflectance_Conversion>\n"
+            "</Product_Image_Characteristics>\n"
+            "</n1:General_Info>\n</" +
+            root + ">\n";
+    return text;
 }
 
 } // namespace fixtures

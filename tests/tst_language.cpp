@@ -4,9 +4,9 @@
 #include "compositionsupport.h"
 
 #include "areas/composition/OpenSceneDialog.h"
-#include "areas/composition/SceneTexts.h"
 #include "areas/composition/SceneLoader.h"
 #include "areas/composition/SceneMenu.h"
+#include "areas/composition/SceneTexts.h"
 #include "controls/PictureBox.h"
 
 #include <QCryptographicHash>
@@ -320,20 +320,27 @@ void TestLanguage::window_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("rightVerdict"); // for 200, 100, 50
     QTest::addColumn<QString>("vegetation");   // on composite 543
+    // The probe's last line at its centre, a green pixel.
+    QTest::addColumn<QString>("probeSentence");
     QTest::addColumn<QString>("compositeName");
     QTest::addColumn<QStringList>("sharedWords"); // words it writes as Spanish does
 
     const QStringList spanishWords; // unused: Spanish must equal itself
-    QTest::newRow("es") << QStringList{"LANG=es_ES.UTF-8"} << ""
-                        << "Vistral - Introducción a las composiciones en color en Teledetección"
-                        << "Has acertado. El color es RGB = 200, 100, 50"
-                        << "La vegetación, brillante en la banda 4, aparece verde."
-                        << "Composición 543" << spanishWords;
+    QTest::newRow("es")
+        << QStringList{"LANG=es_ES.UTF-8"} << ""
+        << "Vistral - Introducción a las composiciones en color en Teledetección"
+        << "Has acertado. El color es RGB = 200, 100, 50"
+        << "La vegetación, brillante en la banda 4, aparece verde."
+        << "La vegetación, brillante en la banda 4, enciende el cañón verde; este píxel se ve "
+           "verde."
+        << "Composición 543" << spanishWords;
     QTest::newRow("C, whatever LANGUAGE says")
         << QStringList{"LC_ALL=C.UTF-8", "LANG=en_US.UTF-8", "LANGUAGE=ca@valencia:en"} << ""
         << "Vistral - Introducción a las composiciones en color en Teledetección"
         << "Has acertado. El color es RGB = 200, 100, 50"
         << "La vegetación, brillante en la banda 4, aparece verde."
+        << "La vegetación, brillante en la banda 4, enciende el cañón verde; este píxel se ve "
+           "verde."
         << "Composición 543" << spanishWords;
     const QStringList valencianWords{"Banda", "roja", "SWIR", "Cian", "Magenta"};
     QTest::newRow("ca@valencia")
@@ -341,28 +348,35 @@ void TestLanguage::window_data()
         << "Vistral - Introducció a les composicions en color en teledetecció"
         << "Has encertat. El color és RGB = 200, 100, 50"
         << "La vegetació, brillant en la banda 4, apareix verda."
+        << "La vegetació, brillant en la banda 4, encén el canó verd; este píxel es veu verd."
         << "Composició 543" << valencianWords;
     QTest::newRow("ca@valencia from LANGUAGE")
         << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=ca@valencia"} << "ca@valencia"
         << "Vistral - Introducció a les composicions en color en teledetecció"
         << "Has encertat. El color és RGB = 200, 100, 50"
         << "La vegetació, brillant en la banda 4, apareix verda."
+        << "La vegetació, brillant en la banda 4, encén el canó verd; este píxel es veu verd."
         << "Composició 543" << valencianWords;
     QTest::newRow("ca") << QStringList{"LANG=ca_ES.UTF-8"} << "ca"
                         << "Vistral - Introducció a les composicions en color en teledetecció"
                         << "Has encertat. El color és RGB = 200, 100, 50"
                         << "La vegetació, brillant a la banda 4, apareix verda."
+                        << "La vegetació, brillant a la banda 4, encén el canó verd; aquest píxel "
+                           "es veu verd."
                         << "Composició 543" << QStringList{"Banda", "SWIR", "Cian", "Magenta"};
     QTest::newRow("pt_BR")
         << QStringList{"LANG=pt_BR.UTF-8"} << "pt_BR"
         << "Vistral - Introdução às composições coloridas em sensoriamento remoto"
         << "Você acertou. A cor é RGB = 200, 100, 50"
         << "A vegetação, brilhante na banda 4, aparece verde."
+        << "A vegetação, brilhante na banda 4, acende o canal verde; este pixel aparece verde."
         << "Composição 543" << QStringList{"Verde", "Azul", "Magenta", "Banda", "SWIR"};
     QTest::newRow("en") << QStringList{"LANG=en_US.UTF-8"} << "en"
                         << "Vistral - Introduction to colour composites in remote sensing"
                         << "Correct! The colour is RGB = 200, 100, 50"
                         << "Vegetation, bright in band 4, shows up green."
+                        << "Vegetation, bright in band 4, lights the green gun; this pixel looks "
+                           "green."
                         << "Composite 543" << QStringList{"Magenta"};
 }
 
@@ -373,6 +387,7 @@ void TestLanguage::window()
     QFETCH(QString, title);
     QFETCH(QString, rightVerdict);
     QFETCH(QString, vegetation);
+    QFETCH(QString, probeSentence);
     QFETCH(QString, compositeName);
     QFETCH(QStringList, sharedWords);
 
@@ -385,7 +400,7 @@ void TestLanguage::window()
     QCOMPARE(texts.at("start / title"), title);
     QCOMPARE(texts.at("game, right / Lbl_Mens_Jueg.caption"), "\r\n" + rightVerdict);
     const QString probe = texts.at("composite 543 / probe on Img543");
-    QVERIFY2(probe.endsWith('\n' + vegetation), qPrintable(probe));
+    QVERIFY2(probe.endsWith('\n' + probeSentence), qPrintable(probe));
     QCOMPARE(texts.at("composite 543 / Img543.accessibleName"), compositeName);
     // The vegetation sentence, then the key of the recipe that names 5-4-3.
     const QString description = texts.at("composite 543 / Img543.accessibleDescription");

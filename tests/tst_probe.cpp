@@ -10,6 +10,7 @@
 #include "areas/composition/EmbeddedValues.h"
 #include "areas/composition/ProbeText.h"
 #include "areas/composition/SceneMenu.h"
+#include "controls/ColorWords.h"
 #include "controls/PictureBox.h"
 #include "controls/PointerTip.h"
 
@@ -70,11 +71,14 @@ int band4GunOf(int code)
     return -1;
 }
 
-QString vegetationFor(int code)
+// The probe's last line over a pixel of that colour.
+QString vegetationFor(int code, QColor pixel)
 {
-    static const char *const colour[3] = {"roja", "verde", "azul"};
-    return QStringLiteral("La vegetación, brillante en la banda 4, aparece %1.")
-        .arg(QLatin1String(colour[band4GunOf(code)]));
+    static const char *const gun[3] = {"rojo", "verde", "azul"};
+    return QStringLiteral("La vegetación, brillante en la banda 4, enciende el cañón %1; este "
+                          "píxel se ve %2.")
+        .arg(QLatin1String(gun[band4GunOf(code)]),
+             shownColorName(rgbValue(pixel.red(), pixel.green(), pixel.blue())));
 }
 
 // The pixel of the picture as drawn on screen under the box point.
@@ -139,6 +143,8 @@ class TestProbe : public QObject
 private slots:
     void vegetationSentenceOfEachComposite_data();
     void vegetationSentenceOfEachComposite();
+    void shownColourNames_data();
+    void shownColourNames();
     void compositeTooltipAndMarks_data();
     void compositeTooltipAndMarks();
     void bandTooltipAndMarks_data();
@@ -157,19 +163,28 @@ void TestProbe::vegetationSentenceOfEachComposite_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("colour");
-    QTest::newRow("345") << 345 << "verde";
-    QTest::newRow("354") << 354 << "azul";
-    QTest::newRow("435") << 435 << "roja";
-    QTest::newRow("453") << 453 << "roja";
-    QTest::newRow("534") << 534 << "azul";
-    QTest::newRow("543") << 543 << "verde";
+    QTest::addColumn<QString>("gun");
+    QTest::newRow("345") << 345 << "verde"
+                         << "verde";
+    QTest::newRow("354") << 354 << "azul"
+                         << "azul";
+    QTest::newRow("435") << 435 << "roja"
+                         << "rojo";
+    QTest::newRow("453") << 453 << "roja"
+                         << "rojo";
+    QTest::newRow("534") << 534 << "azul"
+                         << "azul";
+    QTest::newRow("543") << 543 << "verde"
+                         << "verde";
 }
 
-// The rule, the composite's accessible description and the end of its tooltip agree.
+// The rule and the composite's accessible description agree; the tooltip ends with the gun
+// the vegetation lights and the colour the pixel under the pointer looks.
 void TestProbe::vegetationSentenceOfEachComposite()
 {
     QFETCH(int, code);
     QFETCH(QString, colour);
+    QFETCH(QString, gun);
     const QString sentence =
         QStringLiteral("La vegetación, brillante en la banda 4, aparece %1.").arg(colour);
     QCOMPARE(vegetationSentence(assignmentOfCode(code)), sentence);
@@ -186,8 +201,81 @@ void TestProbe::vegetationSentenceOfEachComposite()
 
     pointAt(composite, composite->rect().center());
     QVERIFY(tipShown(f));
-    QVERIFY2(tipText(f.window).endsWith(QLatin1Char('\n') + sentence),
-             qPrintable(tipText(f.window)));
+    const QString last = tipText(f.window).section(QLatin1Char('\n'), -1);
+    const QString start =
+        QStringLiteral("La vegetación, brillante en la banda 4, enciende el cañón %1; este "
+                       "píxel se ve ")
+            .arg(gun);
+    QVERIFY2(last.startsWith(start) && last.endsWith(QLatin1Char('.')) &&
+                 last.size() > start.size() + 1,
+             qPrintable(last));
+}
+
+void TestProbe::shownColourNames_data()
+{
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QString>("name");
+    const struct {
+        const char *tag;
+        QColor colour;
+        const char *name;
+    } rows[] = {
+        // Greys, the darkest black and the lightest white whatever their tint.
+        {"black", {0, 0, 0}, "negro"},
+        {"very dark red", {40, 0, 0}, "negro"},
+        {"darkest black", {47, 47, 47}, "negro"},
+        {"lightest dark grey", {48, 48, 48}, "gris oscuro"},
+        {"grey", {128, 128, 128}, "gris"},
+        {"bluish grey", {100, 110, 120}, "gris"},
+        {"grey at the chroma bound", {140, 115, 115}, "gris"},
+        {"tint past the chroma bound", {141, 115, 115}, "rojo oscuro"},
+        {"light grey", {229, 229, 229}, "gris claro"},
+        {"darkest white", {230, 230, 230}, "blanco"},
+        {"tinted white", {255, 240, 230}, "blanco"},
+        {"white", {255, 255, 255}, "blanco"},
+        // The primaries and their complements.
+        {"red", {255, 0, 0}, "rojo"},
+        {"green", {0, 255, 0}, "verde"},
+        {"blue", {0, 0, 255}, "azul"},
+        {"yellow", {255, 255, 0}, "amarillo"},
+        {"cyan", {0, 255, 255}, "cian"},
+        {"magenta", {255, 0, 255}, "magenta"},
+        // Orange and brown by lightness, at the bound.
+        {"orange", {230, 120, 20}, "naranja"},
+        {"brown", {140, 70, 20}, "marrón"},
+        {"darkest orange", {160, 80, 0}, "naranja"},
+        {"lightest brown", {159, 80, 0}, "marrón"},
+        {"light orange", {255, 200, 150}, "naranja claro"},
+        // Hues on both sides of 0.
+        {"red towards magenta", {255, 0, 40}, "rojo"},
+        {"rose", {255, 0, 128}, "rosa"},
+        {"pink", {255, 170, 170}, "rosa"},
+        {"dark rose", {120, 0, 60}, "granate"},
+        {"dark red", {140, 0, 0}, "rojo oscuro"},
+        {"violet", {128, 0, 255}, "violeta"},
+        {"dark violet", {60, 0, 120}, "morado"},
+        {"lilac", {200, 160, 255}, "lila"},
+        {"dark green", {0, 100, 0}, "verde oscuro"},
+        {"light green", {144, 238, 144}, "verde claro"},
+        {"the titles' light green", {222, 246, 216}, "verde claro"},
+        {"olive", {128, 128, 0}, "verde oliva"},
+        {"navy", {0, 0, 128}, "azul oscuro"},
+        {"sky", {135, 206, 235}, "azul claro"},
+        {"dark cyan", {0, 128, 128}, "cian oscuro"},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.tag) << row.colour << QString::fromUtf8(row.name);
+}
+
+// The colour a triple looks, from the table of hue names; with no box on the near infrared
+// the probe says only that.
+void TestProbe::shownColourNames()
+{
+    QFETCH(QColor, colour);
+    QFETCH(QString, name);
+    QCOMPARE(shownColorName(rgbValue(colour.red(), colour.green(), colour.blue())), name);
+    QCOMPARE(pixelSentence(assignmentOfCode(453), std::nullopt, colour.rgb()),
+             QStringLiteral("Este píxel se ve %1.").arg(name));
 }
 
 void TestProbe::compositeTooltipAndMarks_data()
@@ -221,18 +309,20 @@ void TestProbe::compositeTooltipAndMarks()
 
     pointAt(composite, boxPoint);
     QVERIFY(tipShown(f));
-    // Each gun's band with its value in the file; the triple is the colour drawn.
+    // Each gun's band with its value in the file and the level that gun draws, which is not
+    // the file's value: the three levels are the triple, the colour drawn.
     const QColor pixel = composite->picture().pixelColor(*scene);
     const int value[3] = {pixel.red(), pixel.green(), pixel.blue()};
     const char *const gunNames[3] = {"Rojo", "Verde", "Azul"};
     const std::array<int, 3> onGun = bandsOnGuns(code);
     QStringList lines;
     for (int gun = 0; gun < 3; ++gun)
-        lines << QStringLiteral("%1: %2 = %3")
+        lines << QStringLiteral("%1: %2 = %3 → %4")
                      .arg(QLatin1String(gunNames[gun]), kBandCaptions[onGun[gun]])
-                     .arg(fileValue(QString::number(3 + onGun[gun]), *scene));
+                     .arg(fileValue(QString::number(3 + onGun[gun]), *scene))
+                     .arg(value[gun]);
     lines << QStringLiteral("RGB = %1, %2, %3").arg(value[0]).arg(value[1]).arg(value[2]);
-    lines << vegetationFor(code);
+    lines << vegetationFor(code, pixel);
     QCOMPARE(tipText(f.window), lines.join(QLatin1Char('\n')));
     // Beside the pointer, not under it, and large enough for its text.
     const auto *tip = f.window.findChild<PointerTip *>();
@@ -375,7 +465,10 @@ void TestProbe::fileValuesOfTheBandInEachBox()
         const std::optional<QPoint> scene = picture->mark();
         QVERIFY(scene);
         const QString red = tipText(f.window).section(QLatin1Char('\n'), 0, 0);
-        QCOMPARE(red, QStringLiteral("Rojo: %1 = %2").arg(caption).arg(fileValue(band, *scene)));
+        QCOMPARE(red, QStringLiteral("Rojo: %1 = %2 → %3")
+                          .arg(caption)
+                          .arg(fileValue(band, *scene))
+                          .arg(composite->picture().pixelColor(*scene).red()));
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -22,62 +23,6 @@ namespace
 
 using Kind = Reflectance::Kind;
 
-constexpr const char *kLevel1Id = "LC08_L1TP_195025_20230601_20230607_02_T1";
-constexpr const char *kLevel2Id = "LC08_L2SP_195025_20230601_20230607_02_T1";
-
-// Where a Level-2 MTL puts its own group of the Level-1 key names.
-enum class Level2Group { None, Before, After };
-
-// A Collection 2 MTL as USGS writes it. The Level-1 terms differ by band,
-// band n: REFLECTANCE_MULT n × 1E-05 and REFLECTANCE_ADD −0.01 × n; a
-// Level-2 group repeats the key names with 2.75E-05 and −0.2. A Level-2
-// product names its Level-1 product in the processing record too.
-QByteArray mtl(const char *productId, const char *sunElevation,
-               Level2Group level2 = Level2Group::None)
-{
-    QByteArray level2Group = "  GROUP = LEVEL2_SURFACE_REFLECTANCE_PARAMETERS\n";
-    for (int n = 1; n <= 7; ++n)
-        level2Group += QByteArray("    REFLECTANCE_MAXIMUM_BAND_%1 = 1.602213\n"
-                                  "    REFLECTANCE_MULT_BAND_%1 = 2.75e-05\n"
-                                  "    REFLECTANCE_ADD_BAND_%1 = -0.200000\n")
-                           .replace("%1", QByteArray::number(n));
-    level2Group += "  END_GROUP = LEVEL2_SURFACE_REFLECTANCE_PARAMETERS\n";
-
-    QByteArray text = "GROUP = LANDSAT_METADATA_FILE\n"
-                      "  GROUP = PRODUCT_CONTENTS\n"
-                      "    ORIGIN = \"Image courtesy of the U.S. Geological Survey\"\n"
-                      "    LANDSAT_PRODUCT_ID = \"" +
-                      QByteArray(productId) +
-                      "\"\n"
-                      "    COLLECTION_NUMBER = 02\n"
-                      "  END_GROUP = PRODUCT_CONTENTS\n"
-                      "  GROUP = IMAGE_ATTRIBUTES\n"
-                      "    SPACECRAFT_ID = \"LANDSAT_8\"\n"
-                      "    SUN_AZIMUTH = 148.48049396\n"
-                      "    SUN_ELEVATION = " +
-                      QByteArray(sunElevation) +
-                      "\n"
-                      "  END_GROUP = IMAGE_ATTRIBUTES\n";
-    if (level2 == Level2Group::Before)
-        text += level2Group;
-    text += "  GROUP = LEVEL1_PROCESSING_RECORD\n"
-            "    LANDSAT_PRODUCT_ID = \"" +
-            QByteArray(kLevel1Id) +
-            "\"\n"
-            "  END_GROUP = LEVEL1_PROCESSING_RECORD\n"
-            "  GROUP = LEVEL1_RADIOMETRIC_RESCALING\n";
-    for (int n = 1; n <= 7; ++n)
-        text += QByteArray("    RADIANCE_MULT_BAND_%1 = 1.2E-02\n"
-                           "    REFLECTANCE_MULT_BAND_%1 = %1.0000E-05\n"
-                           "    REFLECTANCE_ADD_BAND_%1 = -0.0%10000\n")
-                    .replace("%1", QByteArray::number(n));
-    text += "  END_GROUP = LEVEL1_RADIOMETRIC_RESCALING\n";
-    if (level2 == Level2Group::After)
-        text += level2Group;
-    text += "END_GROUP = LANDSAT_METADATA_FILE\nEND\n";
-    return text;
-}
-
 QByteArray replaced(QByteArray text, const char *before, const char *after)
 {
     if (!text.contains(before))
@@ -85,62 +30,8 @@ QByteArray replaced(QByteArray text, const char *before, const char *after)
     return text.replace(before, after);
 }
 
-// Offsets by band_id for a metadata file: the same for all, or told apart
-// (−1000 − id) so that a band read at the wrong id shows.
-QList<QPair<QByteArray, QByteArray>> offsets(bool distinct)
-{
-    QList<QPair<QByteArray, QByteArray>> list;
-    for (int id = 0; id <= 12; ++id)
-        list.append({QByteArray::number(id), QByteArray::number(distinct ? -1000 - id : -1000)});
-    return list;
-}
-
-// A Sentinel-2 product's metadata file at its level, as ESA writes it: the
-// quantification and, where given, the offset list, among the file's other
-// values.
-QByteArray mtd(const char *level, const QByteArray &quantification,
-               const std::optional<QList<QPair<QByteArray, QByteArray>>> &offsetList)
-{
-    const bool l2a = QByteArray(level) == "L2A";
-    const QByteArray root = l2a ? "n1:Level-2A_User_Product" : "n1:Level-1C_User_Product";
-    QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + root +
-                      " xmlns:n1=\"https://psd-14.sentinel2.eo.esa.int/PSD/User_Product_Level-" +
-                      (l2a ? "2A" : "1C") +
-                      ".xsd\">\n"
-                      "<n1:General_Info>\n"
-                      "<Product_Info><PROCESSING_BASELINE>04.00</PROCESSING_BASELINE>"
-                      "<PRODUCT_TYPE>S2MSI" +
-                      (l2a ? "2A" : "1C") +
-                      "</PRODUCT_TYPE></Product_Info>\n"
-                      "<Product_Image_Characteristics>\n"
-                      "<Special_Values><SPECIAL_VALUE_TEXT>NODATA</SPECIAL_VALUE_TEXT>"
-                      "<SPECIAL_VALUE_INDEX>0</SPECIAL_VALUE_INDEX></Special_Values>\n";
-    if (!quantification.isNull())
-        text +=
-            l2a ? "<QUANTIFICATION_VALUES_LIST><BOA_QUANTIFICATION_VALUE unit=\"none\">" +
-                      quantification +
-                      "</BOA_QUANTIFICATION_VALUE>"
-                      "<AOT_QUANTIFICATION_VALUE unit=\"none\">1000.0</AOT_QUANTIFICATION_VALUE>"
-                      "</QUANTIFICATION_VALUES_LIST>\n"
-                : "<QUANTIFICATION_VALUE unit=\"none\">" + quantification +
-                      "</QUANTIFICATION_VALUE>\n";
-    if (offsetList) {
-        const QByteArray list = l2a ? "BOA_ADD_OFFSET_VALUES_LIST" : "Radiometric_Offset_List";
-        const QByteArray item = l2a ? "BOA_ADD_OFFSET" : "RADIO_ADD_OFFSET";
-        text += '<' + list + ">\n";
-        for (const auto &[id, value] : *offsetList)
-            text += '<' + item + " band_id=\"" + id + "\">" + value + "</" + item + ">\n";
-        text += "</" + list + ">\n";
-    }
-    text += "<Reflectance_Conversion><U>0.97</U></Reflectance_Conversion>\n"
-            "</Product_Image_Characteristics>\n"
-            "</n1:General_Info>\n</" +
-            root + ">\n";
-    return text;
-}
-
-const QList<QPair<QByteArray, QByteArray>> kSameOffsets = offsets(false);
-const QList<QPair<QByteArray, QByteArray>> kDistinctOffsets = offsets(true);
+const QList<QPair<QByteArray, QByteArray>> kSameOffsets = sentinel2Offsets(false);
+const QList<QPair<QByteArray, QByteArray>> kDistinctOffsets = sentinel2Offsets(true);
 
 // The checks every table below makes: the kind, and the reflectance of a
 // file value against the hand-computed one; an unknown conversion gives none.
@@ -572,6 +463,111 @@ private slots:
         MetadataFiles metadata;
         checkConversion(bandReflectance(path, header(type, samples), metadata), kind, value,
                         reflectance);
+    }
+
+    // A metadata file that is there but cannot be read or trusted: the
+    // band's values stay the file's, and one line names the file and why.
+    // A sound file that gives no term for a band (a thermal band) says
+    // nothing and is no fault.
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("band");     // the band file, below the row's folder
+        QTest::addColumn<QString>("metadata"); // where the metadata file is written
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("why"); // empty: no message
+        QTest::addColumn<Kind>("kind");
+
+        const QString landsat = QString(kLevel1Id);
+        const QString mtlName = landsat + "_MTL.txt";
+        const QByteArray sound = mtl(kLevel1Id, "30.0");
+        const auto landsatRow = [&](const char *tag, const QByteArray &bytes, const QString &why,
+                                    const char *band = "4", Kind kind = Kind::Unknown) {
+            QTest::newRow(tag) << landsat + "_B" + band + ".TIF" << mtlName << bytes << why << kind;
+        };
+        landsatRow("sound MTL", sound, {}, "4", Kind::TopOfAtmosphere);
+        landsatRow("sound MTL, thermal band", sound, {}, "10");
+        landsatRow("MTL cut at a line's end", sound.first(sound.indexOf("  GROUP = LEVEL1_RAD")),
+                   "no se pudo leer: se corta antes de su final, «END»");
+        landsatRow("MTL cut within a line", sound.first(sound.indexOf("= -0.0") - 3),
+                   QStringLiteral("no se pudo leer: la línea %1 no es de un MTL bien formado")
+                       .arg(sound.first(sound.indexOf("= -0.0")).count('\n') + 1));
+        landsatRow("MTL with a broken line",
+                   replaced(sound, "SUN_AZIMUTH = 148.48049396", "SUN AZIMUTH 148"),
+                   "no se pudo leer: la línea 9 no es de un MTL bien formado");
+        landsatRow("binary MTL", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+                   "no se pudo leer: la línea 1 no es de un MTL bien formado");
+        landsatRow("empty MTL", QByteArray(), "no se pudo leer: se corta antes de su final, «END»");
+        landsatRow("MTL beyond the cap", sound + QByteArray(kMetadataCap, '\n'),
+                   "no se pudo leer: pasa de 4 MB, más que los metadatos de un producto");
+        landsatRow("MTL of another product", mtl(kLevel2Id, "30.0"), "es de otro producto");
+        landsatRow("MTL without its product",
+                   replaced(sound, "LANDSAT_PRODUCT_ID = \"LC08", "LANDSAT_SCENE_ID = \"LC08"),
+                   "no dice de qué producto es");
+        landsatRow("sun below the horizon", mtl(kLevel1Id, "-3.5"),
+                   "no da una elevación del sol válida");
+        landsatRow("sun elevation not a number", mtl(kLevel1Id, "alta"),
+                   "no da una elevación del sol válida");
+        landsatRow("band term not a number",
+                   replaced(sound, "REFLECTANCE_MULT_BAND_4 = 4.0000E-05",
+                            "REFLECTANCE_MULT_BAND_4 = 4,0E-05"),
+                   "no da en números válidos la reflectancia de la banda 4");
+        landsatRow("band term missing",
+                   replaced(sound, "    REFLECTANCE_ADD_BAND_4 = -0.040000\n", ""),
+                   "no da en números válidos la reflectancia de la banda 4");
+
+        const QString safe =
+            QStringLiteral("S2B_MSIL2A_20230601T105621_N0509_R094_T31TCJ_20230601T121040.SAFE");
+        const QString b04 = safe + "/GRANULE/L2A_T31TCJ/IMG_DATA/T31TCJ_20230601T105621_B04.jp2";
+        const QString mtdName = safe + "/MTD_MSIL2A.xml";
+        const QByteArray soundMtd = mtd("L2A", "10000", kSameOffsets);
+        const auto sentinelRow = [&](const char *tag, const QByteArray &bytes, const QString &why,
+                                     Kind kind = Kind::Unknown) {
+            QTest::newRow(tag) << b04 << mtdName << bytes << why << kind;
+        };
+        sentinelRow("sound MTD", soundMtd, {}, Kind::Surface);
+        const auto unreadableAt = [](int line) {
+            return QStringLiteral(
+                       "no se pudo leer: la línea %1 no es de un archivo Level-2A_User_Product "
+                       "bien formado")
+                .arg(line);
+        };
+        sentinelRow("MTD cut short", soundMtd.first(soundMtd.size() / 2),
+                    unreadableAt(soundMtd.first(soundMtd.size() / 2).count('\n') + 1));
+        sentinelRow("MTD of the other level", mtd("L1C", "10000", kSameOffsets), unreadableAt(2));
+        sentinelRow("MTD with a DTD",
+                    replaced(soundMtd, "?>\n", "?>\n<!DOCTYPE x [<!ENTITY a \"b\">]>\n"),
+                    unreadableAt(2));
+        sentinelRow("MTD beyond the cap", soundMtd + QByteArray(kMetadataCap, ' '),
+                    "no se pudo leer: pasa de 4 MB, más que los metadatos de un producto");
+        sentinelRow("MTD without quantification", mtd("L2A", QByteArray(), kSameOffsets),
+                    "no da el valor de cuantificación");
+        QList<QPair<QByteArray, QByteArray>> withoutBand4 = kSameOffsets;
+        withoutBand4.removeAt(3);
+        sentinelRow("MTD without the band's offset", mtd("L2A", "10000", withoutBand4),
+                    "no da el desplazamiento de la banda 4");
+        sentinelRow("MTD of 05.09 without offsets", mtd("L2A", "10000", std::nullopt),
+                    "no da los desplazamientos que lleva un producto de la línea base 05.09");
+    }
+
+    void refusals()
+    {
+        QFETCH(QString, band);
+        QFETCH(QString, metadata);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, why);
+        QFETCH(Kind, kind);
+        const QString folder =
+            m_dir.filePath(QStringLiteral("refusals/%1").arg(QTest::currentDataTag()));
+        QVERIFY(writeText(folder + u'/' + metadata, bytes));
+        MetadataFiles files;
+        QString refusal;
+        const Reflectance reflectance = bandReflectance(
+            folder + u'/' + band, header(BandValues::Type::UInt16), files, &refusal);
+        QCOMPARE(reflectance.kind, kind);
+        QCOMPARE(refusal, why.isEmpty() ? QString()
+                                        : QStringLiteral("«%1»: %2; los valores quedan los del "
+                                                         "archivo.")
+                                              .arg(QFileInfo(metadata).fileName(), why));
     }
 
     // Landsat's and Sentinel-2's fill 0 is no data; an export's 0 is a

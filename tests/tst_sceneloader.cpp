@@ -249,6 +249,8 @@ private slots:
     void cancelKeepsTheOtherBandsRead();
     void otherBandThatFailsIsDroppedAndTold_data();
     void otherBandThatFailsIsDroppedAndTold();
+    void untrustedMetadataIsToldOnce_data();
+    void untrustedMetadataIsToldOnce();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -527,6 +529,58 @@ void TestSceneLoader::otherBandThatFailsIsDroppedAndTold()
         QCOMPARE(natural, QStringLiteral("Color natural (3-2-1): falta la banda 2"));
     }
     QVERIFY(recipeEntry(f, "Análisis de la vegetación (5-4-3)").second);
+}
+
+void TestSceneLoader::untrustedMetadataIsToldOnce_data()
+{
+    QTest::addColumn<QByteArray>("mtl");
+    QTest::addColumn<bool>("brokenBand"); // band 2 cannot be read either
+    QTest::addColumn<QString>("why");
+    const QByteArray cut = "GROUP = LANDSAT_METADATA_FILE\n  GROUP = PRODUCT_CONTENTS\n";
+    const QString cutWhy = QStringLiteral("no se pudo leer: se corta antes de su final, «END»");
+    QTest::newRow("a cut MTL") << cut << false << cutWhy;
+    QTest::newRow("a cut MTL and a broken band") << cut << true << cutWhy;
+    QTest::newRow("an MTL beyond the cap")
+        << QByteArray(kMetadataCap + 1, 'x') << false
+        << QStringLiteral("no se pudo leer: pasa de 4 MB, más que los metadatos de un producto");
+}
+
+// The MTL beside a Level-1 product's bands cannot be trusted: the scene shows with the
+// files' values, and once all the bands have come one message names the MTL, once for all
+// the bands it speaks for, beside any band that could not be read.
+void TestSceneLoader::untrustedMetadataIsToldOnce()
+{
+    QFETCH(QByteArray, mtl);
+    QFETCH(bool, brokenBand);
+    QFETCH(QString, why);
+    const QString folder = writeTmScene(m_dir->filePath("tm"));
+    QVERIFY(fixtures::writeBytes(QStringLiteral("%1/%2_MTL.txt").arg(folder, kTmProduct), mtl));
+    if (brokenBand)
+        QVERIFY(fixtures::writeBytes(QStringLiteral("%1/%2_B2.TIF").arg(folder, kTmProduct),
+                                     QByteArray(4000, 'x')));
+    WindowFixture f;
+    f.click("Opt_Bot_3");
+    SceneLoader &loader = f.window.sceneLoader();
+    QSignalSpy ended(&loader, &SceneLoader::loadEnded);
+    QSignalSpy othersEnded(&loader, &SceneLoader::otherBandsEnded);
+    f.window.openPaths({folder});
+    QVERIFY(waitForLoad(ended));
+    QVERIFY(othersEnded.size() == 1 || othersEnded.wait(20000));
+
+    QMessageBox *box = shownMessage();
+    QVERIFY(box);
+    const QStringList lines = box->text().split('\n');
+    QCOMPARE(lines.size(), brokenBand ? 2 : 1);
+    QCOMPARE(lines[0], QStringLiteral("«%1_MTL.txt»: %2; los valores quedan los del archivo.")
+                           .arg(kTmProduct, why));
+    if (brokenBand)
+        QVERIFY2(lines[1].startsWith(QStringLiteral("«%1_B2.TIF»: ").arg(kTmProduct)),
+                 qPrintable(lines[1]));
+    const std::shared_ptr<const Scene> scene = f.window.composition().scene();
+    QVERIFY(scene);
+    QCOMPARE(scene->bands.size(), std::size_t(brokenBand ? 5 : 6)); // 1 to 5 and 7
+    for (const SceneBand &band : scene->bands)
+        QVERIFY2(!band.reflectance.isKnown(), qPrintable(band.number));
 }
 
 QTEST_MAIN(TestSceneLoader)

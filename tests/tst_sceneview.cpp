@@ -14,8 +14,10 @@
 #include "areas/composition/SceneLoader.h"
 #include "areas/composition/SceneMenu.h"
 #include "controls/CaptionLabel.h"
+#include "controls/ColorWords.h"
 #include "controls/OptionButton.h"
 #include "controls/PictureBox.h"
+#include "controls/PointerTip.h"
 #include "scene/Scene.h"
 
 #include <QApplication>
@@ -175,6 +177,7 @@ private slots:
     void anOpenedSceneComesReadyToDraw();
     void probeShowsTheFilesValuesThroughTheLetterbox();
     void floatValuesInTheLocaleAndNoData();
+    void probeGivesTheReflectanceOfALevel2Product();
     void exportAndCopyTheCompositeOnScreen();
     void menuFromTheMouseAndTheKeyboard();
     void cancelledLoadLeavesTheScene();
@@ -601,16 +604,30 @@ void TestSceneView::probeShowsTheFilesValuesThroughTheLetterbox()
             const double v = oliValue(scenePixel.x(), scenePixel.y(), role);
             return v == 0 ? QStringLiteral("sin datos") : QString::number(int(v));
         };
-        QCOMPARE(lines[1], "Rojo: Banda 6 (SWIR) = " + value(2));
-        QCOMPARE(lines[2], "Verde: Banda 5 (IRC) = " + value(1));
-        QCOMPARE(lines[3], "Azul: Banda 4 (roja) = " + value(0));
+        // Each line's level is its band's stretched picture there, and the three levels are
+        // the triple drawn: the lines add up.
         const QRgb drawn = composite->picture().pixel(scenePixel);
+        const std::shared_ptr<const Scene> scene = f.window.composition().scene();
+        auto level = [&](int role) {
+            return scene->band(BandRole(role))->image.pixelColor(scenePixel).red();
+        };
+        QCOMPARE(level(2), qRed(drawn));
+        QCOMPARE(level(1), qGreen(drawn));
+        QCOMPARE(level(0), qBlue(drawn));
+        QCOMPARE(lines[1],
+                 QStringLiteral("Rojo: Banda 6 (SWIR) = %1 → %2").arg(value(2)).arg(level(2)));
+        QCOMPARE(lines[2],
+                 QStringLiteral("Verde: Banda 5 (IRC) = %1 → %2").arg(value(1)).arg(level(1)));
+        QCOMPARE(lines[3],
+                 QStringLiteral("Azul: Banda 4 (roja) = %1 → %2").arg(value(0)).arg(level(0)));
         QCOMPARE(lines[4], QStringLiteral("RGB = %1, %2, %3")
                                .arg(qRed(drawn))
                                .arg(qGreen(drawn))
                                .arg(qBlue(drawn)));
         QCOMPARE(lines[5],
-                 QStringLiteral("La vegetación, brillante en la banda 5, aparece verde."));
+                 QStringLiteral("La vegetación, brillante en la banda 5, enciende el "
+                                "cañón verde; este píxel se ve %1.")
+                     .arg(shownColorName(rgbValue(qRed(drawn), qGreen(drawn), qBlue(drawn)))));
         // The band pictures mark the same point.
         QCOMPARE(f.get<PictureBox>("Image4")->mark(), std::optional(scenePixel));
 
@@ -678,6 +695,75 @@ void TestSceneView::floatValuesInTheLocaleAndNoData()
         QCOMPARE(tipText(f.window), "reflectancia-0.tif\nBanda 2 (roja): " + expected);
     }
     QCOMPARE(QLocale().toString(reflectance(10, 20, 0), 'g', 4), QStringLiteral("0,2223"));
+}
+
+// A Landsat Level-2 product: beside each band's file value the probe gives its surface
+// reflectance, value × 0.0000275 − 0.2, to three decimals in the window's language, and the
+// products' fill 0 is "sin datos". The tip is wide enough for the longer lines.
+void TestSceneView::probeGivesTheReflectanceOfALevel2Product()
+{
+    const QString product = QStringLiteral("LC08_L2SP_195025_20230601_20230607_02_T1");
+    const QPoint vegetated(17, 5);
+    // Dark in the red band, bright in the near infrared, between them in the short-wave.
+    const double atVegetated[3] = {8000, 18639, 12000};
+    auto value = [&](int x, int y, int role) {
+        if (x == 0 && y == 0)
+            return 0.0;
+        return QPoint(x, y) == vegetated ? atVegetated[role]
+                                         : 9000.0 + 900 * role + 37 * x + 53 * y;
+    };
+    const QString folder = m_dir->filePath(product);
+    QDir().mkpath(folder);
+    QStringList paths;
+    for (int band : {4, 5, 6})
+        paths << QStringLiteral("%1/%2_SR_B%3.TIF").arg(folder, product).arg(band);
+    fixtures::TiffLayout layout;
+    layout.width = kWidth;
+    layout.height = kHeight;
+    layout.bits = 16;
+    layout.format = SAMPLEFORMAT_UINT;
+    QVERIFY(fixtures::writeBands(paths, layout, value));
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    WindowFixture f;
+    QSignalSpy ended(&f.window.sceneLoader(), &SceneLoader::loadEnded);
+    f.window.openPaths({folder});
+    QVERIFY(waitForLoad(ended));
+    chooseComposite(f, 543);
+    auto *composite = f.get<PictureBox>("Img543");
+    QVERIFY(QTest::qWaitFor([&] { return composite->isDecoded(); }));
+    const QSize box = composite->size();
+    const int drawnHeight = int(std::lround(double(box.width()) * kHeight / kWidth));
+    const int top = (box.height() - drawnHeight) / 2;
+
+    const char *const lineStarts[3] = {
+        "Azul: Banda 4 (roja) = ", "Verde: Banda 5 (IRC) = ", "Rojo: Banda 6 (SWIR) = "};
+    for (const QPoint scenePixel : {vegetated, QPoint(0, 0), QPoint(40, 30)}) {
+        pointAt(composite, QPoint(int((scenePixel.x() + 0.5) * box.width() / kWidth),
+                                  top + int((scenePixel.y() + 0.5) * drawnHeight / kHeight)));
+        const QStringList lines = tipText(f.window).split('\n');
+        QCOMPARE(lines.size(), 6);
+        const QRgb drawn = composite->picture().pixel(scenePixel);
+        const int levels[3] = {qBlue(drawn), qGreen(drawn), qRed(drawn)};
+        for (int role = 0; role < 3; ++role) {
+            const double v = value(scenePixel.x(), scenePixel.y(), role);
+            const QString shown = v == 0
+                                      ? QStringLiteral("sin datos")
+                                      : QStringLiteral("%1 (reflectancia %2)")
+                                            .arg(int(v))
+                                            .arg(QLocale().toString(v * 0.0000275 - 0.2, 'f', 3));
+            QCOMPARE(lines[3 - role], QString::fromUtf8(lineStarts[role]) + shown +
+                                          QStringLiteral(" → %1").arg(levels[role]));
+        }
+        const auto *tip = f.window.findChild<PointerTip *>();
+        const QSize needed = tip->sizeFor(tip->text());
+        QVERIFY(tip->width() >= needed.width() && tip->height() >= needed.height());
+    }
+    // The near infrared of the vegetated pixel, worked by hand: 18639 × 0.0000275 − 0.2.
+    pointAt(composite, QPoint(int((vegetated.x() + 0.5) * box.width() / kWidth),
+                              top + int((vegetated.y() + 0.5) * drawnHeight / kHeight)));
+    QCOMPARE(tipText(f.window).section('\n', 2, 2),
+             QStringLiteral("Verde: Banda 5 (IRC) = 18639 (reflectancia 0,313) → %1")
+                 .arg(qGreen(composite->picture().pixel(vegetated))));
 }
 
 void TestSceneView::exportAndCopyTheCompositeOnScreen()

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fuzzes the scene readers with libFuzzer under AddressSanitizer and
+# Fuzzes the scene readers and the products' metadata readers (a Landsat
+# MTL, Sentinel-2 MTD files) with libFuzzer under AddressSanitizer and
 # UndefinedBehaviorSanitizer, seeded with the tests' fixtures. Run by hand.
 #
 #   tools/fuzz-scene.sh [SECONDS]      default 600

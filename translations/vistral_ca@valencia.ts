@@ -721,21 +721,17 @@ Opcions:
         <source>%1 (%2-%3-%4)</source>
         <translation>%1 (%2-%3-%4)</translation>
     </message>
+    <message>
+        <source>%1 (reflectancia %2)</source>
+        <translation>%1 (reflectància %2)</translation>
+    </message>
+    <message>
+        <source>%1 (reflectancia sin datos)</source>
+        <translation>%1 (reflectància sense dades)</translation>
+    </message>
 </context>
 <context>
     <name>ProbeText</name>
-    <message>
-        <source>Rojo: %1 = %2</source>
-        <translation>Roig: %1 = %2</translation>
-    </message>
-    <message>
-        <source>Verde: %1 = %2</source>
-        <translation>Verd: %1 = %2</translation>
-    </message>
-    <message>
-        <source>Azul: %1 = %2</source>
-        <translation>Blau: %1 = %2</translation>
-    </message>
     <message>
         <source>La vegetación, brillante en la banda %1, aparece roja.</source>
         <translation>La vegetació, brillant en la banda %1, apareix roja.</translation>
@@ -747,6 +743,34 @@ Opcions:
     <message>
         <source>La vegetación, brillante en la banda %1, aparece azul.</source>
         <translation>La vegetació, brillant en la banda %1, apareix blava.</translation>
+    </message>
+    <message>
+        <source>Rojo: %1 = %2 → %3</source>
+        <translation>Roig: %1 = %2 → %3</translation>
+    </message>
+    <message>
+        <source>La vegetación, brillante en la banda %1, enciende el cañón rojo; este píxel se ve %2.</source>
+        <translation>La vegetació, brillant en la banda %1, encén el canó roig; este píxel es veu %2.</translation>
+    </message>
+    <message>
+        <source>Verde: %1 = %2 → %3</source>
+        <translation>Verd: %1 = %2 → %3</translation>
+    </message>
+    <message>
+        <source>La vegetación, brillante en la banda %1, enciende el cañón verde; este píxel se ve %2.</source>
+        <translation>La vegetació, brillant en la banda %1, encén el canó verd; este píxel es veu %2.</translation>
+    </message>
+    <message>
+        <source>Azul: %1 = %2 → %3</source>
+        <translation>Blau: %1 = %2 → %3</translation>
+    </message>
+    <message>
+        <source>La vegetación, brillante en la banda %1, enciende el cañón azul; este píxel se ve %2.</source>
+        <translation>La vegetació, brillant en la banda %1, encén el canó blau; este píxel es veu %2.</translation>
+    </message>
+    <message>
+        <source>Este píxel se ve %1.</source>
+        <translation>Este píxel es veu %1.</translation>
     </message>
 </context>
 <context>
@@ -1010,6 +1034,58 @@ Opcions:
         <source>Las demás bandas de la escena %1 no caben en la memoria de este ordenador: se ofrecen solo las ya leídas. Cierre otros programas y vuelva a abrirla para tenerlas todas.</source>
         <translation>Les altres bandes de l&apos;escena %1 no caben en la memòria d&apos;este ordinador: només s&apos;oferixen les que ja s&apos;han llegit. Tanqueu altres programes i torneu-la a obrir per a tindre-les totes.</translation>
     </message>
+    <message>
+        <source>no se pudo leer: la línea %1 no es de un MTL bien formado</source>
+        <translation>no s&apos;ha pogut llegir: la línia %1 no és d&apos;un MTL ben format</translation>
+    </message>
+    <message>
+        <source>no se pudo leer: se corta antes de su final, «END»</source>
+        <translation>no s&apos;ha pogut llegir: s&apos;acaba abans del seu final, «END»</translation>
+    </message>
+    <message>
+        <source>no se pudo leer: la línea %1 no es de un archivo %2 bien formado</source>
+        <translation>no s&apos;ha pogut llegir: la línia %1 no és d&apos;un fitxer %2 ben format</translation>
+    </message>
+    <message>
+        <source>%1: %2; los valores quedan los del archivo.</source>
+        <translation>%1: %2; els valors queden els del fitxer.</translation>
+    </message>
+    <message>
+        <source>no se pudo leer: pasa de %1 MB, más que los metadatos de un producto</source>
+        <translation>no s&apos;ha pogut llegir: passa de %1 MB, més que les metadades d&apos;un producte</translation>
+    </message>
+    <message>
+        <source>no se pudo leer el archivo</source>
+        <translation>no s&apos;ha pogut llegir el fitxer</translation>
+    </message>
+    <message>
+        <source>no dice de qué producto es</source>
+        <translation>no diu de quin producte és</translation>
+    </message>
+    <message>
+        <source>es de otro producto</source>
+        <translation>és d&apos;un altre producte</translation>
+    </message>
+    <message>
+        <source>no da en números válidos la reflectancia de la banda %1</source>
+        <translation>no dona en números vàlids la reflectància de la banda %1</translation>
+    </message>
+    <message>
+        <source>no da una elevación del sol válida</source>
+        <translation>no dona una elevació del sol vàlida</translation>
+    </message>
+    <message>
+        <source>no da el valor de cuantificación</source>
+        <translation>no dona el valor de quantificació</translation>
+    </message>
+    <message>
+        <source>no da el desplazamiento de la banda %1</source>
+        <translation>no dona el desplaçament de la banda %1</translation>
+    </message>
+    <message>
+        <source>no da los desplazamientos que lleva un producto de la línea base %1.%2</source>
+        <translation>no dona els desplaçaments que porta un producte de la línia de base %1.%2</translation>
+    </message>
 </context>
 <context>
     <name>SensorBands</name>
@@ -1136,6 +1212,121 @@ Opcions:
     <message>
         <source>borde r.</source>
         <translation>vora r.</translation>
+    </message>
+</context>
+<context>
+    <name>ShownColor</name>
+    <message>
+        <source>rojo oscuro</source>
+        <translation>roig fosc</translation>
+    </message>
+    <message>
+        <source>rojo</source>
+        <translation>roig</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>marrón</source>
+        <translation>marró</translation>
+    </message>
+    <message>
+        <source>naranja</source>
+        <translation>taronja</translation>
+    </message>
+    <message>
+        <source>naranja claro</source>
+        <translation>taronja clar</translation>
+    </message>
+    <message>
+        <source>verde oliva</source>
+        <translation>verd oliva</translation>
+    </message>
+    <message>
+        <source>amarillo</source>
+        <translation>groc</translation>
+    </message>
+    <message>
+        <source>amarillo claro</source>
+        <translation>groc clar</translation>
+    </message>
+    <message>
+        <source>verde oscuro</source>
+        <translation>verd fosc</translation>
+    </message>
+    <message>
+        <source>verde</source>
+        <translation>verd</translation>
+    </message>
+    <message>
+        <source>verde claro</source>
+        <translation>verd clar</translation>
+    </message>
+    <message>
+        <source>cian oscuro</source>
+        <translation>cian fosc</translation>
+    </message>
+    <message>
+        <source>cian</source>
+        <translation>cian</translation>
+    </message>
+    <message>
+        <source>cian claro</source>
+        <translation>cian clar</translation>
+    </message>
+    <message>
+        <source>azul oscuro</source>
+        <translation>blau fosc</translation>
+    </message>
+    <message>
+        <source>azul</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>azul claro</source>
+        <translation>blau clar</translation>
+    </message>
+    <message>
+        <source>morado</source>
+        <translation>morat</translation>
+    </message>
+    <message>
+        <source>violeta</source>
+        <translation>violeta</translation>
+    </message>
+    <message>
+        <source>lila</source>
+        <translation>lila</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>granate</source>
+        <translation>granat</translation>
+    </message>
+    <message>
+        <source>gris oscuro</source>
+        <translation>gris fosc</translation>
+    </message>
+    <message>
+        <source>gris</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>gris claro</source>
+        <translation>gris clar</translation>
+    </message>
+    <message>
+        <source>negro</source>
+        <translation>negre</translation>
+    </message>
+    <message>
+        <source>blanco</source>
+        <translation>blanc</translation>
     </message>
 </context>
 <context>

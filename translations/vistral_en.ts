@@ -721,21 +721,17 @@ Options:
         <source>%1 (%2-%3-%4)</source>
         <translation>%1 (%2-%3-%4)</translation>
     </message>
+    <message>
+        <source>%1 (reflectancia %2)</source>
+        <translation>%1 (reflectance %2)</translation>
+    </message>
+    <message>
+        <source>%1 (reflectancia sin datos)</source>
+        <translation>%1 (reflectance: no data)</translation>
+    </message>
 </context>
 <context>
     <name>ProbeText</name>
-    <message>
-        <source>Rojo: %1 = %2</source>
-        <translation>Red: %1 = %2</translation>
-    </message>
-    <message>
-        <source>Verde: %1 = %2</source>
-        <translation>Green: %1 = %2</translation>
-    </message>
-    <message>
-        <source>Azul: %1 = %2</source>
-        <translation>Blue: %1 = %2</translation>
-    </message>
     <message>
         <source>La vegetación, brillante en la banda %1, aparece roja.</source>
         <translation>Vegetation, bright in band %1, shows up red.</translation>
@@ -747,6 +743,34 @@ Options:
     <message>
         <source>La vegetación, brillante en la banda %1, aparece azul.</source>
         <translation>Vegetation, bright in band %1, shows up blue.</translation>
+    </message>
+    <message>
+        <source>Rojo: %1 = %2 → %3</source>
+        <translation>Red: %1 = %2 → %3</translation>
+    </message>
+    <message>
+        <source>La vegetación, brillante en la banda %1, enciende el cañón rojo; este píxel se ve %2.</source>
+        <translation>Vegetation, bright in band %1, lights the red gun; this pixel looks %2.</translation>
+    </message>
+    <message>
+        <source>Verde: %1 = %2 → %3</source>
+        <translation>Green: %1 = %2 → %3</translation>
+    </message>
+    <message>
+        <source>La vegetación, brillante en la banda %1, enciende el cañón verde; este píxel se ve %2.</source>
+        <translation>Vegetation, bright in band %1, lights the green gun; this pixel looks %2.</translation>
+    </message>
+    <message>
+        <source>Azul: %1 = %2 → %3</source>
+        <translation>Blue: %1 = %2 → %3</translation>
+    </message>
+    <message>
+        <source>La vegetación, brillante en la banda %1, enciende el cañón azul; este píxel se ve %2.</source>
+        <translation>Vegetation, bright in band %1, lights the blue gun; this pixel looks %2.</translation>
+    </message>
+    <message>
+        <source>Este píxel se ve %1.</source>
+        <translation>This pixel looks %1.</translation>
     </message>
 </context>
 <context>
@@ -1010,6 +1034,58 @@ Options:
         <source>Las demás bandas de la escena %1 no caben en la memoria de este ordenador: se ofrecen solo las ya leídas. Cierre otros programas y vuelva a abrirla para tenerlas todas.</source>
         <translation>The other bands of the scene %1 do not fit in this computer&apos;s memory: only those already read are offered. Close other programs and open it again to have them all.</translation>
     </message>
+    <message>
+        <source>no se pudo leer: la línea %1 no es de un MTL bien formado</source>
+        <translation>could not be read: line %1 is not that of a well-formed MTL</translation>
+    </message>
+    <message>
+        <source>no se pudo leer: se corta antes de su final, «END»</source>
+        <translation>could not be read: it stops before its end, ‘END’</translation>
+    </message>
+    <message>
+        <source>no se pudo leer: la línea %1 no es de un archivo %2 bien formado</source>
+        <translation>could not be read: line %1 is not that of a well-formed %2 file</translation>
+    </message>
+    <message>
+        <source>%1: %2; los valores quedan los del archivo.</source>
+        <translation>%1: %2; the values stay the file&apos;s own.</translation>
+    </message>
+    <message>
+        <source>no se pudo leer: pasa de %1 MB, más que los metadatos de un producto</source>
+        <translation>could not be read: it is over %1 MB, more than a product&apos;s metadata</translation>
+    </message>
+    <message>
+        <source>no se pudo leer el archivo</source>
+        <translation>the file could not be read</translation>
+    </message>
+    <message>
+        <source>no dice de qué producto es</source>
+        <translation>it does not say which product it belongs to</translation>
+    </message>
+    <message>
+        <source>es de otro producto</source>
+        <translation>it belongs to another product</translation>
+    </message>
+    <message>
+        <source>no da en números válidos la reflectancia de la banda %1</source>
+        <translation>it does not give band %1&apos;s reflectance in valid numbers</translation>
+    </message>
+    <message>
+        <source>no da una elevación del sol válida</source>
+        <translation>it gives no valid sun elevation</translation>
+    </message>
+    <message>
+        <source>no da el valor de cuantificación</source>
+        <translation>it does not give the quantification value</translation>
+    </message>
+    <message>
+        <source>no da el desplazamiento de la banda %1</source>
+        <translation>it does not give band %1&apos;s offset</translation>
+    </message>
+    <message>
+        <source>no da los desplazamientos que lleva un producto de la línea base %1.%2</source>
+        <translation>it does not give the offsets that a product of processing baseline %1.%2 carries</translation>
+    </message>
 </context>
 <context>
     <name>SensorBands</name>
@@ -1136,6 +1212,121 @@ Options:
     <message>
         <source>borde r.</source>
         <translation>red edge</translation>
+    </message>
+</context>
+<context>
+    <name>ShownColor</name>
+    <message>
+        <source>rojo oscuro</source>
+        <translation>dark red</translation>
+    </message>
+    <message>
+        <source>rojo</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <translation>pink</translation>
+    </message>
+    <message>
+        <source>marrón</source>
+        <translation>brown</translation>
+    </message>
+    <message>
+        <source>naranja</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>naranja claro</source>
+        <translation>light orange</translation>
+    </message>
+    <message>
+        <source>verde oliva</source>
+        <translation>olive green</translation>
+    </message>
+    <message>
+        <source>amarillo</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>amarillo claro</source>
+        <translation>light yellow</translation>
+    </message>
+    <message>
+        <source>verde oscuro</source>
+        <translation>dark green</translation>
+    </message>
+    <message>
+        <source>verde</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>verde claro</source>
+        <translation>light green</translation>
+    </message>
+    <message>
+        <source>cian oscuro</source>
+        <translation>dark cyan</translation>
+    </message>
+    <message>
+        <source>cian</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>cian claro</source>
+        <translation>light cyan</translation>
+    </message>
+    <message>
+        <source>azul oscuro</source>
+        <translation>dark blue</translation>
+    </message>
+    <message>
+        <source>azul</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>azul claro</source>
+        <translation>light blue</translation>
+    </message>
+    <message>
+        <source>morado</source>
+        <translation>purple</translation>
+    </message>
+    <message>
+        <source>violeta</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>lila</source>
+        <translation>lilac</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>granate</source>
+        <translation>maroon</translation>
+    </message>
+    <message>
+        <source>gris oscuro</source>
+        <translation>dark grey</translation>
+    </message>
+    <message>
+        <source>gris</source>
+        <translation>grey</translation>
+    </message>
+    <message>
+        <source>gris claro</source>
+        <translation>light grey</translation>
+    </message>
+    <message>
+        <source>negro</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>blanco</source>
+        <translation>white</translation>
     </message>
 </context>
 <context>

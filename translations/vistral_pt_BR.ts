@@ -721,21 +721,17 @@ Opções:
         <source>%1 (%2-%3-%4)</source>
         <translation>%1 (%2-%3-%4)</translation>
     </message>
+    <message>
+        <source>%1 (reflectancia %2)</source>
+        <translation>%1 (refletância %2)</translation>
+    </message>
+    <message>
+        <source>%1 (reflectancia sin datos)</source>
+        <translation>%1 (refletância sem dados)</translation>
+    </message>
 </context>
 <context>
     <name>ProbeText</name>
-    <message>
-        <source>Rojo: %1 = %2</source>
-        <translation>Vermelho: %1 = %2</translation>
-    </message>
-    <message>
-        <source>Verde: %1 = %2</source>
-        <translation>Verde: %1 = %2</translation>
-    </message>
-    <message>
-        <source>Azul: %1 = %2</source>
-        <translation>Azul: %1 = %2</translation>
-    </message>
     <message>
         <source>La vegetación, brillante en la banda %1, aparece roja.</source>
         <translation>A vegetação, brilhante na banda %1, aparece vermelha.</translation>
@@ -747,6 +743,34 @@ Opções:
     <message>
         <source>La vegetación, brillante en la banda %1, aparece azul.</source>
         <translation>A vegetação, brilhante na banda %1, aparece azul.</translation>
+    </message>
+    <message>
+        <source>Rojo: %1 = %2 → %3</source>
+        <translation>Vermelho: %1 = %2 → %3</translation>
+    </message>
+    <message>
+        <source>La vegetación, brillante en la banda %1, enciende el cañón rojo; este píxel se ve %2.</source>
+        <translation>A vegetação, brilhante na banda %1, acende o canal vermelho; este pixel aparece %2.</translation>
+    </message>
+    <message>
+        <source>Verde: %1 = %2 → %3</source>
+        <translation>Verde: %1 = %2 → %3</translation>
+    </message>
+    <message>
+        <source>La vegetación, brillante en la banda %1, enciende el cañón verde; este píxel se ve %2.</source>
+        <translation>A vegetação, brilhante na banda %1, acende o canal verde; este pixel aparece %2.</translation>
+    </message>
+    <message>
+        <source>Azul: %1 = %2 → %3</source>
+        <translation>Azul: %1 = %2 → %3</translation>
+    </message>
+    <message>
+        <source>La vegetación, brillante en la banda %1, enciende el cañón azul; este píxel se ve %2.</source>
+        <translation>A vegetação, brilhante na banda %1, acende o canal azul; este pixel aparece %2.</translation>
+    </message>
+    <message>
+        <source>Este píxel se ve %1.</source>
+        <translation>Este pixel aparece %1.</translation>
     </message>
 </context>
 <context>
@@ -1010,6 +1034,58 @@ Opções:
         <source>Las demás bandas de la escena %1 no caben en la memoria de este ordenador: se ofrecen solo las ya leídas. Cierre otros programas y vuelva a abrirla para tenerlas todas.</source>
         <translation>As outras bandas da cena %1 não cabem na memória deste computador: são oferecidas apenas as que já foram lidas. Feche outros programas e abra-a novamente para ter todas.</translation>
     </message>
+    <message>
+        <source>no se pudo leer: la línea %1 no es de un MTL bien formado</source>
+        <translation>não foi possível ler: a linha %1 não é de um MTL bem formado</translation>
+    </message>
+    <message>
+        <source>no se pudo leer: se corta antes de su final, «END»</source>
+        <translation>não foi possível ler: termina antes do seu final, “END”</translation>
+    </message>
+    <message>
+        <source>no se pudo leer: la línea %1 no es de un archivo %2 bien formado</source>
+        <translation>não foi possível ler: a linha %1 não é de um arquivo %2 bem formado</translation>
+    </message>
+    <message>
+        <source>%1: %2; los valores quedan los del archivo.</source>
+        <translation>%1: %2; os valores ficam os do arquivo.</translation>
+    </message>
+    <message>
+        <source>no se pudo leer: pasa de %1 MB, más que los metadatos de un producto</source>
+        <translation>não foi possível ler: passa de %1 MB, mais que os metadados de um produto</translation>
+    </message>
+    <message>
+        <source>no se pudo leer el archivo</source>
+        <translation>não foi possível ler o arquivo</translation>
+    </message>
+    <message>
+        <source>no dice de qué producto es</source>
+        <translation>não diz de qual produto é</translation>
+    </message>
+    <message>
+        <source>es de otro producto</source>
+        <translation>é de outro produto</translation>
+    </message>
+    <message>
+        <source>no da en números válidos la reflectancia de la banda %1</source>
+        <translation>não dá em números válidos a refletância da banda %1</translation>
+    </message>
+    <message>
+        <source>no da una elevación del sol válida</source>
+        <translation>não dá uma elevação do sol válida</translation>
+    </message>
+    <message>
+        <source>no da el valor de cuantificación</source>
+        <translation>não dá o valor de quantificação</translation>
+    </message>
+    <message>
+        <source>no da el desplazamiento de la banda %1</source>
+        <translation>não dá o deslocamento da banda %1</translation>
+    </message>
+    <message>
+        <source>no da los desplazamientos que lleva un producto de la línea base %1.%2</source>
+        <translation>não dá os deslocamentos que um produto da linha de base %1.%2 traz</translation>
+    </message>
 </context>
 <context>
     <name>SensorBands</name>
@@ -1136,6 +1212,121 @@ Opções:
     <message>
         <source>borde r.</source>
         <translation>borda v.</translation>
+    </message>
+</context>
+<context>
+    <name>ShownColor</name>
+    <message>
+        <source>rojo oscuro</source>
+        <translation>vermelho-escuro</translation>
+    </message>
+    <message>
+        <source>rojo</source>
+        <translation>vermelho</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>marrón</source>
+        <translation>marrom</translation>
+    </message>
+    <message>
+        <source>naranja</source>
+        <translation>laranja</translation>
+    </message>
+    <message>
+        <source>naranja claro</source>
+        <translation>laranja-claro</translation>
+    </message>
+    <message>
+        <source>verde oliva</source>
+        <translation>verde-oliva</translation>
+    </message>
+    <message>
+        <source>amarillo</source>
+        <translation>amarelo</translation>
+    </message>
+    <message>
+        <source>amarillo claro</source>
+        <translation>amarelo-claro</translation>
+    </message>
+    <message>
+        <source>verde oscuro</source>
+        <translation>verde-escuro</translation>
+    </message>
+    <message>
+        <source>verde</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>verde claro</source>
+        <translation>verde-claro</translation>
+    </message>
+    <message>
+        <source>cian oscuro</source>
+        <translation>ciano-escuro</translation>
+    </message>
+    <message>
+        <source>cian</source>
+        <translation>ciano</translation>
+    </message>
+    <message>
+        <source>cian claro</source>
+        <translation>ciano-claro</translation>
+    </message>
+    <message>
+        <source>azul oscuro</source>
+        <translation>azul-escuro</translation>
+    </message>
+    <message>
+        <source>azul</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>azul claro</source>
+        <translation>azul-claro</translation>
+    </message>
+    <message>
+        <source>morado</source>
+        <translation>roxo</translation>
+    </message>
+    <message>
+        <source>violeta</source>
+        <translation>violeta</translation>
+    </message>
+    <message>
+        <source>lila</source>
+        <translation>lilás</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>granate</source>
+        <translation>grená</translation>
+    </message>
+    <message>
+        <source>gris oscuro</source>
+        <translation>cinza-escuro</translation>
+    </message>
+    <message>
+        <source>gris</source>
+        <translation>cinza</translation>
+    </message>
+    <message>
+        <source>gris claro</source>
+        <translation>cinza-claro</translation>
+    </message>
+    <message>
+        <source>negro</source>
+        <translation>preto</translation>
+    </message>
+    <message>
+        <source>blanco</source>
+        <translation>branco</translation>
     </message>
 </context>
 <context>

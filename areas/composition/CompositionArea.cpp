@@ -610,16 +610,19 @@ void CompositionArea::showProbeScene(const std::array<QString, 3> &captions)
                      .captions = captions,
                      .nearInfrared = std::nullopt,
                      .value = {},
-                     .widestValue =
-                         m_scene ? QStringLiteral("-8888888888") : QStringLiteral("255")};
+                     .widestValue = QStringLiteral("255")};
     if (const auto box = m_boxes.boxOfRole(BandRole::NearInfrared))
         probe.nearInfrared = NearInfrared{*box, m_boxes.number(*box)};
     if (m_scene) {
         const std::array<int, 3> held{m_boxes.held(0), m_boxes.held(1), m_boxes.held(2)};
         probe.value = [scene = m_scene, held](int box, QPoint pixel) {
             const SceneBand &b = scene->bands[std::size_t(held[std::size_t(box)])];
-            return probeValueText(b.valueAt(pixel.x(), pixel.y()), b.isInteger());
+            return probeValueText(b.valueAt(pixel.x(), pixel.y()), b.isInteger(), b.reflectance);
         };
+        const bool reflectance = std::any_of(held.begin(), held.end(), [this](int band) {
+            return m_scene->bands[std::size_t(band)].reflectance.isKnown();
+        });
+        probe.widestValue = widestProbeValueText(reflectance);
     } else {
         // The file's values, not the stretched pictures' pixels.
         probe.value = [values = m_embeddedValues, numbers = m_boxes.numbers()](int box,

@@ -9,18 +9,29 @@ namespace
 {
 
 struct GunTexts {
-    const char *line;       // a line of the probe: the band on this gun and its value
+    // A line of the probe: the band on this gun, its value in the file, and
+    // the level the gun is given from it after the stretch.
+    const char *line;
     const char *vegetation; // the vegetation's colour agrees with its noun: a whole sentence
+    // Over a pixel: the gun the vegetation lights, and the colour the pixel
+    // looks, which the other two guns also make.
+    const char *vegetationHere;
 };
 
 // By gun: red, green, blue.
 constexpr std::array<GunTexts, 3> kGunTexts{{
-    {QT_TRANSLATE_NOOP("ProbeText", "Rojo: %1 = %2"),
-     QT_TRANSLATE_NOOP("ProbeText", "La vegetación, brillante en la banda %1, aparece roja.")},
-    {QT_TRANSLATE_NOOP("ProbeText", "Verde: %1 = %2"),
-     QT_TRANSLATE_NOOP("ProbeText", "La vegetación, brillante en la banda %1, aparece verde.")},
-    {QT_TRANSLATE_NOOP("ProbeText", "Azul: %1 = %2"),
-     QT_TRANSLATE_NOOP("ProbeText", "La vegetación, brillante en la banda %1, aparece azul.")},
+    {QT_TRANSLATE_NOOP("ProbeText", "Rojo: %1 = %2 → %3"),
+     QT_TRANSLATE_NOOP("ProbeText", "La vegetación, brillante en la banda %1, aparece roja."),
+     QT_TRANSLATE_NOOP("ProbeText", "La vegetación, brillante en la banda %1, enciende el cañón "
+                                    "rojo; este píxel se ve %2.")},
+    {QT_TRANSLATE_NOOP("ProbeText", "Verde: %1 = %2 → %3"),
+     QT_TRANSLATE_NOOP("ProbeText", "La vegetación, brillante en la banda %1, aparece verde."),
+     QT_TRANSLATE_NOOP("ProbeText", "La vegetación, brillante en la banda %1, enciende el cañón "
+                                    "verde; este píxel se ve %2.")},
+    {QT_TRANSLATE_NOOP("ProbeText", "Azul: %1 = %2 → %3"),
+     QT_TRANSLATE_NOOP("ProbeText", "La vegetación, brillante en la banda %1, aparece azul."),
+     QT_TRANSLATE_NOOP("ProbeText", "La vegetación, brillante en la banda %1, enciende el cañón "
+                                    "azul; este píxel se ve %2.")},
 }};
 
 QString translated(const char *text)
@@ -59,56 +70,84 @@ QString vegetationSentence(const Assignment &assignment,
         .arg(nearInfrared->number);
 }
 
-QString compositeProbeText(const Assignment &assignment, const BandCaptions &bandCaptions,
-                           QRgb pixel, const std::optional<NearInfrared> &nearInfrared)
+namespace
 {
-    // Without the file's values, each gun's value is its band picture's there.
-    std::array<QString, 3> bandValues;
+
+int gunLevel(Gun gun, QRgb pixel)
+{
+    return gun == Gun::Red ? qRed(pixel) : gun == Gun::Green ? qGreen(pixel) : qBlue(pixel);
+}
+
+QString colourNameOf(QRgb pixel)
+{
+    return shownColorName(rgbValue(qRed(pixel), qGreen(pixel), qBlue(pixel)));
+}
+
+QString pixelSentence(const Assignment &assignment, const std::optional<NearInfrared> &nearInfrared,
+                      const QString &colourName)
+{
+    if (!nearInfrared)
+        return translated(QT_TRANSLATE_NOOP("ProbeText", "Este píxel se ve %1.")).arg(colourName);
+    return translated(
+               kGunTexts[gunIndex(gunCarrying(assignment, nearInfrared->box))].vegetationHere)
+        .arg(nearInfrared->number, colourName);
+}
+
+// The composite's lines with the colour's name given: the longest one sizes the tip.
+QString compositeLines(const Assignment &assignment, const BandCaptions &bandCaptions,
+                       const std::array<QString, 3> &bandValues, QRgb pixel,
+                       const std::optional<NearInfrared> &nearInfrared, const QString &colourName)
+{
+    QStringList lines;
+    // A gun's level is the composite's component there: the composite is
+    // made of the three stretched bands, so the lines add up to the triple.
     for (Gun gun : kGuns) {
-        const int value = gun == Gun::Red     ? qRed(pixel)
-                          : gun == Gun::Green ? qGreen(pixel)
-                                              : qBlue(pixel);
-        bandValues[assignment.bandOn(gun)] = QString::number(value);
+        const int band = assignment.bandOn(gun);
+        lines << translated(kGunTexts[gunIndex(gun)].line)
+                     .arg(bandCaptions[band], bandValues[band])
+                     .arg(gunLevel(gun, pixel));
     }
-    return compositeProbeText(assignment, bandCaptions, bandValues, pixel, nearInfrared);
+    lines << rgbTriple(rgbValue(qRed(pixel), qGreen(pixel), qBlue(pixel)));
+    lines << pixelSentence(assignment, nearInfrared, colourName);
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+QString pixelSentence(const Assignment &assignment, const std::optional<NearInfrared> &nearInfrared,
+                      QRgb pixel)
+{
+    return pixelSentence(assignment, nearInfrared, colourNameOf(pixel));
 }
 
 QString compositeProbeText(const Assignment &assignment, const BandCaptions &bandCaptions,
                            const std::array<QString, 3> &bandValues, QRgb pixel,
                            const std::optional<NearInfrared> &nearInfrared)
 {
-    QStringList lines;
-    for (Gun gun : kGuns) {
-        const int band = assignment.bandOn(gun);
-        lines
-            << translated(kGunTexts[gunIndex(gun)].line).arg(bandCaptions[band], bandValues[band]);
-    }
-    lines << rgbTriple(rgbValue(qRed(pixel), qGreen(pixel), qBlue(pixel)));
-    if (const QString sentence = vegetationSentence(assignment, nearInfrared); !sentence.isEmpty())
-        lines << sentence;
-    return lines.join(QLatin1Char('\n'));
+    return compositeLines(assignment, bandCaptions, bandValues, pixel, nearInfrared,
+                          colourNameOf(pixel));
 }
 
 QString probeText(const ProbeScene &scene, const ProbedPicture &picture, QPoint scenePixel,
                   QRgb pixel, bool widest)
 {
+    auto value = [&](int band) {
+        if (!scene.value) // the band pictures are grey: their three channels are equal
+            return QString::number(qRed(pixel));
+        return widest ? scene.widestValue : scene.value(band, scenePixel);
+    };
     QString text;
-    if (!scene.value) {
-        // The band pictures are grey: their three channels are equal.
-        text = picture.composite ? compositeProbeText(*picture.composite, scene.captions, pixel,
-                                                      scene.nearInfrared)
-                                 : bandProbeText(scene.captions[picture.band], qRed(pixel));
+    if (picture.composite) {
+        std::array<QString, 3> values;
+        if (scene.value)
+            values = {value(0), value(1), value(2)};
+        else // without the file's values, each band's is its gun's level
+            for (Gun gun : kGuns)
+                values[picture.composite->bandOn(gun)] = QString::number(gunLevel(gun, pixel));
+        text = compositeLines(*picture.composite, scene.captions, values, pixel, scene.nearInfrared,
+                              widest ? longestShownColorName() : colourNameOf(pixel));
     } else {
-        auto value = [&](int band) {
-            return widest ? scene.widestValue : scene.value(band, scenePixel);
-        };
-        if (picture.composite) {
-            const std::array<QString, 3> values{value(0), value(1), value(2)};
-            text = compositeProbeText(*picture.composite, scene.captions, values, pixel,
-                                      scene.nearInfrared);
-        } else {
-            text = bandProbeText(scene.captions[picture.band], value(picture.band));
-        }
+        text = bandProbeText(scene.captions[picture.band], value(picture.band));
     }
     return scene.name.isEmpty() ? text : scene.name + QLatin1Char('\n') + text;
 }

@@ -29,17 +29,20 @@ struct NearInfrared {
 QString bandProbeText(const QString &bandCaption, int value);
 QString bandProbeText(const QString &bandCaption, const QString &value);
 
-// On a composite: one line per gun with the band it carries and that gun's
-// value, the triple, then the vegetation sentence.
-QString compositeProbeText(const Assignment &assignment, const BandCaptions &bandCaptions,
-                           QRgb pixel,
-                           const std::optional<NearInfrared> &nearInfrared = NearInfrared{});
-// The same with each band's value as read from its file (by band index), and
-// the vegetation sentence for the near-infrared band, left out where no box
-// holds one; the triple is the colour drawn.
+// On a composite: one line per gun with the band it carries, that band's
+// value as read from its file (by band index) and the 0-255 level the gun
+// gets from it after the stretch ("Verde: Banda 4 = 62 → 154"), the triple,
+// which is the colour drawn, then what the pixel looks (pixelSentence).
 QString compositeProbeText(const Assignment &assignment, const BandCaptions &bandCaptions,
                            const std::array<QString, 3> &bandValues, QRgb pixel,
                            const std::optional<NearInfrared> &nearInfrared);
+
+// The colour the pixel looks, named from its triple, with the gun the
+// vegetation lights: "La vegetación, brillante en la banda 4, enciende el
+// cañón rojo; este píxel se ve naranja.", or where no box holds the near
+// infrared, "Este píxel se ve naranja."
+QString pixelSentence(const Assignment &assignment, const std::optional<NearInfrared> &nearInfrared,
+                      QRgb pixel);
 
 // Vegetation is bright in the near infrared, so it takes the colour of the
 // gun that carries that band: "La vegetación, brillante en la banda N,

@@ -172,7 +172,8 @@ void SceneLoader::lessonRead(quint64 id, std::shared_ptr<const Scene> scene, Sce
         return; // replaced or cancelled meanwhile
     m_current = 0;
     m_growing = id;
-    m_dropped.clear();
+    // The metadata it could not trust is told with the bands it could not read.
+    m_dropped = scene->notes;
     if (m_progress)
         m_progress->hide();
     m_area.showScene(std::move(scene), std::move(drawing));

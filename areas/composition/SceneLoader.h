@@ -22,8 +22,8 @@ class QWidget;
 // and kept until its thread has ended. A failed or cancelled load leaves the
 // scene on screen as it was; a failure is told in a message and on standard
 // error, as are, once the background ends, the other bands that could not be
-// read. The loading threads touch no object of the window: what they read
-// comes back by queued calls, with the identity of its load.
+// read and the products' metadata files that could not be trusted. The loading threads touch no
+// object of the window: what they read comes back by queued calls, with the identity of its load.
 class SceneLoader : public QObject
 {
     Q_OBJECT

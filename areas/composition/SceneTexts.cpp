@@ -48,6 +48,26 @@ QString probeValueText(std::optional<double> value, bool integer)
     return QLocale().toString(*value, 'g', 4);
 }
 
+QString probeValueText(std::optional<double> value, bool integer, const Reflectance &reflectance)
+{
+    const QString text = probeValueText(value, integer);
+    if (!value || !reflectance.isKnown())
+        return text;
+    const std::optional<double> known = reflectance.of(value);
+    return known ? OpenedScene::tr("%1 (reflectancia %2)")
+                       .arg(text, QLocale().toString(*known, 'f', 3))
+                 : OpenedScene::tr("%1 (reflectancia sin datos)").arg(text);
+}
+
+QString widestProbeValueText(bool withReflectance)
+{
+    // Ten digits and a sign: no band file's value is wider.
+    const QString value = QStringLiteral("-8888888888");
+    return withReflectance ? OpenedScene::tr("%1 (reflectancia %2)")
+                                 .arg(value, QLocale().toString(-8.888, 'f', 3))
+                           : value;
+}
+
 QString sceneBandDescription(const QString &number, const QString &sceneName)
 {
     return OpenedScene::tr("Imagen de la banda %1 en gris. Escena: %2").arg(number, sceneName);

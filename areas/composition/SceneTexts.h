@@ -3,6 +3,7 @@
 #include "BoxBands.h"
 #include "CompositeCode.h"
 #include "ProbeText.h"
+#include "scene/Reflectance.h"
 
 #include <QString>
 #include <array>
@@ -24,6 +25,12 @@ BandCaptions sceneCaptions(const std::array<QString, 3> &numbers);
 // are, others to four significant figures (whole from five digits on) with
 // the decimal separator of the program's language, "sin datos" for no-data.
 QString probeValueText(std::optional<double> value, bool integer);
+// The same with the value's reflectance beside it where the band's product
+// gives it, to three decimals: "9120 (reflectancia 0,051)", "(reflectancia
+// sin datos)" for the product's fill value; the value alone otherwise.
+QString probeValueText(std::optional<double> value, bool integer, const Reflectance &reflectance);
+// The widest text of either form, to size the probe's tip.
+QString widestProbeValueText(bool withReflectance);
 
 // The accessible description of a band picture and of a composite of an
 // opened scene: what it shows, then the scene's name.

@@ -1,5 +1,6 @@
 // Writes small band files as the fuzzer's seeds: the scene tests' TIFF
-// layouts with their values, and a file of each other kind the readers take.
+// layouts with their values, a file of each other kind the readers take, and
+// the products' metadata files the reflectance is read from.
 #include "tests/SceneFixtures.h"
 
 #include <QCoreApplication>
@@ -58,6 +59,12 @@ int main(int argc, char **argv)
         grey.convertToFormat(QImage::Format_RGB32).save(dir.filePath("grey.jpg"), "JPEG", 90) && ok;
     ok = writeBytes(dir.filePath("huge.png"), pngHeaderOnly(100000, 100000)) && ok;
     ok = writeBytes(dir.filePath("huge-tiles.tif"), hugeTiledTiff(70000, 65536)) && ok;
+    ok = writeBytes(dir.filePath("level1_MTL.txt"), mtl(kLevel1Id, "30.0", Level2Group::After)) &&
+         ok;
+    ok = writeBytes(dir.filePath("MTD_MSIL1C.xml"), mtd("L1C", "10000", sentinel2Offsets(true))) &&
+         ok;
+    ok = writeBytes(dir.filePath("MTD_MSIL2A.xml"), mtd("L2A", "10000", sentinel2Offsets(false))) &&
+         ok;
     if (!ok)
         std::fprintf(stderr, "some seeds could not be written\n");
     return ok ? 0 : 1;
