@@ -157,8 +157,10 @@ QSize SignatureChart::sizeHint() const
 {
     const QFontMetrics fm = fontMetrics();
     const QRect plot = plotRect();
-    // Room right of the plot for a pinned curve's number.
-    const int width = plot.right() + 1 + fm.horizontalAdvance(QStringLiteral("88")) + 4;
+    // Room right of the plot for a pinned curve's number and the unit.
+    const int width = plot.right() + 1 + 6 +
+                      std::max(fm.horizontalAdvance(QStringLiteral("88")),
+                               fm.horizontalAdvance(QStringLiteral("µm")));
     const int height = plot.bottom() + 1 + 4 + (kLabelRows + 1) * fm.height();
     return {width, height + legendHeight(width)};
 }
