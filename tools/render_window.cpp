@@ -46,7 +46,7 @@ int main(int argc, char *argv[])
     if (argc < 2) {
         err << "usage: vistral-render OUT.png [BUTTON | SCROLLBAR=VALUE | open=PATH | "
                "dialog[=FOLDER] | large=PICTURE | menu | recipe=ID | box=BOX:BAND | areamenu | "
-               "recipes]...\n";
+               "recipes | pin=X,Y | probe=PICTURE:X,Y]...\n";
         return 2;
     }
     ColoresRgb window;
