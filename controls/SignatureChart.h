@@ -48,6 +48,7 @@ public:
     const std::vector<Curve> &pinned() const { return m_pinned; }
     const std::vector<Curve> &references() const { return m_references; }
     QString axisTitle() const { return m_axisTitle; }
+    QString note() const { return m_note; }
 
     QSize sizeHint() const override;
     // Where a value at a wavelength lands in the chart as it is now.

@@ -26,6 +26,8 @@
 #include <QStyleHints>
 #include <QTemporaryDir>
 
+Q_DECLARE_METATYPE(Sensor)
+
 using namespace composing;
 
 namespace
@@ -93,7 +95,7 @@ void clickAndWait(PictureBox *picture, QPoint boxPoint)
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
 }
 
-// A Landsat 8 product of bands 1 to 7: band b holds 7000 + 1000 (b - 1) + 13 x + 7 y.
+// A Landsat product's band b holds 7000 + 1000 (b - 1) + 13 x + 7 y.
 double fixtureValue(int band, QPoint pixel)
 {
     return 7000 + 1000 * (band - 1) + 13 * pixel.x() + 7 * pixel.y();
@@ -188,11 +190,18 @@ void TestSceneSignature::landsatProduct_data()
     QTest::addColumn<QString>("product");
     QTest::addColumn<QString>("layer"); // before the band number in the file names
     QTest::addColumn<bool>("surface");
+    QTest::addColumn<QStringList>("bands");
+    QTest::addColumn<Sensor>("sensor");
+    const QStringList oli{"1", "2", "3", "4", "5", "6", "7"};
     QTest::newRow("Level-2 surface reflectance") << "LC08_L2SP_195025_20230601_20230607_02_T1"
-                                                 << "SR_B" << true;
+                                                 << "SR_B" << true << oli << Sensor::Oli;
     QTest::newRow("Level-1 without its MTL: the file's values")
         << "LC08_L1TP_195025_20230601_20230607_02_T1"
-        << "B" << false;
+        << "B" << false << oli << Sensor::Oli;
+    // ETM+ has no table of its own: OLI's, by band equivalence, said to be approximate.
+    QTest::newRow("Landsat 7 Level-2")
+        << "LE07_L2SP_214065_20030601_20200904_02_T1"
+        << "SR_B" << true << QStringList{"1", "2", "3", "4", "5", "7"} << Sensor::EtmPlus;
 }
 
 // An opened product: a point per band of the chart at OLI's centres, of the reflectance
@@ -204,16 +213,18 @@ void TestSceneSignature::landsatProduct()
     QFETCH(QString, product);
     QFETCH(QString, layer);
     QFETCH(bool, surface);
+    QFETCH(QStringList, bands);
+    QFETCH(Sensor, sensor);
     QTemporaryDir dir;
     QStringList paths;
-    for (int band : {1, 2, 3, 4, 5, 6, 7})
-        paths << dir.filePath(QStringLiteral("%1_%2%3.TIF").arg(product, layer).arg(band));
+    for (const QString &band : bands)
+        paths << dir.filePath(QStringLiteral("%1_%2%3.TIF").arg(product, layer, band));
     fixtures::TiffLayout layout;
     layout.width = 30;
     layout.height = 20;
     layout.format = SAMPLEFORMAT_UINT;
-    QVERIFY(fixtures::writeBands(paths, layout, [](int x, int y, int file) {
-        return fixtureValue(file + 1, QPoint(x, y));
+    QVERIFY(fixtures::writeBands(paths, layout, [&bands](int x, int y, int file) {
+        return fixtureValue(bands[file].toInt(), QPoint(x, y));
     }));
 
     WindowFixture f;
@@ -222,7 +233,7 @@ void TestSceneSignature::landsatProduct()
     f.window.openPaths({dir.path()});
     QVERIFY(ended.wait(20000));
     QVERIFY(ended.first().at(0).toBool());
-    QTRY_COMPARE(f.window.composition().scene()->bands.size(), std::size_t(7));
+    QTRY_COMPARE(f.window.composition().scene()->bands.size(), std::size_t(bands.size()));
 
     auto *picture = f.get<PictureBox>("Image4");
     QTRY_VERIFY(picture->isDecoded());
@@ -233,21 +244,22 @@ void TestSceneSignature::landsatProduct()
     QCOMPARE(chart->axisTitle(),
              surface ? QStringLiteral("reflectancia") : QStringLiteral("valor del archivo"));
     const std::vector<SignatureChart::Point> &points = chart->live();
-    QCOMPARE(points.size(), std::size_t(7));
-    for (int band = 1; band <= 7; ++band) {
-        const SignatureChart::Point &point = points[std::size_t(band - 1)];
-        QCOMPARE(point.label, QString::number(band));
-        QCOMPARE(point.centre, findSensorBand(Sensor::Oli, QString::number(band))->centre);
-        const double value = fixtureValue(band, probed);
+    QCOMPARE(points.size(), std::size_t(bands.size()));
+    for (int i = 0; i < int(bands.size()); ++i) {
+        const SignatureChart::Point &point = points[std::size_t(i)];
+        QCOMPARE(point.label, bands[i]);
+        QCOMPARE(point.centre, findSensorBand(sensor, bands[i])->centre);
+        const double value = fixtureValue(bands[i].toInt(), probed);
         const double expected = surface ? value * 0.0000275 - 0.2 : value;
         QVERIFY2(std::abs(point.value - expected) < 1e-9,
                  qPrintable(QStringLiteral("band %1: %2, expected %3")
-                                .arg(band)
+                                .arg(bands[i])
                                 .arg(point.value)
                                 .arg(expected)));
     }
 
-    const ReferenceSpectra table = referenceSpectra(Sensor::Oli);
+    const ReferenceSpectra table = referenceSpectra(sensor);
+    QCOMPARE(chart->note().isEmpty(), sensor != Sensor::EtmPlus || !surface);
     if (!surface) {
         QVERIFY(chart->references().empty());
         QVERIFY(menuEntry(f, "Mostrar las curvas de referencia"));
@@ -259,14 +271,14 @@ void TestSceneSignature::landsatProduct()
         for (std::size_t c = 0; c < table.covers.size(); ++c) {
             const SignatureChart::Curve &curve = chart->references()[c];
             names << curve.name;
-            QCOMPARE(curve.points.size(), std::size_t(7));
+            QCOMPARE(curve.points.size(), std::size_t(bands.size()));
             for (const SignatureChart::Point &point : curve.points)
                 QCOMPARE(point.value, table.covers[c].at(point.label).value());
         }
         for (const char *cover : {"Vegetación sana", "Agua clara", "Suelo desnudo"})
             QVERIFY2(names.contains(cover), qPrintable(names.join(", ")));
-        // Healthy vegetation in OLI band 5, from the source's table.
-        QCOMPARE(chart->references()[0].points[4].value, 0.491);
+        // Healthy vegetation in OLI band 5, from the source's table, and in ETM+'s band 4.
+        QCOMPARE(chart->references()[0].points[sensor == Sensor::Oli ? 4 : 3].value, 0.491);
 
         QAction *references = menuEntry(f, "Mostrar las curvas de referencia");
         QVERIFY(references && references->isCheckable() && references->isChecked());
