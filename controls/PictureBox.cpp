@@ -4,10 +4,13 @@
 #include "PictureGeometry.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <QPointer>
+#include <QStyleHints>
 #include <utility>
 
 namespace
@@ -31,6 +34,29 @@ void drawMark(QPainter &painter, QPointF centre)
             painter.drawLine(QLineF(centre + direction * (kMarkInner - rim),
                                     centre + direction * (kMarkOuter + rim)));
     }
+}
+
+// A number beside a marked pixel: the pixel itself ringed, the number to its
+// upper right, each in the mark's colour edged in black.
+void drawNumberedMark(QPainter &painter, QPointF centre, int number, const QColor &colour,
+                      const QFont &font)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(colour);
+    painter.drawEllipse(centre, 3, 3);
+    QFont bold = font;
+    bold.setBold(true);
+    QPainterPath text;
+    text.addText(centre + QPointF(4, -4), bold, QString::number(number));
+    painter.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(text);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawPath(text);
+    painter.restore();
 }
 
 } // namespace
@@ -128,6 +154,60 @@ void PictureBox::setMark(std::optional<QPoint> picturePixel)
         update(markRect(*m_mark));
 }
 
+void PictureBox::setNumberedMarks(std::vector<NumberedMark> marks)
+{
+    if (marks == m_numbered)
+        return;
+    m_numbered = std::move(marks);
+    update();
+}
+
+std::optional<QPoint> PictureBox::picturePixelUnder(QPointF boxPoint) const
+{
+    const QRect drawn = drawnRect();
+    if (m_picture.isNull() || !QRectF(drawn).contains(boxPoint))
+        return std::nullopt;
+    return picturePixelAt(boxPoint - drawn.topLeft(), drawn.size(), devicePixelRatioF(),
+                          m_picture.size());
+}
+
+// A second press while the interval runs makes the first click part of a
+// double click: neither is told as a click.
+void PictureBox::mouseButton(const QMouseEvent &event)
+{
+    if (event.button() != Qt::LeftButton)
+        return;
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+        m_secondPress = m_click.isActive();
+        m_click.stop();
+        break;
+    case QEvent::MouseButtonDblClick:
+        m_secondPress = true;
+        m_click.stop();
+        break;
+    case QEvent::MouseButtonRelease:
+        if (!std::exchange(m_secondPress, false))
+            if (const auto pixel = picturePixelUnder(event.position())) {
+                m_clickedPixel = *pixel;
+                m_click.start(QGuiApplication::styleHints()->mouseDoubleClickInterval(), this);
+            }
+        break;
+    default:
+        break;
+    }
+}
+
+void PictureBox::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_click.timerId()) {
+        QWidget::timerEvent(event);
+        return;
+    }
+    m_click.stop();
+    emit clickedOnce(m_clickedPixel);
+}
+
 bool PictureBox::event(QEvent *event)
 {
     // Looked at before the base class, which drops the mouse events of a
@@ -143,10 +223,16 @@ bool PictureBox::event(QEvent *event)
         pointerGone();
         break;
     case QEvent::MouseButtonDblClick:
+        mouseButton(*static_cast<QMouseEvent *>(event));
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
             emit doubleClicked();
         break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+        mouseButton(*static_cast<QMouseEvent *>(event));
+        break;
     case QEvent::Hide:
+        m_click.stop();
         pointerGone();
         setMark(std::nullopt);
         break;
@@ -165,9 +251,7 @@ void PictureBox::pointerMoved(QPointF boxPoint, QPoint globalPos)
         return;
     }
     m_pointerInside = true;
-    emit pointerAt(picturePixelAt(boxPoint - drawn.topLeft(), drawn.size(), devicePixelRatioF(),
-                                  m_picture.size()),
-                   globalPos);
+    emit pointerAt(*picturePixelUnder(boxPoint), globalPos);
 }
 
 void PictureBox::pointerGone()
@@ -209,6 +293,10 @@ void PictureBox::paintEvent(QPaintEvent *)
     painter.drawPixmap(drawn.topLeft(), m_scaled);
     if (m_overlay)
         m_overlay(painter, drawn);
+    for (const NumberedMark &mark : m_numbered)
+        drawNumberedMark(painter,
+                         drawn.topLeft() + boxPointOf(mark.pixel, drawn.size(), m_picture.size()),
+                         mark.number, mark.colour, font());
     if (m_mark)
         drawMark(painter, drawn.topLeft() + boxPointOf(*m_mark, drawn.size(), m_picture.size()));
 }

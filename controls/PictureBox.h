@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QBasicTimer>
+#include <QColor>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <vector>
 
+class QMouseEvent;
 class QPainter;
 
 // An image box: draws its picture stretched to the box, smoothly, at the
@@ -59,6 +63,17 @@ public:
     std::optional<QPoint> mark() const { return m_mark; }
     void setMark(std::optional<QPoint> picturePixel);
 
+    // Picture pixels marked with a small number in a colour, drawn as the
+    // cross is, dark under light, to be seen on any ground.
+    struct NumberedMark {
+        QPoint pixel;
+        int number;
+        QColor colour;
+        bool operator==(const NumberedMark &) const = default;
+    };
+    const std::vector<NumberedMark> &numberedMarks() const { return m_numbered; }
+    void setNumberedMarks(std::vector<NumberedMark> marks);
+
 signals:
     // The pointer moved over the drawn picture, onto this picture pixel.
     void pointerAt(QPoint picturePixel, QPoint globalPos);
@@ -66,21 +81,32 @@ signals:
     void pointerLeft();
     // A double click with the left button on the box, enabled or not.
     void doubleClicked();
+    // A click with the left button on the drawn picture that no second click
+    // followed within the double-click interval: told once that interval is
+    // over, so that a double click is never also a click.
+    void clickedOnce(QPoint picturePixel);
 
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
 
 private:
     void pointerMoved(QPointF boxPoint, QPoint globalPos);
     void pointerGone();
     QRect markRect(QPoint picturePixel) const;
+    std::optional<QPoint> picturePixelUnder(QPointF boxPoint) const;
+    void mouseButton(const QMouseEvent &event);
     QRect drawnRect() const; // where the picture lands in the box
 
     QString m_source;
     QImage m_picture;
     QPixmap m_scaled; // m_picture scaled to the box in device pixels
     std::optional<QPoint> m_mark;
+    std::vector<NumberedMark> m_numbered;
+    QBasicTimer m_click;        // runs from a click's release for the double-click interval
+    QPoint m_clickedPixel;      // the picture pixel of that click
+    bool m_secondPress = false; // the press under way came while the timer ran
     std::function<void(QPainter &, const QRect &)> m_overlay;
     bool m_pointerInside = false;
     bool m_keepProportions = false;

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QStyleOptionFrame>
 #include <QToolTip>
+#include <algorithm>
 
 namespace
 {
@@ -69,14 +70,37 @@ int PointerTip::margin() const
 QSize PointerTip::sizeFor(const QString &text) const
 {
     const QRect bounds = fontMetrics().boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, text);
-    return bounds.size() + QSize(2 * margin(), 2 * margin());
+    QSize size = bounds.size() + QSize(2 * margin(), 2 * margin());
+    if (m_side && !m_side->isHidden()) {
+        // Under the text: beside it the tip would be too wide to stay right
+        // of the pointer on an ordinary screen, and would flip over it.
+        const QSize side = m_side->sizeHint();
+        size = QSize(std::max(size.width(), side.width() + 2 * margin()),
+                     size.height() + side.height() + margin());
+    }
+    return size;
 }
 
-void PointerTip::showAt(QPoint globalPos, const QString &text, QSize size)
+void PointerTip::setSide(QWidget *side)
+{
+    m_side = side;
+    if (m_side)
+        m_side->setParent(this);
+}
+
+void PointerTip::showAt(QPoint globalPos, const QString &text, QSize size, const QString &spoken)
 {
     if (text != m_text) {
         m_text = text;
         update();
+    }
+    m_toSpeak = spoken.isEmpty() ? text : spoken;
+    if (m_side && !m_side->isHidden()) {
+        const QSize side = m_side->sizeHint();
+        const QRect place(margin(), size.height() - margin() - side.height(), side.width(),
+                          side.height());
+        if (m_side->geometry() != place)
+            m_side->setGeometry(place);
     }
     // Beside the pointer, kept on its screen: flipped to the left or above it
     // near the right or bottom edge.
@@ -94,15 +118,15 @@ void PointerTip::showAt(QPoint globalPos, const QString &text, QSize size)
         // dark or light since the last show.
         setPalette(QToolTip::palette());
         // Showing tells screen readers the text it shows with.
-        m_spoken = m_text;
+        m_spoken = m_toSpeak;
         show();
-    } else if (m_spoken != m_text) {
+    } else if (m_spoken != m_toSpeak) {
         // Restarted on every move: the name follows once the pointer rests.
         // With no screen reader listening there is nothing to hold back.
         if (QAccessible::isActive())
             m_rest.start(style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, this), this);
         else
-            m_spoken = m_text;
+            m_spoken = m_toSpeak;
     }
 }
 
@@ -113,9 +137,9 @@ void PointerTip::timerEvent(QTimerEvent *event)
         return;
     }
     m_rest.stop();
-    if (m_spoken == m_text)
+    if (m_spoken == m_toSpeak)
         return;
-    m_spoken = m_text;
+    m_spoken = m_toSpeak;
     QAccessibleEvent changed(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
 }
@@ -143,6 +167,7 @@ void PointerTip::paintEvent(QPaintEvent *)
     frame.initFrom(this);
     style()->drawPrimitive(QStyle::PE_PanelTipLabel, &frame, &painter, this);
     painter.setPen(palette().color(QPalette::ToolTipText));
-    painter.drawText(rect().adjusted(margin(), margin(), -margin(), -margin()),
+    const int sideHeight = m_side && !m_side->isHidden() ? m_side->height() + margin() : 0;
+    painter.drawText(rect().adjusted(margin(), margin(), -margin(), -margin() - sideHeight),
                      Qt::AlignLeft | Qt::AlignTop, m_text);
 }

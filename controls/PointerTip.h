@@ -21,11 +21,17 @@ class PointerTip : public QWidget
 public:
     explicit PointerTip(QWidget *parent = nullptr);
 
-    // The size that holds `text` (give the widest text of its kind).
+    // The size that holds `text` (give the widest text of its kind), and the
+    // side widget under it where one is shown.
     QSize sizeFor(const QString &text) const;
 
-    // Shows `text` at `size` beside the pointer at `globalPos`.
-    void showAt(QPoint globalPos, const QString &text, QSize size);
+    // Shows `text` at `size` beside the pointer at `globalPos`. A screen
+    // reader is given `spoken` where it says more than the text.
+    void showAt(QPoint globalPos, const QString &text, QSize size, const QString &spoken = {});
+
+    // A widget drawn under the text (a chart), made a child of the tip;
+    // hidden, it takes no room.
+    void setSide(QWidget *side);
 
     QString text() const { return m_text; }
     // What screen readers are given as its name.
@@ -41,6 +47,8 @@ private:
     int margin() const;
 
     QString m_text;
+    QString m_toSpeak; // what the name is to follow: the text, or more
     QString m_spoken;
+    QWidget *m_side = nullptr;
     QBasicTimer m_rest; // runs while the spoken text lags behind the shown one
 };

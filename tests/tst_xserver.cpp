@@ -621,7 +621,7 @@ void TestXServer::screenReaderReadsTheProbe()
                           {"forest", composite, {48, 46}},
                           {"town", composite, {95, 170}},
                           {"band 4", f.get("Image4"), {40, 40}}};
-    QMap<QString, QString> textAt;
+    QMap<QString, QString> textAt, spokenAt;
     for (const Spot &spot : spots) {
         pointOff();
         xdotool(moveArguments(spot.picture, spot.at));
@@ -630,9 +630,12 @@ void TestXServer::screenReaderReadsTheProbe()
         toolTipsOnTheBus(&tips);
         if (QTest::currentTestFailed())
             return;
-        const QList<std::pair<bool, QString>> expected{{true, tip->text()}};
+        // The tip's text, then the signature's values band by band.
+        const QList<std::pair<bool, QString>> expected{{true, tip->spokenText()}};
         QCOMPARE(tips, expected);
+        QVERIFY(tip->spokenText().startsWith(tip->text() + QStringLiteral("\nFirma espectral")));
         textAt.insert(QString::fromLatin1(spot.name), tip->text());
+        spokenAt.insert(QString::fromLatin1(spot.name), tip->spokenText());
     }
     QVERIFY(textAt.value("band 4").startsWith(QStringLiteral("Banda 4 (IRC): ")));
     pointOff();
@@ -648,21 +651,21 @@ void TestXServer::screenReaderReadsTheProbe()
     g_tipEvents.clear();
     xdotool(moveArguments(composite, spots[0].at));
     QTRY_VERIFY(tip->isVisible());
-    QCOMPARE(tip->spokenText(), textAt.value("sea"));
+    QCOMPARE(tip->spokenText(), spokenAt.value("sea"));
     QStringList sweep;
     for (const QPoint at : {QPoint(200, 120), spots[2].at, QPoint(60, 60), spots[1].at})
         sweep << QStringList{"sleep", "0.03"} << moveArguments(composite, at);
     QVERIFY(xdotool(sweep, Waiting::Delivering));
     QTRY_COMPARE(tip->text(), textAt.value("forest"));
-    QCOMPARE(tip->spokenText(), textAt.value("sea"));
+    QCOMPARE(tip->spokenText(), spokenAt.value("sea"));
     QCOMPARE(g_tipEvents, QStringList{"show"});
-    QTRY_COMPARE(tip->spokenText(), textAt.value("forest"));
+    QTRY_COMPARE(tip->spokenText(), spokenAt.value("forest"));
     QTest::qWait(200); // and nothing after it
     QCOMPARE(g_tipEvents, (QStringList{"show", "name"}));
     QAccessible::installUpdateHandler(previous);
     QList<std::pair<bool, QString>> atRest;
     toolTipsOnTheBus(&atRest);
-    QCOMPARE(atRest, (QList<std::pair<bool, QString>>{{true, textAt.value("forest")}}));
+    QCOMPARE(atRest, (QList<std::pair<bool, QString>>{{true, spokenAt.value("forest")}}));
 }
 
 // The composition area's menu as the server shows it: from the Menu key and
@@ -706,7 +709,8 @@ void TestXServer::compositionMenuThroughTheServer()
     QCOMPARE(items, (QStringList{"Ver en grande", "Recuadro 1: Banda 3 (roja)",
                                  "Recuadro 2: Banda 4 (IRC)", "Recuadro 3: Banda 5 (SWIR)",
                                  "Combinaciones de bandas", "La lección: bandas 3, 4, 5",
-                                 "Mostrar la clave de colores", "Abrir escena…",
+                                 "Mostrar la clave de colores", "Mostrar las curvas de referencia",
+                                 "Quitar las firmas fijadas", "Copiar firmas", "Abrir escena…",
                                  "Guardar la composición como imagen…", "Copiar la composición",
                                  "Volver a la escena de Olinda"}));
 

@@ -9,15 +9,22 @@
 // (960 x 600, the picture fitted), then menu to render that window's menu;
 // recipe=ID to choose a named band recipe ("natural"), box=BOX:BAND to put a
 // band in a box ("box=1:7"), areamenu or recipes to render the composition
-// area's menu or its recipes.
+// area's menu or its recipes, pin=X,Y to pin a scene pixel's signature, and
+// probe=PICTURE:X,Y to point at scene pixel X,Y of a picture and render the
+// probe's tip with its signature chart.
 // The language follows the locale, as the program's does (LANG=en_US.UTF-8 ...).
 #include "app/ColoresRgb.h"
 #include "app/Language.h"
 #include "areas/composition/CompositionArea.h"
 #include "areas/composition/LargeView.h"
 #include "areas/composition/OpenSceneDialog.h"
+#include "areas/composition/PixelProbe.h"
 #include "areas/composition/SceneLoader.h"
 #include "areas/composition/SceneMenu.h"
+#include "areas/composition/SignatureProbe.h"
+#include "controls/PictureBox.h"
+#include "controls/PictureGeometry.h"
+#include "controls/PointerTip.h"
 #include "scene/BandRecipes.h"
 
 #include <QAbstractButton>
@@ -39,7 +46,7 @@ int main(int argc, char *argv[])
     if (argc < 2) {
         err << "usage: vistral-render OUT.png [BUTTON | SCROLLBAR=VALUE | open=PATH | "
                "dialog[=FOLDER] | large=PICTURE | menu | recipe=ID | box=BOX:BAND | areamenu | "
-               "recipes]...\n";
+               "recipes | pin=X,Y | probe=PICTURE:X,Y]...\n";
         return 2;
     }
     ColoresRgb window;
@@ -68,6 +75,42 @@ int main(int argc, char *argv[])
             if (parts.size() == 2)
                 dialog->fillFromFolder(parts[1]);
             shown = dialog;
+            continue;
+        }
+        if (parts.size() == 2 && parts[0] == QLatin1String("pin")) {
+            const QStringList xy = parts[1].split(u',');
+            if (xy.size() != 2 ||
+                !window.composition().probe().signatures().pin({xy[0].toInt(), xy[1].toInt()})) {
+                err << "could not pin " << parts[1] << "\n";
+                return 1;
+            }
+            continue;
+        }
+        if (parts.size() == 2 && parts[0] == QLatin1String("probe")) {
+            const QStringList where = parts[1].split(u':');
+            const QStringList xy = where.value(1).split(u',');
+            auto *picture = window.findChild<PictureBox *>(where[0]);
+            if (!picture || xy.size() != 2) {
+                err << "no picture and pixel in " << parts[1] << "\n";
+                return 1;
+            }
+            // Every band of the scene read, and the pictures drawn.
+            while (window.sceneLoader().isReadingOtherBands())
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            QApplication::processEvents();
+            const QSize size = picture->picture().size();
+            const QRect drawn =
+                picture->keepsProportions() ? fittedRect(picture->size(), size) : picture->rect();
+            const QPointF at =
+                drawn.topLeft() + boxPointOf({xy[0].toInt(), xy[1].toInt()}, drawn.size(), size);
+            QMouseEvent move(QEvent::MouseMove, at, picture->mapToGlobal(at), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(picture, &move);
+            shown = window.findChild<PointerTip *>();
+            if (!shown || !shown->isVisible()) {
+                err << "no probe at " << parts[1] << "\n";
+                return 1;
+            }
             continue;
         }
         if (parts.size() == 2 && parts[0] == QLatin1String("large")) {

@@ -731,6 +731,29 @@ Opcions:
     </message>
 </context>
 <context>
+    <name>PixelSignature</name>
+    <message>
+        <source>reflectancia</source>
+        <translation>reflectància</translation>
+    </message>
+    <message>
+        <source>valor del archivo</source>
+        <translation>valor del fitxer</translation>
+    </message>
+    <message>
+        <source>banda %1 (%2 µm): %3</source>
+        <translation>banda %1 (%2 µm): %3</translation>
+    </message>
+    <message>
+        <source>Firma espectral, en reflectancia: %1.</source>
+        <translation>Signatura espectral, en reflectància: %1.</translation>
+    </message>
+    <message>
+        <source>Firma espectral, en valores del archivo: %1.</source>
+        <translation>Signatura espectral, en valors del fitxer: %1.</translation>
+    </message>
+</context>
+<context>
     <name>ProbeText</name>
     <message>
         <source>La vegetación, brillante en la banda %1, aparece roja.</source>
@@ -771,6 +794,49 @@ Opcions:
     <message>
         <source>Este píxel se ve %1.</source>
         <translation>Aquest píxel es veu %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceSpectra</name>
+    <message>
+        <source>Vegetación sana</source>
+        <translation>Vegetació sana</translation>
+    </message>
+    <message>
+        <source>Árboles</source>
+        <translation>Arbres</translation>
+    </message>
+    <message>
+        <source>Vegetación seca</source>
+        <translation>Vegetació seca</translation>
+    </message>
+    <message>
+        <source>Agua clara</source>
+        <translation>Aigua clara</translation>
+    </message>
+    <message>
+        <source>Agua turbia</source>
+        <translation>Aigua tèrbola</translation>
+    </message>
+    <message>
+        <source>Suelo desnudo</source>
+        <translation>Sòl nu</translation>
+    </message>
+    <message>
+        <source>Superficie urbana</source>
+        <translation>Superfície urbana</translation>
+    </message>
+    <message>
+        <source>Arena</source>
+        <translation>Sorra</translation>
+    </message>
+    <message>
+        <source>Nieve y hielo</source>
+        <translation>Neu i gel</translation>
+    </message>
+    <message>
+        <source>Nubes</source>
+        <translation>Núvols</translation>
     </message>
 </context>
 <context>
@@ -870,6 +936,18 @@ Opcions:
     <message>
         <source>%1: se están leyendo las bandas %2</source>
         <translation>%1: s&apos;estan llegint les bandes %2</translation>
+    </message>
+    <message>
+        <source>Mostrar las curvas de referencia</source>
+        <translation>Mostra les corbes de referència</translation>
+    </message>
+    <message>
+        <source>Quitar las firmas fijadas</source>
+        <translation>Treu les signatures fixades</translation>
+    </message>
+    <message>
+        <source>Copiar firmas</source>
+        <translation>Copia les signatures</translation>
     </message>
 </context>
 <context>
@@ -1327,6 +1405,25 @@ Opcions:
     <message>
         <source>blanco</source>
         <translation>blanc</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureProbe</name>
+    <message>
+        <source>Referencias aproximadas (bandas de Landsat 8)</source>
+        <translation>Referències aproximades (bandes de Landsat 8)</translation>
+    </message>
+    <message>
+        <source>Banda</source>
+        <translation>Banda</translation>
+    </message>
+    <message>
+        <source>Longitud de onda (µm)</source>
+        <translation>Longitud d&apos;ona (µm)</translation>
+    </message>
+    <message>
+        <source>Firma %1 (%2, %3)</source>
+        <translation>Signatura %1 (%2, %3)</translation>
     </message>
 </context>
 <context>

@@ -731,6 +731,29 @@ Options:
     </message>
 </context>
 <context>
+    <name>PixelSignature</name>
+    <message>
+        <source>reflectancia</source>
+        <translation>reflectance</translation>
+    </message>
+    <message>
+        <source>valor del archivo</source>
+        <translation>file value</translation>
+    </message>
+    <message>
+        <source>banda %1 (%2 µm): %3</source>
+        <translation>band %1 (%2 µm): %3</translation>
+    </message>
+    <message>
+        <source>Firma espectral, en reflectancia: %1.</source>
+        <translation>Spectral signature, in reflectance: %1.</translation>
+    </message>
+    <message>
+        <source>Firma espectral, en valores del archivo: %1.</source>
+        <translation>Spectral signature, in file values: %1.</translation>
+    </message>
+</context>
+<context>
     <name>ProbeText</name>
     <message>
         <source>La vegetación, brillante en la banda %1, aparece roja.</source>
@@ -771,6 +794,49 @@ Options:
     <message>
         <source>Este píxel se ve %1.</source>
         <translation>This pixel looks %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceSpectra</name>
+    <message>
+        <source>Vegetación sana</source>
+        <translation>Healthy vegetation</translation>
+    </message>
+    <message>
+        <source>Árboles</source>
+        <translation>Trees</translation>
+    </message>
+    <message>
+        <source>Vegetación seca</source>
+        <translation>Dry vegetation</translation>
+    </message>
+    <message>
+        <source>Agua clara</source>
+        <translation>Clear water</translation>
+    </message>
+    <message>
+        <source>Agua turbia</source>
+        <translation>Turbid water</translation>
+    </message>
+    <message>
+        <source>Suelo desnudo</source>
+        <translation>Bare soil</translation>
+    </message>
+    <message>
+        <source>Superficie urbana</source>
+        <translation>Urban surface</translation>
+    </message>
+    <message>
+        <source>Arena</source>
+        <translation>Sand</translation>
+    </message>
+    <message>
+        <source>Nieve y hielo</source>
+        <translation>Snow and ice</translation>
+    </message>
+    <message>
+        <source>Nubes</source>
+        <translation>Clouds</translation>
     </message>
 </context>
 <context>
@@ -870,6 +936,18 @@ Options:
     <message>
         <source>%1: se están leyendo las bandas %2</source>
         <translation>%1: bands %2 are still being read</translation>
+    </message>
+    <message>
+        <source>Mostrar las curvas de referencia</source>
+        <translation>Show the reference curves</translation>
+    </message>
+    <message>
+        <source>Quitar las firmas fijadas</source>
+        <translation>Clear the pinned signatures</translation>
+    </message>
+    <message>
+        <source>Copiar firmas</source>
+        <translation>Copy signatures</translation>
     </message>
 </context>
 <context>
@@ -1327,6 +1405,25 @@ Options:
     <message>
         <source>blanco</source>
         <translation>white</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureProbe</name>
+    <message>
+        <source>Referencias aproximadas (bandas de Landsat 8)</source>
+        <translation>Approximate references (Landsat 8 bands)</translation>
+    </message>
+    <message>
+        <source>Banda</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>Longitud de onda (µm)</source>
+        <translation>Wavelength (µm)</translation>
+    </message>
+    <message>
+        <source>Firma %1 (%2, %3)</source>
+        <translation>Signature %1 (%2, %3)</translation>
     </message>
 </context>
 <context>

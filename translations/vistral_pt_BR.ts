@@ -731,6 +731,29 @@ Opções:
     </message>
 </context>
 <context>
+    <name>PixelSignature</name>
+    <message>
+        <source>reflectancia</source>
+        <translation>reflectância</translation>
+    </message>
+    <message>
+        <source>valor del archivo</source>
+        <translation>valor do arquivo</translation>
+    </message>
+    <message>
+        <source>banda %1 (%2 µm): %3</source>
+        <translation>banda %1 (%2 µm): %3</translation>
+    </message>
+    <message>
+        <source>Firma espectral, en reflectancia: %1.</source>
+        <translation>Assinatura espectral, em reflectância: %1.</translation>
+    </message>
+    <message>
+        <source>Firma espectral, en valores del archivo: %1.</source>
+        <translation>Assinatura espectral, em valores do arquivo: %1.</translation>
+    </message>
+</context>
+<context>
     <name>ProbeText</name>
     <message>
         <source>La vegetación, brillante en la banda %1, aparece roja.</source>
@@ -771,6 +794,49 @@ Opções:
     <message>
         <source>Este píxel se ve %1.</source>
         <translation>Este pixel aparece %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceSpectra</name>
+    <message>
+        <source>Vegetación sana</source>
+        <translation>Vegetação sadia</translation>
+    </message>
+    <message>
+        <source>Árboles</source>
+        <translation>Árvores</translation>
+    </message>
+    <message>
+        <source>Vegetación seca</source>
+        <translation>Vegetação seca</translation>
+    </message>
+    <message>
+        <source>Agua clara</source>
+        <translation>Água limpa</translation>
+    </message>
+    <message>
+        <source>Agua turbia</source>
+        <translation>Água turva</translation>
+    </message>
+    <message>
+        <source>Suelo desnudo</source>
+        <translation>Solo exposto</translation>
+    </message>
+    <message>
+        <source>Superficie urbana</source>
+        <translation>Superfície urbana</translation>
+    </message>
+    <message>
+        <source>Arena</source>
+        <translation>Areia</translation>
+    </message>
+    <message>
+        <source>Nieve y hielo</source>
+        <translation>Neve e gelo</translation>
+    </message>
+    <message>
+        <source>Nubes</source>
+        <translation>Nuvens</translation>
     </message>
 </context>
 <context>
@@ -870,6 +936,18 @@ Opções:
     <message>
         <source>%1: se están leyendo las bandas %2</source>
         <translation>%1: as bandas %2 ainda estão sendo lidas</translation>
+    </message>
+    <message>
+        <source>Mostrar las curvas de referencia</source>
+        <translation>Mostrar as curvas de referência</translation>
+    </message>
+    <message>
+        <source>Quitar las firmas fijadas</source>
+        <translation>Remover as assinaturas fixadas</translation>
+    </message>
+    <message>
+        <source>Copiar firmas</source>
+        <translation>Copiar assinaturas</translation>
     </message>
 </context>
 <context>
@@ -1327,6 +1405,25 @@ Opções:
     <message>
         <source>blanco</source>
         <translation>branco</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureProbe</name>
+    <message>
+        <source>Referencias aproximadas (bandas de Landsat 8)</source>
+        <translation>Referências aproximadas (bandas do Landsat 8)</translation>
+    </message>
+    <message>
+        <source>Banda</source>
+        <translation>Banda</translation>
+    </message>
+    <message>
+        <source>Longitud de onda (µm)</source>
+        <translation>Comprimento de onda (µm)</translation>
+    </message>
+    <message>
+        <source>Firma %1 (%2, %3)</source>
+        <translation>Assinatura %1 (%2, %3)</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "PixelProbe.h"
 #include "ProbeText.h"
 #include "SceneTexts.h"
+#include "SignatureProbe.h"
 #include "areas/HandlerHost.h"
 #include "controls/CaptionLabel.h"
 #include "controls/OptionButton.h"
@@ -128,6 +129,7 @@ CompositionArea::CompositionArea(const CompositionWidgets &widgets, HandlerHost 
             m_embeddedGunTexts[gunIndex(gun)][box] =
                 m_guns[gunIndex(gun)][box]->accessibleDescription();
     m_boxes.setOffered(kEmbeddedSceneSensor, embeddedBands());
+    showSignatureScene();
     showProbeScene(captions);
     // The lesson's own composites that a recipe names say their key from the start.
     for (std::size_t i = 0; i < m_composites.size(); ++i)
@@ -445,6 +447,7 @@ void CompositionArea::showScene(std::shared_ptr<const Scene> scene, SceneDrawing
     m_scene = std::move(scene);
     m_drawing = m_scene ? std::move(drawing) : SceneDrawing{};
     m_compositeMemory = std::exchange(m_drawing.compositeMemory, {});
+    showSignatureScene();
     if (!m_scene) {
         showEmbeddedScene();
         return;
@@ -482,6 +485,13 @@ void CompositionArea::addSceneBand(const SceneBand &band, BandDrawing drawing)
     m_drawing.bands.push_back(std::move(drawing));
     m_scene = std::move(grown);
     m_boxes.addOffered({band.number, band.role});
+    showSignatureScene();
+}
+
+void CompositionArea::showSignatureScene()
+{
+    m_probe->signatures().setSignature(m_scene ? PixelSignature::of(m_scene)
+                                               : PixelSignature::embedded(m_embeddedValues));
 }
 
 void CompositionArea::dropComingBand(const QString &number)
@@ -632,6 +642,7 @@ void CompositionArea::showProbeScene(const std::array<QString, 3> &captions)
         };
     }
     m_probe->setScene(probe);
+    m_probe->signatures().setHeldBands({m_boxes.held(0), m_boxes.held(1), m_boxes.held(2)});
 }
 
 LargePicture CompositionArea::largePicture(int picture)

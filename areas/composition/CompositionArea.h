@@ -137,6 +137,8 @@ public:
 
     // The embedded scene's own values, which its probe gives.
     const EmbeddedValues &embeddedValues() const { return *m_embeddedValues; }
+    // The probe of the pictures, with the signatures beside its text.
+    PixelProbe &probe() const { return *m_probe; }
 
 private:
     template <typename Fn> void forEachGunButton(Fn fn) const;
@@ -152,6 +154,8 @@ private:
     void showBandPictures(const std::array<QString, 3> &captions);
     void showCompositePictures();
     void showProbeScene(const std::array<QString, 3> &captions);
+    // The bands the signature chart reads: the scene's, or the embedded ones.
+    void showSignatureScene();
     // Whether the composites on screen are made from the boxes' bands rather
     // than the embedded scene's prepared pictures.
     bool makesComposites() const;

@@ -1,5 +1,6 @@
 #include "PixelProbe.h"
 
+#include "SignatureProbe.h"
 #include "controls/PictureBox.h"
 #include "controls/PointerTip.h"
 
@@ -26,8 +27,14 @@ PixelProbe::PixelProbe(const std::array<PictureBox *, 3> &bands, const BandCapti
                     pointerAt(i, scenePixel, globalPos);
                 });
         connect(picture, &PictureBox::pointerLeft, this, [this, i] { pointerLeft(i); });
+        connect(picture, &PictureBox::clickedOnce, this,
+                [this](QPoint scenePixel) { m_signatures->pin(scenePixel); });
     }
+    m_signatures = std::make_unique<SignatureProbe>(m_tip, m_pictures);
+    m_signatures->setResized([this] { m_tipSizes.fill(QSize()); });
 }
+
+PixelProbe::~PixelProbe() = default;
 
 void PixelProbe::setScene(const ProbeScene &scene)
 {
@@ -52,12 +59,21 @@ void PixelProbe::pointerAt(int source, QPoint scenePixel, QPoint globalPos)
     if (m_source < 0) // the tip comes up: watch for what should take it down
         qApp->installEventFilter(this);
     m_source = source;
+    // The composite's guns mark their bands on the chart: the one under the
+    // pointer, else the one shown.
+    std::optional<Assignment> assignment = probed(source).composite;
+    for (int i = kBands; !assignment && i < int(m_pictures.size()); ++i)
+        if (m_pictures[i]->isVisible())
+            assignment = m_assignments[i - kBands];
+    const QString signature = m_signatures->pointerAt(scenePixel, assignment);
     // Sized once per picture, for its widest values, so a move lays out no text.
     QSize &tipSize = m_tipSizes[source];
     if (tipSize.isEmpty())
         tipSize = m_tip->sizeFor(
             probeText(m_scene, probed(source), scenePixel, qRgb(255, 255, 255), true));
-    m_tip->showAt(globalPos, probeText(m_scene, probed(source), scenePixel, *pixel), tipSize);
+    const QString text = probeText(m_scene, probed(source), scenePixel, *pixel);
+    m_tip->showAt(globalPos, text, tipSize,
+                  signature.isEmpty() ? text : text + QLatin1Char('\n') + signature);
     markAllBut(source, scenePixel);
 }
 

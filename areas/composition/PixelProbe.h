@@ -6,10 +6,12 @@
 #include <QPoint>
 #include <QSize>
 #include <array>
+#include <memory>
 #include <optional>
 
 class PictureBox;
 class PointerTip;
+class SignatureProbe;
 
 // Links the band pictures and the composites at the scene point under the
 // pointer: a tooltip with the values there, and a cross at the same point on
@@ -23,6 +25,7 @@ public:
     PixelProbe(const std::array<PictureBox *, 3> &bands, const BandCaptions &bandCaptions,
                const std::array<PictureBox *, 6> &composites, const std::array<int, 6> &codes,
                QObject *parent = nullptr);
+    ~PixelProbe() override;
 
     void setScene(const ProbeScene &scene);
     const ProbeScene &scene() const { return m_scene; }
@@ -31,6 +34,9 @@ public:
     // the cross at that scene pixel on every shown picture, or none. The
     // pointer over one of these pictures has the last word.
     void markFromElsewhere(std::optional<QPoint> scenePixel);
+
+    // The spectral signature beside the text, and the pixels pinned by a click.
+    SignatureProbe &signatures() const { return *m_signatures; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -49,4 +55,5 @@ private:
     PointerTip *m_tip = nullptr;
     std::array<QSize, 9> m_tipSizes{}; // by picture, found on the first move over it
     int m_source = -1;                 // the picture under the pointer
+    std::unique_ptr<SignatureProbe> m_signatures;
 };

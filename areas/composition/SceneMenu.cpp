@@ -2,8 +2,10 @@
 
 #include "CompositionArea.h"
 #include "OpenSceneDialog.h"
+#include "PixelProbe.h"
 #include "SceneLoader.h"
 #include "SceneTexts.h"
+#include "SignatureProbe.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -237,6 +239,33 @@ void SceneMenu::addBandMenus(QMenu *menu)
     back->setEnabled(!boxes.isLesson() || !m_area.shownComposite().isNull());
     connect(back, &QAction::triggered, this, [this] { m_area.showLessonBands(); });
     menu->addAction(m_key);
+    addSignatureEntries(menu);
+}
+
+// The signature chart's entries: its reference curves, the pins cleared or
+// copied. They act on the probe alone.
+void SceneMenu::addSignatureEntries(QMenu *menu)
+{
+    SignatureProbe &signatures = m_area.probe().signatures();
+    menu->addSeparator();
+    QAction *references = menu->addAction(tr("Mostrar las curvas de referencia"));
+    references->setCheckable(true);
+    references->setChecked(signatures.referencesShown());
+    connect(references, &QAction::toggled, this,
+            [&signatures](bool on) { signatures.setReferencesShown(on); });
+    QAction *clear = menu->addAction(tr("Quitar las firmas fijadas"));
+    clear->setEnabled(!signatures.pins().empty());
+    connect(clear, &QAction::triggered, this, [&signatures] { signatures.clearPins(); });
+    QAction *copy = menu->addAction(tr("Copiar firmas"));
+    copy->setEnabled(!signatures.pins().empty());
+    connect(copy, &QAction::triggered, this, &SceneMenu::copySignatures);
+}
+
+void SceneMenu::copySignatures()
+{
+    const QString table = m_area.probe().signatures().pinnedTable();
+    if (!table.isEmpty())
+        QGuiApplication::clipboard()->setText(table);
 }
 
 bool SceneMenu::chooseRecipe(const BandRecipe &recipe)

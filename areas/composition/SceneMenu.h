@@ -41,6 +41,9 @@ public:
     // "Mostrar la clave de colores", checked while the key is drawn.
     QAction *keyAction() const { return m_key; }
 
+    // The signatures pinned on the pictures, as a table on the clipboard.
+    void copySignatures();
+
     // Files and folders (a drop, the command line): opened at once where the
     // names tell the three bands, else the dialog, pre-filled.
     void openPaths(const QStringList &paths);
@@ -70,6 +73,7 @@ private:
     void updateActions();
     QString compositeFileName() const;
     void addBandMenus(QMenu *menu);
+    void addSignatureEntries(QMenu *menu);
 
     CompositionArea &m_area;
     SceneLoader &m_loader;

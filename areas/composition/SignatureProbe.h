@@ -1,0 +1,77 @@
+#pragma once
+
+#include "CompositeCode.h"
+#include "PixelSignature.h"
+
+#include <QColor>
+#include <QPoint>
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class PictureBox;
+class PointerTip;
+class SignatureChart;
+
+// The spectral signature beside the probe's text: the chart of the pixel
+// under the pointer, made the first time the pointer rests on a picture; the
+// pixels the student pinned, numbered on every picture and drawn on the
+// chart in their colours; the reference curves of typical covers where the
+// scene's values are surface reflectance. None of it is the area's state:
+// the handlers neither set nor read it.
+class SignatureProbe
+{
+    Q_DECLARE_TR_FUNCTIONS(SignatureProbe)
+
+public:
+    static constexpr int kMaxPins = 5;
+
+    SignatureProbe(PointerTip *tip, const std::array<PictureBox *, 9> &pictures);
+
+    // The scene the signatures read: the pins stay while it is the same scene
+    // (one that grew a band), and go with it otherwise.
+    void setSignature(PixelSignature signature);
+    const PixelSignature &signature() const { return m_signature; }
+    // The offered band each box holds, to mark the bands on the guns.
+    void setHeldBands(const std::array<int, 3> &offeredByBox);
+    // Called when the chart's size may have changed (the legend, shown or not).
+    void setResized(std::function<void()> resized) { m_resized = std::move(resized); }
+
+    // The pointer on a scene pixel: the chart shows its signature, the boxes'
+    // bands ringed in the colours of the guns of `assignment`, if any. Returns
+    // the values for a screen reader; empty where the scene has no chart.
+    QString pointerAt(QPoint scenePixel, std::optional<Assignment> assignment);
+    // Null until the pointer first rests on a picture.
+    SignatureChart *chart() const { return m_chart; }
+
+    // Pins a pixel's signature: false where five are pinned already (a sixth
+    // is refused, so the numbers on the pictures keep their meaning until
+    // the pins are cleared), where it is pinned already or outside the scene.
+    bool pin(QPoint scenePixel);
+    void clearPins();
+    const std::vector<QPoint> &pins() const { return m_pins; }
+    static QColor pinColour(int index);
+    // The pinned signatures as a table for a spreadsheet: a header row, then
+    // one row per band with its number, its wavelength and a column per pin;
+    // tab-separated, decimals as the program's language writes them.
+    QString pinnedTable() const;
+
+    void setReferencesShown(bool shown);
+    bool referencesShown() const { return m_referencesShown; }
+
+private:
+    void showPins();
+    void showReferences();
+    bool hasChart() const;
+
+    PointerTip *m_tip;
+    std::array<PictureBox *, 9> m_pictures;
+    PixelSignature m_signature;
+    std::array<int, 3> m_held{0, 1, 2};
+    std::vector<QPoint> m_pins;
+    bool m_referencesShown = true;
+    SignatureChart *m_chart = nullptr; // a child of the tip
+    std::function<void()> m_resized;
+};

@@ -1,0 +1,329 @@
+#include "SignatureChart.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace
+{
+
+// The plot's own size in logical pixels, big enough to tell neighbouring
+// bands apart, small enough to sit beside the probe's text.
+constexpr int kPlotWidth = 240;
+constexpr int kPlotHeight = 120;
+constexpr int kLabelRows = 3;    // band labels step down a row where they would touch
+constexpr int kSwatch = 14;      // a legend entry's line
+constexpr double kMinSpan = 0.2; // µm: a chart of one band still has an axis
+
+// A tick step of 1, 2 or 5 times a power of ten that cuts `span` in at most four.
+double niceStep(double span)
+{
+    const double raw = span / 4;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (const double m : {1.0, 2.0, 5.0, 10.0})
+        if (m * power >= raw)
+            return m * power;
+    return 10 * power;
+}
+
+int decimalsOf(double step)
+{
+    return step >= 1 ? 0 : int(std::ceil(-std::log10(step) - 1e-9));
+}
+
+} // namespace
+
+SignatureChart::SignatureChart(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void SignatureChart::setLive(std::vector<Point> points, std::vector<Mark> marks)
+{
+    m_live = std::move(points);
+    m_marks = std::move(marks);
+    update();
+}
+
+void SignatureChart::setPinned(std::vector<Curve> curves)
+{
+    m_pinned = std::move(curves);
+    update();
+}
+
+void SignatureChart::setReferences(std::vector<Curve> curves, const QString &note)
+{
+    m_references = std::move(curves);
+    m_note = note;
+    updateGeometry();
+    update();
+}
+
+void SignatureChart::setAxisTitle(const QString &title)
+{
+    m_axisTitle = title;
+    update();
+}
+
+void SignatureChart::setRange(std::optional<std::pair<double, double>> range)
+{
+    m_range = range;
+    update();
+}
+
+void SignatureChart::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        updateGeometry();
+    QWidget::changeEvent(event);
+}
+
+SignatureChart::Scale SignatureChart::scale() const
+{
+    Scale s;
+    double xMin = 1e9, xMax = -1e9, yMin = 0, yMax = 0;
+    bool any = false;
+    auto take = [&](const std::vector<Point> &points) {
+        for (const Point &p : points) {
+            xMin = std::min(xMin, p.centre);
+            xMax = std::max(xMax, p.centre);
+            yMin = std::min(yMin, p.value);
+            yMax = std::max(yMax, p.value);
+            any = true;
+        }
+    };
+    take(m_live);
+    for (const Curve &c : m_pinned)
+        take(c.points);
+    for (const Curve &c : m_references)
+        take(c.points);
+    if (m_range) {
+        yMin = std::min(yMin, m_range->first);
+        yMax = std::max(yMax, m_range->second);
+    }
+    if (!any)
+        return s;
+    if (xMax - xMin < kMinSpan) {
+        const double middle = (xMin + xMax) / 2;
+        xMin = middle - kMinSpan / 2;
+        xMax = middle + kMinSpan / 2;
+    }
+    const double pad = (xMax - xMin) * 0.04; // the end points' rings stay inside
+    s.xMin = xMin - pad;
+    s.xMax = xMax + pad;
+    if (yMax <= yMin)
+        yMax = yMin + 1;
+    s.step = niceStep(yMax - yMin);
+    s.yMin = std::floor(yMin / s.step) * s.step;
+    s.yMax = std::ceil(yMax / s.step - 1e-9) * s.step;
+    return s;
+}
+
+QRect SignatureChart::plotRect() const
+{
+    const QFontMetrics fm = fontMetrics();
+    const int margin = fm.height() / 2;
+    // The rotated title, then the widest tick label a scale can give.
+    const int left = margin + fm.height() + fm.horizontalAdvance(QStringLiteral("-88888")) + 4;
+    return {left, margin, kPlotWidth, kPlotHeight};
+}
+
+int SignatureChart::legendHeight(int width) const
+{
+    if (m_references.empty())
+        return 0;
+    const QFontMetrics fm = fontMetrics();
+    const int margin = fm.height() / 2;
+    int x = margin, rows = 1;
+    for (const Curve &c : m_references) {
+        const int entry = kSwatch + 4 + fm.horizontalAdvance(c.name) + margin;
+        if (x + entry > width && x > margin) {
+            ++rows;
+            x = margin;
+        }
+        x += entry;
+    }
+    if (!m_note.isEmpty())
+        ++rows;
+    return rows * fm.height() + margin / 2;
+}
+
+QSize SignatureChart::sizeHint() const
+{
+    const QFontMetrics fm = fontMetrics();
+    const QRect plot = plotRect();
+    // Room right of the plot for a pinned curve's number and the unit.
+    const int width = plot.right() + 1 + 6 +
+                      std::max(fm.horizontalAdvance(QStringLiteral("88")),
+                               fm.horizontalAdvance(QStringLiteral("µm")));
+    const int height = plot.bottom() + 1 + 4 + (kLabelRows + 1) * fm.height();
+    return {width, height + legendHeight(width)};
+}
+
+QPointF SignatureChart::position(double centre, double value) const
+{
+    const Scale s = scale();
+    const QRect plot = plotRect();
+    return {plot.left() + (centre - s.xMin) / (s.xMax - s.xMin) * plot.width(),
+            plot.bottom() + 1 - (value - s.yMin) / (s.yMax - s.yMin) * plot.height()};
+}
+
+void SignatureChart::drawCurve(QPainter &painter, const std::vector<Point> &points, const QPen &pen,
+                               const Scale &s, const QRect &plot, qreal dot) const
+{
+    auto at = [&](const Point &p) {
+        return QPointF(plot.left() + (p.centre - s.xMin) / (s.xMax - s.xMin) * plot.width(),
+                       plot.bottom() + 1 - (p.value - s.yMin) / (s.yMax - s.yMin) * plot.height());
+    };
+    painter.setPen(pen);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        painter.drawLine(at(points[i - 1]), at(points[i]));
+    if (dot <= 0)
+        return;
+    painter.setBrush(pen.color());
+    painter.setPen(Qt::NoPen);
+    for (const Point &p : points)
+        painter.drawEllipse(at(p), dot, dot);
+    painter.setBrush(Qt::NoBrush);
+}
+
+void SignatureChart::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QFontMetrics fm = fontMetrics();
+    const int margin = fm.height() / 2;
+    const QColor ink = palette().color(QPalette::ToolTipText);
+    QColor faintInk = ink;
+    faintInk.setAlpha(110);
+    const Scale s = scale();
+    const QRect plot = plotRect();
+    auto xOf = [&](double centre) {
+        return plot.left() + (centre - s.xMin) / (s.xMax - s.xMin) * plot.width();
+    };
+    auto yOf = [&](double value) {
+        return plot.bottom() + 1 - (value - s.yMin) / (s.yMax - s.yMin) * plot.height();
+    };
+
+    // Axes, the y ticks with their values, and the title up the left side.
+    const int decimals = decimalsOf(s.step);
+    painter.setPen(faintInk);
+    for (double v = s.yMin; v <= s.yMax + s.step / 2; v += s.step) {
+        const qreal y = yOf(v);
+        painter.drawLine(QPointF(plot.left() - 3, y), QPointF(plot.left(), y));
+        const QString text = locale().toString(v, 'f', decimals);
+        painter.setPen(ink);
+        painter.drawText(QRectF(0, y - fm.height() / 2.0, plot.left() - 5, fm.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, text);
+        painter.setPen(faintInk);
+    }
+    painter.drawLine(plot.bottomLeft() + QPointF(0, 1), plot.bottomRight() + QPointF(1, 1));
+    painter.drawLine(plot.topLeft(), plot.bottomLeft() + QPointF(0, 1));
+    painter.save();
+    painter.setPen(ink);
+    painter.translate(margin, plot.center().y());
+    painter.rotate(-90);
+    painter.drawText(QRectF(-plot.height(), 0, 2 * plot.height(), fm.height()),
+                     Qt::AlignHCenter | Qt::AlignTop, m_axisTitle);
+    painter.restore();
+
+    // Wavelength ticks under the band labels, with the unit at the end.
+    const int labelsTop = plot.bottom() + 4;
+    const int ticksTop = labelsTop + kLabelRows * fm.height();
+    const double xStep = (s.xMax - s.xMin) > 1 ? 0.5 : 0.1;
+    painter.setPen(ink);
+    for (double w = std::ceil(s.xMin / xStep) * xStep; w <= s.xMax; w += xStep) {
+        const qreal x = xOf(w);
+        painter.setPen(faintInk);
+        painter.drawLine(QPointF(x, plot.bottom() + 1), QPointF(x, plot.bottom() + 4));
+        painter.setPen(ink);
+        painter.drawText(QRectF(x - 30, ticksTop, 60, fm.height()), Qt::AlignHCenter,
+                         locale().toString(w, 'f', 1));
+    }
+    painter.drawText(QRectF(plot.right() + 4, ticksTop, width() - plot.right() - 4, fm.height()),
+                     Qt::AlignLeft, QStringLiteral("µm"));
+
+    // Reference curves faintly under everything, then the pinned ones, then the live one.
+    painter.save();
+    painter.setClipRect(plot.adjusted(-6, -6, 6, 6));
+    for (const Curve &c : m_references) {
+        QColor colour = c.colour;
+        colour.setAlpha(130);
+        drawCurve(painter, c.points, QPen(colour, 1.2, Qt::DashLine), s, plot, 0);
+    }
+    for (const Curve &c : m_pinned)
+        drawCurve(painter, c.points, QPen(c.colour, 1.6), s, plot, 2);
+    drawCurve(painter, m_live, QPen(ink, 2), s, plot, 2.5);
+    for (const Mark &mark : m_marks) {
+        if (mark.point < 0 || mark.point >= int(m_live.size()))
+            continue;
+        const Point &p = m_live[std::size_t(mark.point)];
+        painter.setPen(QPen(ink, 1));
+        painter.setBrush(mark.colour);
+        painter.drawEllipse(QPointF(xOf(p.centre), yOf(p.value)), 4.5, 4.5);
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.restore();
+
+    // Each pinned curve's number at its last point.
+    for (const Curve &c : m_pinned) {
+        if (c.points.empty())
+            continue;
+        const Point &last = c.points.back();
+        painter.setPen(c.colour);
+        painter.drawText(QPointF(xOf(last.centre) + 4, yOf(last.value) + fm.ascent() / 2.0),
+                         c.name);
+    }
+
+    // Band labels under their points, stepping down a row where one would touch the last.
+    std::array<qreal, kLabelRows> rowEnd;
+    rowEnd.fill(-1e9);
+    painter.setPen(ink);
+    for (std::size_t i = 0; i < m_live.size(); ++i) {
+        const Point &p = m_live[i];
+        const qreal x = xOf(p.centre);
+        const qreal half = fm.horizontalAdvance(p.label) / 2.0;
+        int row = 0;
+        while (row < kLabelRows - 1 && x - half < rowEnd[std::size_t(row)] + 2)
+            ++row;
+        rowEnd[std::size_t(row)] = x + half;
+        const QRectF box(x - half - 1, labelsTop + row * fm.height(), 2 * half + 2, fm.height());
+        for (const Mark &mark : m_marks)
+            if (mark.point == int(i)) {
+                painter.setPen(QPen(mark.colour, 2));
+                painter.drawLine(box.bottomLeft(), box.bottomRight());
+                painter.setPen(ink);
+            }
+        painter.drawText(box, Qt::AlignHCenter, p.label);
+    }
+
+    // The legend of the reference curves, and its note.
+    if (m_references.empty())
+        return;
+    int x = margin;
+    int y = ticksTop + fm.height() + margin / 2;
+    for (const Curve &c : m_references) {
+        const int entry = kSwatch + 4 + fm.horizontalAdvance(c.name) + margin;
+        if (x + entry > width() && x > margin) {
+            x = margin;
+            y += fm.height();
+        }
+        QColor colour = c.colour;
+        colour.setAlpha(130);
+        painter.setPen(QPen(colour, 1.2, Qt::DashLine));
+        const qreal middle = y + fm.height() / 2.0;
+        painter.drawLine(QPointF(x, middle), QPointF(x + kSwatch, middle));
+        painter.setPen(ink);
+        painter.drawText(QPointF(x + kSwatch + 4, y + fm.ascent()), c.name);
+        x += entry;
+    }
+    if (!m_note.isEmpty()) {
+        painter.setPen(ink);
+        painter.drawText(QPointF(margin, y + fm.height() + fm.ascent()), m_note);
+    }
+}

@@ -1,0 +1,443 @@
+// The spectral signature beside the probe: the chart's points are the pixel's values in every
+// band at the bands' wavelengths, on Olinda and on opened Landsat products; the reference curves
+// only over surface reflectance; pins made by a single click and never by a double click; the
+// pinned signatures copied as a table.
+
+#include "SceneFixtures.h"
+#include "compositionsupport.h"
+
+#include "app/Language.h"
+#include "areas/composition/CompositionArea.h"
+#include "areas/composition/EmbeddedValues.h"
+#include "areas/composition/LargeView.h"
+#include "areas/composition/PixelProbe.h"
+#include "areas/composition/SceneLoader.h"
+#include "areas/composition/SceneMenu.h"
+#include "areas/composition/SignatureProbe.h"
+#include "controls/PictureGeometry.h"
+#include "controls/SignatureChart.h"
+#include "scene/ReferenceSpectra.h"
+#include "scene/Scene.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QStyleHints>
+#include <QTemporaryDir>
+
+Q_DECLARE_METATYPE(Sensor)
+
+using namespace composing;
+
+namespace
+{
+
+// Olinda's pixels read from its band files: the sea, dark in the near infrared (band 4), and
+// the forest, brighter there than in any other band; each with its 7 x 7 neighbours alike.
+const QPoint kSea(229, 187);
+const QPoint kForest(116, 216);
+
+SignatureProbe &signatures(WindowFixture &f)
+{
+    return f.window.composition().probe().signatures();
+}
+
+// The point of a picture's box where a scene pixel is drawn.
+QPoint boxPointOfPixel(PictureBox *box, QPoint pixel)
+{
+    const QSize picture = box->picture().size();
+    const QRect drawn = box->keepsProportions() ? fittedRect(box->size(), picture) : box->rect();
+    return (drawn.topLeft() + boxPointOf(pixel, drawn.size(), picture)).toPoint();
+}
+
+// The chart beside the tip, once the pointer is on `pixel` of `picture`; and the scene pixel
+// the probe read there, from the cross on another picture.
+QPoint pointAtPixel(WindowFixture &f, PictureBox *picture, QPoint pixel)
+{
+    pointAt(picture, boxPointOfPixel(picture, pixel));
+    PictureBox *other = f.get<PictureBox>(picture->objectName() == "Image3" ? "Image4" : "Image3");
+    return other->mark().value_or(QPoint(-1, -1));
+}
+
+QAction *menuEntry(WindowFixture &f, const QString &text)
+{
+    QWidget *frame = f.get("Frm_Simul");
+    QMenu *menu = f.window.sceneMenu().popUpMenu(frame->mapToGlobal(QPoint(200, 20)));
+    for (QAction *action : menu->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+void closeMenus()
+{
+    while (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    QTest::qWait(0);
+}
+
+// Chooses an entry of the area's menu; false where it is missing or disabled.
+bool choose(WindowFixture &f, const QString &text)
+{
+    QAction *action = menuEntry(f, text);
+    const bool usable = action && action->isEnabled();
+    if (usable)
+        action->trigger();
+    closeMenus();
+    return usable;
+}
+
+// A click that the double-click interval has passed after: the pin is made by then.
+void clickAndWait(PictureBox *picture, QPoint boxPoint)
+{
+    QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, boxPoint);
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+}
+
+// A Landsat product's band b holds 7000 + 1000 (b - 1) + 13 x + 7 y.
+double fixtureValue(int band, QPoint pixel)
+{
+    return 7000 + 1000 * (band - 1) + 13 * pixel.x() + 7 * pixel.y();
+}
+
+} // namespace
+
+class TestSceneSignature : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void olinda_data();
+    void olinda();
+    void landsatProduct_data();
+    void landsatProduct();
+    void pinning();
+    void doubleClickPinsNothing();
+    void copiedTable_data();
+    void copiedTable();
+};
+
+void TestSceneSignature::olinda_data()
+{
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<bool>("sea");
+    QTest::newRow("sea") << kSea << true;
+    QTest::newRow("forest") << kForest << false;
+}
+
+// On Olinda: six points, at ETM+'s band centres, of the file's values at the pixel; the axis
+// says so and no reference curve is drawn; the bands on the guns of the composite under the
+// pointer are ringed in their colours; a screen reader hears every band's value.
+void TestSceneSignature::olinda()
+{
+    QFETCH(QPoint, pixel);
+    QFETCH(bool, sea);
+    WindowFixture f;
+    QVERIFY(!signatures(f).chart()); // nothing of it before the area is used
+    PictureBox *composite = showComposite(f, 453);
+    const QPoint probed = pointAtPixel(f, composite, pixel);
+    QVERIFY(std::abs(probed.x() - pixel.x()) <= 1 && std::abs(probed.y() - pixel.y()) <= 1);
+
+    SignatureChart *chart = signatures(f).chart();
+    QVERIFY(chart);
+    QVERIFY(chart->isVisible());
+    QCOMPARE(chart->axisTitle(), QStringLiteral("valor del archivo"));
+    QVERIFY(chart->references().empty());
+    const std::vector<SignatureChart::Point> &points = chart->live();
+    QCOMPARE(points.size(), std::size_t(6));
+    EmbeddedValues values;
+    const QStringList numbers{"1", "2", "3", "4", "5", "7"};
+    QString spoken;
+    for (int i = 0; i < 6; ++i) {
+        const SignatureChart::Point &point = points[std::size_t(i)];
+        QCOMPARE(point.label, numbers[i]);
+        QCOMPARE(point.centre, findSensorBand(Sensor::EtmPlus, numbers[i])->centre);
+        QCOMPARE(point.value, double(values.valueAt(numbers[i], probed).value()));
+        spoken += QStringLiteral("banda %1 (%2 µm): %3")
+                      .arg(numbers[i], QLocale().toString(point.centre, 'f', 3))
+                      .arg(point.value);
+        spoken += i < 5 ? "; " : ".";
+    }
+    const double nearInfrared = points[3].value;
+    if (sea) {
+        QVERIFY(nearInfrared < points[0].value);
+    } else {
+        for (int i : {0, 1, 2, 4, 5})
+            QVERIFY(nearInfrared > points[std::size_t(i)].value);
+    }
+    // 4-5-3: band 4 on red, 5 on green, 3 on blue; the points of bands 3, 4 and 5 are 2, 3, 4.
+    const std::vector<SignatureChart::Mark> &marks = chart->marks();
+    QCOMPARE(marks.size(), std::size_t(3));
+    QCOMPARE(marks[0].point, 3);
+    QCOMPARE(marks[1].point, 4);
+    QCOMPARE(marks[2].point, 2);
+    QVERIFY(marks[0].colour.red() > 200 && marks[0].colour.green() < 50);
+    QVERIFY(marks[1].colour.green() > 150 && marks[1].colour.red() < 50);
+    QVERIFY(marks[2].colour.blue() > 200 && marks[2].colour.red() < 50);
+
+    auto *tip = f.window.findChild<PointerTip *>();
+    QVERIFY(tip->isVisible());
+    QVERIFY(chart->geometry().left() > 0);
+    QVERIFY(tip->rect().contains(chart->geometry()));
+    QVERIFY2(tip->spokenText().startsWith(tip->text() + '\n'), qPrintable(tip->spokenText()));
+    QVERIFY2(tip->spokenText().endsWith("Firma espectral, en valores del archivo: " + spoken),
+             qPrintable(tip->spokenText()));
+}
+
+void TestSceneSignature::landsatProduct_data()
+{
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QString>("layer"); // before the band number in the file names
+    QTest::addColumn<bool>("surface");
+    QTest::addColumn<QStringList>("bands");
+    QTest::addColumn<Sensor>("sensor");
+    const QStringList oli{"1", "2", "3", "4", "5", "6", "7"};
+    QTest::newRow("Level-2 surface reflectance") << "LC08_L2SP_195025_20230601_20230607_02_T1"
+                                                 << "SR_B" << true << oli << Sensor::Oli;
+    QTest::newRow("Level-1 without its MTL: the file's values")
+        << "LC08_L1TP_195025_20230601_20230607_02_T1"
+        << "B" << false << oli << Sensor::Oli;
+    // ETM+ has no table of its own: OLI's, by band equivalence, said to be approximate.
+    QTest::newRow("Landsat 7 Level-2")
+        << "LE07_L2SP_214065_20030601_20200904_02_T1"
+        << "SR_B" << true << QStringList{"1", "2", "3", "4", "5", "7"} << Sensor::EtmPlus;
+}
+
+// An opened product: a point per band of the chart at OLI's centres, of the reflectance
+// (value x 0.0000275 - 0.2) where the product says it, else of the file's value; the reference
+// curves over surface reflectance only, at the table's values, and off from the menu; pins go
+// with the scene.
+void TestSceneSignature::landsatProduct()
+{
+    QFETCH(QString, product);
+    QFETCH(QString, layer);
+    QFETCH(bool, surface);
+    QFETCH(QStringList, bands);
+    QFETCH(Sensor, sensor);
+    QTemporaryDir dir;
+    QStringList paths;
+    for (const QString &band : bands)
+        paths << dir.filePath(QStringLiteral("%1_%2%3.TIF").arg(product, layer, band));
+    fixtures::TiffLayout layout;
+    layout.width = 30;
+    layout.height = 20;
+    layout.format = SAMPLEFORMAT_UINT;
+    QVERIFY(fixtures::writeBands(paths, layout, [&bands](int x, int y, int file) {
+        return fixtureValue(bands[file].toInt(), QPoint(x, y));
+    }));
+
+    WindowFixture f;
+    f.click("Opt_Bot_3");
+    QSignalSpy ended(&f.window.sceneLoader(), &SceneLoader::loadEnded);
+    f.window.openPaths({dir.path()});
+    QVERIFY(ended.wait(20000));
+    QVERIFY(ended.first().at(0).toBool());
+    QTRY_COMPARE(f.window.composition().scene()->bands.size(), std::size_t(bands.size()));
+
+    auto *picture = f.get<PictureBox>("Image4");
+    QTRY_VERIFY(picture->isDecoded());
+    const QPoint probed = pointAtPixel(f, picture, QPoint(17, 9));
+    QCOMPARE(probed, QPoint(17, 9));
+    SignatureChart *chart = signatures(f).chart();
+    QVERIFY(chart);
+    QCOMPARE(chart->axisTitle(),
+             surface ? QStringLiteral("reflectancia") : QStringLiteral("valor del archivo"));
+    const std::vector<SignatureChart::Point> &points = chart->live();
+    QCOMPARE(points.size(), std::size_t(bands.size()));
+    for (int i = 0; i < int(bands.size()); ++i) {
+        const SignatureChart::Point &point = points[std::size_t(i)];
+        QCOMPARE(point.label, bands[i]);
+        QCOMPARE(point.centre, findSensorBand(sensor, bands[i])->centre);
+        const double value = fixtureValue(bands[i].toInt(), probed);
+        const double expected = surface ? value * 0.0000275 - 0.2 : value;
+        QVERIFY2(std::abs(point.value - expected) < 1e-9,
+                 qPrintable(QStringLiteral("band %1: %2, expected %3")
+                                .arg(bands[i])
+                                .arg(point.value)
+                                .arg(expected)));
+    }
+
+    const ReferenceSpectra table = referenceSpectra(sensor);
+    QCOMPARE(chart->note().isEmpty(), sensor != Sensor::EtmPlus || !surface);
+    if (!surface) {
+        QVERIFY(chart->references().empty());
+        QVERIFY(menuEntry(f, "Mostrar las curvas de referencia"));
+        closeMenus();
+    } else {
+        QCOMPARE(chart->references().size(), table.covers.size());
+        QCOMPARE(table.covers.size(), std::size_t(10));
+        QStringList names;
+        for (std::size_t c = 0; c < table.covers.size(); ++c) {
+            const SignatureChart::Curve &curve = chart->references()[c];
+            names << curve.name;
+            QCOMPARE(curve.points.size(), std::size_t(bands.size()));
+            for (const SignatureChart::Point &point : curve.points)
+                QCOMPARE(point.value, table.covers[c].at(point.label).value());
+        }
+        for (const char *cover : {"Vegetación sana", "Agua clara", "Suelo desnudo"})
+            QVERIFY2(names.contains(cover), qPrintable(names.join(", ")));
+        // Healthy vegetation in OLI band 5, from the source's table, and in ETM+'s band 4.
+        QCOMPARE(chart->references()[0].points[sensor == Sensor::Oli ? 4 : 3].value, 0.491);
+
+        QAction *references = menuEntry(f, "Mostrar las curvas de referencia");
+        QVERIFY(references && references->isCheckable() && references->isChecked());
+        closeMenus();
+        QVERIFY(choose(f, "Mostrar las curvas de referencia"));
+        QVERIFY(chart->references().empty());
+        QVERIFY(!signatures(f).referencesShown());
+        QVERIFY(choose(f, "Mostrar las curvas de referencia"));
+        QCOMPARE(chart->references().size(), std::size_t(10));
+    }
+
+    // A pin stays while the scene is the same, and goes with it.
+    QVERIFY(signatures(f).pin(QPoint(3, 4)));
+    QCOMPARE(f.get<PictureBox>("Image3")->numberedMarks().size(), std::size_t(1));
+    f.window.sceneMenu().returnToOlinda();
+    QVERIFY(signatures(f).pins().empty());
+    QVERIFY(f.get<PictureBox>("Image3")->numberedMarks().empty());
+    QVERIFY(chart->pinned().empty());
+}
+
+// Single clicks on band and composite pictures pin up to five pixels, each with its number and
+// colour on every picture and its curve on the chart; a sixth is refused and the five stay as
+// they were; the menu clears them.
+void TestSceneSignature::pinning()
+{
+    WindowFixture f;
+    PictureBox *composite = showComposite(f, 543);
+    const QList<QPoint> pixels{kSea, kForest, {30, 40}, {200, 60}, {130, 130}};
+    QList<PictureBox *> clicked{f.get<PictureBox>("Image3"), composite, f.get<PictureBox>("Image5"),
+                                composite, f.get<PictureBox>("Image4")};
+    QVERIFY(!choose(f, "Quitar las firmas fijadas")); // nothing to clear yet
+    QVERIFY(!choose(f, "Copiar firmas"));
+    const QImage before = composite->grab().toImage();
+    std::vector<QPoint> pinned;
+    for (int i = 0; i < 5; ++i) {
+        clickAndWait(clicked[i], boxPointOfPixel(clicked[i], pixels[i]));
+        QCOMPARE(signatures(f).pins().size(), std::size_t(i + 1));
+        pinned.push_back(signatures(f).pins().back());
+        // A band box is smaller than the scene: a box pixel covers several scene pixels.
+        const int reach = clicked[i]->picture().width() / clicked[i]->width() + 1;
+        QVERIFY2(std::abs(pinned.back().x() - pixels[i].x()) <= reach &&
+                     std::abs(pinned.back().y() - pixels[i].y()) <= reach,
+                 qPrintable(QStringLiteral("%1: %2, %3 for %4, %5 (%6)")
+                                .arg(i)
+                                .arg(pinned.back().x())
+                                .arg(pinned.back().y())
+                                .arg(pixels[i].x())
+                                .arg(pixels[i].y())
+                                .arg(clicked[i]->objectName())));
+    }
+    QVERIFY(composite->grab().toImage() != before);
+    clickAndWait(composite, boxPointOfPixel(composite, QPoint(60, 200)));
+    QCOMPARE(signatures(f).pins(), pinned); // the sixth refused
+
+    for (const char *name : {"Image3", "Image4", "Image5", "Img543"}) {
+        const auto &marks = f.get<PictureBox>(name)->numberedMarks();
+        QCOMPARE(marks.size(), std::size_t(5));
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(marks[std::size_t(i)].pixel, pinned[std::size_t(i)]);
+            QCOMPARE(marks[std::size_t(i)].number, i + 1);
+            QCOMPARE(marks[std::size_t(i)].colour, SignatureProbe::pinColour(i));
+        }
+    }
+    QSet<QRgb> colours;
+    for (int i = 0; i < 5; ++i)
+        colours << SignatureProbe::pinColour(i).rgb();
+    QCOMPARE(colours.size(), 5);
+
+    pointAt(composite, composite->rect().center());
+    SignatureChart *chart = signatures(f).chart();
+    QVERIFY(chart);
+    QCOMPARE(chart->pinned().size(), std::size_t(5));
+    EmbeddedValues values;
+    for (int i = 0; i < 5; ++i) {
+        const SignatureChart::Curve &curve = chart->pinned()[std::size_t(i)];
+        QCOMPARE(curve.name, QString::number(i + 1));
+        QCOMPARE(curve.points.size(), std::size_t(6));
+        for (const SignatureChart::Point &point : curve.points)
+            QCOMPARE(point.value,
+                     double(values.valueAt(point.label, pinned[std::size_t(i)]).value()));
+    }
+    // The live curve is drawn with them.
+    QCOMPARE(chart->live().size(), std::size_t(6));
+
+    // Pins are no part of the composition: "Nueva" leaves them.
+    f.click("BotNewSim");
+    QCOMPARE(signatures(f).pins().size(), std::size_t(5));
+    QVERIFY(choose(f, "Quitar las firmas fijadas"));
+    QVERIFY(signatures(f).pins().empty());
+    QVERIFY(chart->pinned().empty());
+    for (const char *name : {"Image3", "Img543"})
+        QVERIFY(f.get<PictureBox>(name)->numberedMarks().empty());
+    QVERIFY(!choose(f, "Copiar firmas"));
+}
+
+// A double click opens the large view and pins nothing; a single click at the same place does.
+void TestSceneSignature::doubleClickPinsNothing()
+{
+    WindowFixture f;
+    showComposite(f, 345);
+    auto *band = f.get<PictureBox>("Image3");
+    const QPoint point = boxPointOfPixel(band, kForest);
+    QTest::mouseDClick(band, Qt::LeftButton, Qt::NoModifier, point);
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() * 2 + 100);
+    QVERIFY(signatures(f).pins().empty());
+    const QList<LargeView *> views = f.window.findChildren<LargeView *>();
+    QCOMPARE(views.size(), 1);
+    views.first()->close();
+    QTest::qWait(0);
+
+    clickAndWait(band, point);
+    QCOMPARE(signatures(f).pins().size(), std::size_t(1));
+}
+
+void TestSceneSignature::copiedTable_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("table");
+    QTest::newRow("es") << "es_ES.UTF-8"
+                        << "Banda\tLongitud de onda (µm)\tFirma 1 (229, 187)\tFirma 2 (116, 216)\n"
+                           "1\t0,483\t94\t58\n"
+                           "2\t0,565\t86\t44\n"
+                           "3\t0,660\t63\t31\n"
+                           "4\t0,838\t13\t84\n"
+                           "5\t1,650\t12\t42\n"
+                           "7\t2,220\t13\t20\n";
+    QTest::newRow("en") << "en_US.UTF-8"
+                        << "Band\tWavelength (µm)\tSignature 1 (229, 187)\tSignature 2 (116, "
+                           "216)\n"
+                           "1\t0.483\t94\t58\n"
+                           "2\t0.565\t86\t44\n"
+                           "3\t0.660\t63\t31\n"
+                           "4\t0.838\t13\t84\n"
+                           "5\t1.650\t12\t42\n"
+                           "7\t2.220\t13\t20\n";
+}
+
+// "Copiar firmas": a header, then a row per band with its wavelength and a column per pin, in
+// the order pinned; decimals as the program's language writes them.
+void TestSceneSignature::copiedTable()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, table);
+    const QByteArray before = qgetenv("LC_ALL");
+    qputenv("LC_ALL", language.toUtf8());
+    installProgramLanguage(*qApp);
+    {
+        WindowFixture f;
+        f.click("Opt_Bot_3");
+        QVERIFY(signatures(f).pin(kSea));
+        QVERIFY(signatures(f).pin(kForest));
+        QVERIFY(!signatures(f).pin(kForest)); // once is enough
+        QGuiApplication::clipboard()->clear();
+        f.window.sceneMenu().copySignatures();
+        QCOMPARE(QGuiApplication::clipboard()->text(), table);
+    }
+    qputenv("LC_ALL", before);
+    installProgramLanguage(*qApp);
+}
+
+QTEST_MAIN(TestSceneSignature)
+#include "tst_scenesignature.moc"
