@@ -746,6 +746,7 @@ void TestSceneView::menuFromTheMouseAndTheKeyboard()
                                "Recuadro 3: Banda 5 (SWIR) ",
                                "Combinaciones de bandas ",
                                "La lección: bandas 3, 4, 5 ",
+                               "Índices ",
                                "Mostrar la clave de colores ",
                                "Abrir escena… Ctrl+O",
                                "Guardar la composición como imagen… Ctrl+S",

@@ -18,15 +18,24 @@ PixelProbe::PixelProbe(const std::array<PictureBox *, 3> &bands, const BandCapti
         m_pictures[kBands + i] = composites[i];
         m_assignments[i] = assignmentOfCode(codes[i]);
     }
-    for (int i = 0; i < int(m_pictures.size()); ++i) {
-        PictureBox *picture = m_pictures[i];
-        picture->setMouseTracking(true);
-        connect(picture, &PictureBox::pointerAt, this,
-                [this, i](QPoint scenePixel, QPoint globalPos) {
-                    pointerAt(i, scenePixel, globalPos);
-                });
-        connect(picture, &PictureBox::pointerLeft, this, [this, i] { pointerLeft(i); });
-    }
+    for (int i = 0; i < kIndex; ++i)
+        watch(i);
+}
+
+void PixelProbe::setIndexPicture(PictureBox *picture)
+{
+    m_pictures[kIndex] = picture;
+    watch(kIndex);
+}
+
+void PixelProbe::watch(int i)
+{
+    PictureBox *picture = m_pictures[i];
+    picture->setMouseTracking(true);
+    connect(picture, &PictureBox::pointerAt, this, [this, i](QPoint scenePixel, QPoint globalPos) {
+        pointerAt(i, scenePixel, globalPos);
+    });
+    connect(picture, &PictureBox::pointerLeft, this, [this, i] { pointerLeft(i); });
 }
 
 void PixelProbe::setScene(const ProbeScene &scene)
@@ -39,6 +48,8 @@ void PixelProbe::setScene(const ProbeScene &scene)
 
 ProbedPicture PixelProbe::probed(int source) const
 {
+    if (source == kIndex)
+        return {.band = 0, .composite = std::nullopt, .index = true};
     if (source < kBands)
         return {.band = source, .composite = std::nullopt};
     return {.band = 0, .composite = m_assignments[source - kBands]};
@@ -64,6 +75,8 @@ void PixelProbe::pointerAt(int source, QPoint scenePixel, QPoint globalPos)
 void PixelProbe::markAllBut(int source, std::optional<QPoint> scenePixel)
 {
     for (int i = 0; i < int(m_pictures.size()); ++i) {
+        if (!m_pictures[i])
+            continue;
         const bool marked = i != source && m_pictures[i]->isVisible();
         m_pictures[i]->setMark(marked ? scenePixel : std::nullopt);
     }
@@ -88,7 +101,8 @@ void PixelProbe::withdraw()
     m_source = -1;
     m_tip->hide();
     for (PictureBox *picture : m_pictures)
-        picture->setMark(std::nullopt);
+        if (picture)
+            picture->setMark(std::nullopt);
 }
 
 // Watched only while the tip is up. A menu or a modal dialog takes the

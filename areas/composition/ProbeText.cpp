@@ -3,6 +3,7 @@
 #include "controls/ColorWords.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 
 namespace
@@ -89,11 +90,20 @@ QString compositeProbeText(const Assignment &assignment, const BandCaptions &ban
     return lines.join(QLatin1Char('\n'));
 }
 
+QString indexProbeText(const QString &indexName, std::optional<double> value)
+{
+    return QStringLiteral("%1: %2").arg(
+        indexName, value ? QLocale().toString(*value, 'f', 2)
+                         : QCoreApplication::translate("ProbeText", "sin datos"));
+}
+
 QString probeText(const ProbeScene &scene, const ProbedPicture &picture, QPoint scenePixel,
                   QRgb pixel, bool widest)
 {
     QString text;
-    if (!scene.value) {
+    if (picture.index) {
+        text = scene.index ? scene.index(scenePixel, widest) : QString();
+    } else if (!scene.value) {
         // The band pictures are grey: their three channels are equal.
         text = picture.composite ? compositeProbeText(*picture.composite, scene.captions, pixel,
                                                       scene.nearInfrared)
