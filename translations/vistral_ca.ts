@@ -504,8 +504,8 @@ Opcions:
         <translation>−1: sòl nu i zones cremades recentment · +1: vegetació sana · gris: sense dades</translation>
     </message>
     <message>
-        <source>Valores del archivo, no reflectancia: solo sirven para comparar píxeles de esta escena.</source>
-        <translation>Valors del fitxer, no reflectància: només serveixen per comparar píxels d&apos;aquesta escena.</translation>
+        <source>Valores del archivo: solo sirven para comparar.</source>
+        <translation>Valors del fitxer: només serveixen per comparar.</translation>
     </message>
 </context>
 <context>

@@ -504,8 +504,8 @@ Options:
         <translation>−1: bare soil and recently burnt areas · +1: healthy vegetation · grey: no data</translation>
     </message>
     <message>
-        <source>Valores del archivo, no reflectancia: solo sirven para comparar píxeles de esta escena.</source>
-        <translation>File values, not reflectance: they only compare pixels of this scene.</translation>
+        <source>Valores del archivo: solo sirven para comparar.</source>
+        <translation>File values: for comparison only.</translation>
     </message>
 </context>
 <context>

@@ -504,8 +504,8 @@ Opções:
         <translation>−1: solo exposto e áreas queimadas recentemente · +1: vegetação sadia · cinza: sem dados</translation>
     </message>
     <message>
-        <source>Valores del archivo, no reflectancia: solo sirven para comparar píxeles de esta escena.</source>
-        <translation>Valores do arquivo, não reflectância: servem apenas para comparar pixels desta cena.</translation>
+        <source>Valores del archivo: solo sirven para comparar.</source>
+        <translation>Valores do arquivo: servem apenas para comparar.</translation>
     </message>
 </context>
 <context>

@@ -130,9 +130,7 @@ IndexLegend indexLegend(IndexKind kind, Sensor sensor, bool reflectance, const Q
         break;
     }
     if (!reflectance)
-        legend.note = IndexLegendTexts::tr(
-            "Valores del archivo, no reflectancia: solo sirven para comparar píxeles de esta "
-            "escena.");
+        legend.note = IndexLegendTexts::tr("Valores del archivo: solo sirven para comparar.");
     return legend;
 }
 
