@@ -61,6 +61,8 @@ double timeChoice(ColoresRgb &window, PaintWatch &watch, IndexKind kind)
     clock.start();
     if (!window.sceneMenu().chooseIndex(kind))
         qFatal("the index could not be chosen");
+    if (qEnvironmentVariableIsSet("BENCH_SPLIT"))
+        std::printf("  chosen_ms %.2f\n", clock.nsecsElapsed() / 1e6);
     if (PictureBox *box = window.composition().indexBox())
         box->installEventFilter(&watch); // made by the first choice; installed once
     while (!watch.painted)

@@ -56,7 +56,8 @@ const std::array<IndexClass, 12> kNdviClasses{{
 
 QRgb blend(QRgb from, QRgb to, double t)
 {
-    auto mix = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
+    // Rounded to the nearest level; every level is at least 0.
+    auto mix = [t](int a, int b) { return int(a + (b - a) * t + 0.5); };
     return qRgb(mix(qRed(from), qRed(to)), mix(qGreen(from), qGreen(to)),
                 mix(qBlue(from), qBlue(to)));
 }
@@ -140,11 +141,22 @@ std::array<QRgb, 3> indexRamp(IndexKind kind)
     return {0xff8b2a12, 0xfff4f1ea, 0xff1d7a3a};
 }
 
-QRgb indexColour(IndexKind kind, std::optional<double> value)
+namespace
 {
-    if (!value || std::isnan(*value))
-        return kNoDataColour;
-    const double v = std::clamp(*value, -1.0, 1.0);
+
+// Colours step every thousandth of the index: finer than the eye tells on a
+// ramp, and every NDVI class bound falls on a step, so a table of the 2001
+// steps colours a picture.
+constexpr int kSteps = 2000;
+
+int stepOf(double value)
+{
+    return std::clamp(int(std::floor(value * (kSteps / 2))) + kSteps / 2, 0, kSteps);
+}
+
+QRgb stepColour(IndexKind kind, int step)
+{
+    const double v = double(step - kSteps / 2) / (kSteps / 2);
     if (kind == IndexKind::Ndvi) {
         for (const IndexClass &c : kNdviClasses)
             if (v < c.upper)
@@ -153,6 +165,15 @@ QRgb indexColour(IndexKind kind, std::optional<double> value)
     }
     const std::array<QRgb, 3> ramp = indexRamp(kind);
     return v < 0 ? blend(ramp[1], ramp[0], -v) : blend(ramp[1], ramp[2], v);
+}
+
+} // namespace
+
+QRgb indexColour(IndexKind kind, std::optional<double> value)
+{
+    if (!value || std::isnan(*value))
+        return kNoDataColour;
+    return stepColour(kind, stepOf(*value));
 }
 
 QImage indexPicture(const IndexInput &input, QSize size)
@@ -171,11 +192,30 @@ QImage indexPicture(const IndexInput &input, QSize size)
     };
     const std::vector<int> columns = nearest(size.width(), grid.width());
     const std::vector<int> rows = nearest(size.height(), grid.height());
+    const bool reflectance = input.usesReflectance();
+    // A row of both bands at a time, read in one call each: a box's picture
+    // is made as the student chooses the index.
+    std::vector<double> a(std::size_t(size.width())), b(std::size_t(size.width()));
+    std::array<QRgb, kSteps + 1> colours;
+    for (int step = 0; step <= kSteps; ++step)
+        colours[std::size_t(step)] = stepColour(input.kind, step);
+    auto convert = [reflectance](const Reflectance &r, double value) {
+        if (!reflectance || std::isnan(value))
+            return value;
+        return r.of(value).value_or(std::nan(""));
+    };
     for (int y = 0; y < size.height(); ++y) {
+        const int row = rows[std::size_t(y)];
+        input.a.values.rowAt(row, columns.data(), size.width(), a.data());
+        input.b.values.rowAt(row, columns.data(), size.width(), b.data());
         auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
-        for (int x = 0; x < size.width(); ++x)
-            line[x] = indexColour(input.kind,
-                                  input.valueAt({columns[std::size_t(x)], rows[std::size_t(y)]}));
+        for (std::size_t x = 0; x < a.size(); ++x) {
+            const double va = convert(input.a.reflectance, a[x]);
+            const double vb = convert(input.b.reflectance, b[x]);
+            const std::optional<double> index =
+                std::isnan(va) || std::isnan(vb) ? std::nullopt : normalizedDifference(va, vb);
+            line[x] = index ? colours[std::size_t(stepOf(*index))] : kNoDataColour;
+        }
     }
     return picture;
 }

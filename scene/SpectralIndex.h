@@ -69,7 +69,8 @@ struct IndexInput {
 std::optional<double> normalizedDifference(double a, double b);
 
 // The colour of an index value: NDVI by its published classes, NDWI and NBR
-// on a ramp from −1 through 0 to +1; no data in kNoDataColour.
+// on a ramp from −1 through 0 to +1, in steps of a thousandth; no data in
+// kNoDataColour.
 QRgb indexColour(IndexKind kind, std::optional<double> value);
 inline constexpr QRgb kNoDataColour = 0xff8c8c8c;
 
