@@ -4,11 +4,13 @@
 // values, and the picture saved and copied with its legend.
 #include "SceneFixtures.h"
 #include "areas/composition/CompositionArea.h"
+#include "areas/composition/LargeView.h"
 #include "areas/composition/SceneLoader.h"
 #include "areas/composition/SceneMenu.h"
 #include "compositionsupport.h"
 #include "controls/OptionButton.h"
 #include "controls/PictureBox.h"
+#include "controls/ZoomView.h"
 #include "scene/Scene.h"
 #include "testsupport.h"
 
@@ -163,6 +165,7 @@ private slots:
     void reflectanceOrFileValues_data();
     void reflectanceOrFileValues();
     void savedAndCopied();
+    void inTheLargeView();
 };
 
 void TestSceneIndices::onOlinda_data()
@@ -373,6 +376,32 @@ void TestSceneIndices::savedAndCopied()
     f.window.sceneMenu().keyAction()->trigger(); // the key off: the index alone
     QVERIFY(f.window.sceneMenu().saveComposite(path));
     QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), own);
+}
+
+// A double click on the index opens it in large, over the working grid, titled with its name;
+// the view follows it away with "Nueva" and to the next index.
+void TestSceneIndices::inTheLargeView()
+{
+    WindowFixture f;
+    f.click("Opt_Bot_3");
+    QVERIFY(chooseFromMenu(f, "NDWI"));
+    PictureBox *box = f.window.composition().indexBox();
+    QTest::mouseDClick(box, Qt::LeftButton, {}, box->rect().center());
+    QTest::mouseRelease(box, Qt::LeftButton, {}, box->rect().center());
+    LargeView *view = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *v = qobject_cast<LargeView *>(widget); v && v->isVisible())
+            view = v;
+    QVERIFY(view);
+    auto shown = [view] { return view->findChild<ZoomView *>()->image(); };
+    QCOMPARE(shown(), f.window.composition().shownIndexPicture());
+    QCOMPARE(shown().size(), QSize(261, 263));
+    QCOMPARE(view->windowTitle(), QStringLiteral("Olinda — NDWI"));
+    f.click("BotNewSim");
+    QVERIFY(shown().isNull());
+    QVERIFY(chooseFromMenu(f, "NBR"));
+    QCOMPARE(shown(), f.window.composition().shownIndexPicture());
+    view->close();
 }
 
 QTEST_MAIN(TestSceneIndices)
