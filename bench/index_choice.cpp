@@ -5,6 +5,8 @@
 // timed apart.
 //
 //   bench-index-choice [FILE|FOLDER...]     (run on an X server for "on screen")
+// With BENCH_SPLIT=1 in the environment, each run also prints the time the choice itself
+// took, before the picture is painted.
 #include "app/ColoresRgb.h"
 #include "areas/composition/CompositionArea.h"
 #include "areas/composition/SceneLoader.h"
