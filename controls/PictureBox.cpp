@@ -70,6 +70,7 @@ void PictureBox::setSource(const QString &resourcePath)
 {
     m_source = resourcePath;
     m_picture = QImage();
+    m_grid = QSize();
     m_scaled = QPixmap();
     m_keepProportions = false;
     update();
@@ -82,15 +83,17 @@ void PictureBox::setSource(const QString &resourcePath)
         });
 }
 
-void PictureBox::setPicture(const QImage &picture, bool keepProportions, const QImage &scaled)
+void PictureBox::setPicture(const QImage &picture, bool keepProportions, const QImage &scaled,
+                            QSize grid)
 {
     m_source.clear();
     m_picture = picture;
+    m_grid = grid;
     m_scaled = QPixmap();
     m_keepProportions = keepProportions;
     const qreal ratio = devicePixelRatioF();
     if (!scaled.isNull() &&
-        scaled.size() == drawnDeviceSize(size(), ratio, picture.size(), keepProportions)) {
+        scaled.size() == drawnDeviceSize(size(), ratio, gridSize(), keepProportions)) {
         m_scaled = QPixmap::fromImage(scaled);
         m_scaled.setDevicePixelRatio(ratio);
     }
@@ -115,7 +118,7 @@ void PictureBox::setOverlay(std::function<void(QPainter &, const QRect &)> overl
 
 QRect PictureBox::drawnRect() const
 {
-    return m_keepProportions ? fittedRect(size(), m_picture.size()) : rect();
+    return m_keepProportions ? fittedRect(size(), gridSize()) : rect();
 }
 
 const QImage &PictureBox::picture()
@@ -127,6 +130,12 @@ const QImage &PictureBox::picture()
 
 std::optional<QRgb> PictureBox::decodedPixel(QPoint picturePixel) const
 {
+    if (!m_grid.isEmpty() && !m_picture.isNull()) {
+        if (!QRect(QPoint(0, 0), m_grid).contains(picturePixel))
+            return std::nullopt;
+        picturePixel = {picturePixel.x() * m_picture.width() / m_grid.width(),
+                        picturePixel.y() * m_picture.height() / m_grid.height()};
+    }
     if (!m_picture.valid(picturePixel))
         return std::nullopt;
     return m_picture.pixel(picturePixel);
@@ -137,8 +146,7 @@ QRect PictureBox::markRect(QPoint picturePixel) const
     if (m_picture.isNull())
         return rect(); // not drawn yet: its first paint covers the whole box
     const QRect drawn = drawnRect();
-    const QPointF centre =
-        drawn.topLeft() + boxPointOf(picturePixel, drawn.size(), m_picture.size());
+    const QPointF centre = drawn.topLeft() + boxPointOf(picturePixel, drawn.size(), gridSize());
     const qreal reach = kMarkOuter + 2;
     return QRectF(centre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach)).toAlignedRect();
 }
@@ -168,7 +176,7 @@ std::optional<QPoint> PictureBox::picturePixelUnder(QPointF boxPoint) const
     if (m_picture.isNull() || !QRectF(drawn).contains(boxPoint))
         return std::nullopt;
     return picturePixelAt(boxPoint - drawn.topLeft(), drawn.size(), devicePixelRatioF(),
-                          m_picture.size());
+                          gridSize());
 }
 
 // A second press while the interval runs makes the first click part of a
@@ -264,9 +272,8 @@ void PictureBox::pointerGone()
 
 bool PictureBox::isPrepared() const
 {
-    return !m_scaled.isNull() &&
-           m_scaled.size() ==
-               drawnDeviceSize(size(), devicePixelRatioF(), m_picture.size(), m_keepProportions);
+    return !m_scaled.isNull() && m_scaled.size() == drawnDeviceSize(size(), devicePixelRatioF(),
+                                                                    gridSize(), m_keepProportions);
 }
 
 void PictureBox::prepareForDisplay()
@@ -274,8 +281,8 @@ void PictureBox::prepareForDisplay()
     if (picture().isNull() || isPrepared())
         return;
     const qreal ratio = devicePixelRatioF();
-    m_scaled = QPixmap::fromImage(scaledForDrawing(
-        m_picture, drawnDeviceSize(size(), ratio, m_picture.size(), m_keepProportions)));
+    m_scaled = QPixmap::fromImage(
+        scaledForDrawing(m_picture, drawnDeviceSize(size(), ratio, gridSize(), m_keepProportions)));
     m_scaled.setDevicePixelRatio(ratio);
 }
 
@@ -298,5 +305,5 @@ void PictureBox::paintEvent(QPaintEvent *)
                          drawn.topLeft() + boxPointOf(mark.pixel, drawn.size(), m_picture.size()),
                          mark.number, mark.colour, font());
     if (m_mark)
-        drawMark(painter, drawn.topLeft() + boxPointOf(*m_mark, drawn.size(), m_picture.size()));
+        drawMark(painter, drawn.topLeft() + boxPointOf(*m_mark, drawn.size(), gridSize()));
 }

@@ -38,7 +38,11 @@ public:
     // `scaled` may bring the picture already scaled for the box, made off the
     // UI thread with scaledForDrawing(); it is used if it has the size the box
     // draws at now, else the box scales the picture itself.
-    void setPicture(const QImage &picture, bool keepProportions, const QImage &scaled = {});
+    // `grid`, where given, is the grid the picture stands for (a picture made
+    // at the box's size of a larger scene): the pointer, the mark and the
+    // proportions are then in that grid's pixels.
+    void setPicture(const QImage &picture, bool keepProportions, const QImage &scaled = {},
+                    QSize grid = {});
     // A picture scaled smoothly to a size in device pixels, as a box draws it.
     // Safe on any thread.
     static QImage scaledForDrawing(const QImage &picture, QSize deviceSize);
@@ -52,7 +56,8 @@ public:
     // it stands; painting it then only copies pixels.
     void prepareForDisplay();
     bool isPrepared() const;
-    // A pixel of the decoded picture; none before the picture is decoded.
+    // A pixel of the decoded picture, by its grid's pixel; none before the
+    // picture is decoded.
     std::optional<QRgb> decodedPixel(QPoint picturePixel) const;
 
     // Draws over the picture, under the mark, where the picture lands in the
@@ -98,9 +103,11 @@ private:
     std::optional<QPoint> picturePixelUnder(QPointF boxPoint) const;
     void mouseButton(const QMouseEvent &event);
     QRect drawnRect() const; // where the picture lands in the box
+    QSize gridSize() const { return m_grid.isEmpty() ? m_picture.size() : m_grid; }
 
     QString m_source;
     QImage m_picture;
+    QSize m_grid;     // empty: the picture's own
     QPixmap m_scaled; // m_picture scaled to the box in device pixels
     std::optional<QPoint> m_mark;
     std::vector<NumberedMark> m_numbered;

@@ -832,6 +832,7 @@ void TestSceneView::menuFromTheMouseAndTheKeyboard()
                                "Recuadro 3: Banda 5 (SWIR) ",
                                "Combinaciones de bandas ",
                                "La lección: bandas 3, 4, 5 ",
+                               "Índices ",
                                "Mostrar la clave de colores ",
                                "Mostrar las curvas de referencia ",
                                "Quitar las firmas fijadas ",

@@ -708,7 +708,7 @@ void TestXServer::compositionMenuThroughTheServer()
             items << action->text();
     QCOMPARE(items, (QStringList{"Ver en grande", "Recuadro 1: Banda 3 (roja)",
                                  "Recuadro 2: Banda 4 (IRC)", "Recuadro 3: Banda 5 (SWIR)",
-                                 "Combinaciones de bandas", "La lección: bandas 3, 4, 5",
+                                 "Combinaciones de bandas", "La lección: bandas 3, 4, 5", "Índices",
                                  "Mostrar la clave de colores", "Mostrar las curvas de referencia",
                                  "Quitar las firmas fijadas", "Copiar firmas", "Abrir escena…",
                                  "Guardar la composición como imagen…", "Copiar la composición",

@@ -9,9 +9,10 @@
 // (960 x 600, the picture fitted), then menu to render that window's menu;
 // recipe=ID to choose a named band recipe ("natural"), box=BOX:BAND to put a
 // band in a box ("box=1:7"), areamenu or recipes to render the composition
-// area's menu or its recipes, pin=X,Y to pin a scene pixel's signature, and
+// area's menu or its recipes, pin=X,Y to pin a scene pixel's signature,
 // probe=PICTURE:X,Y to point at scene pixel X,Y of a picture and render the
-// probe's tip with its signature chart.
+// probe's tip with its signature chart; index=ID to show an index picture
+// ("ndvi").
 // The language follows the locale, as the program's does (LANG=en_US.UTF-8 ...).
 #include "app/ColoresRgb.h"
 #include "app/Language.h"
@@ -26,6 +27,7 @@
 #include "controls/PictureGeometry.h"
 #include "controls/PointerTip.h"
 #include "scene/BandRecipes.h"
+#include "scene/SpectralIndex.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -45,8 +47,8 @@ int main(int argc, char *argv[])
     installProgramLanguage(app); // the locale picks the language, as for the program
     if (argc < 2) {
         err << "usage: vistral-render OUT.png [BUTTON | SCROLLBAR=VALUE | open=PATH | "
-               "dialog[=FOLDER] | large=PICTURE | menu | recipe=ID | box=BOX:BAND | areamenu | "
-               "recipes | pin=X,Y | probe=PICTURE:X,Y]...\n";
+               "dialog[=FOLDER] | large=PICTURE | menu | recipe=ID | index=ID | box=BOX:BAND | "
+               "areamenu | recipes | pin=X,Y | probe=PICTURE:X,Y]...\n";
         return 2;
     }
     ColoresRgb window;
@@ -163,6 +165,17 @@ int main(int argc, char *argv[])
                     recipe = &r;
             if (!recipe || !window.sceneMenu().chooseRecipe(*recipe)) {
                 err << "no recipe " << parts[1] << " for this scene\n";
+                return 1;
+            }
+            continue;
+        }
+        if (parts.size() == 2 && parts[0] == QLatin1String("index")) {
+            const SpectralIndex *index = nullptr;
+            for (const SpectralIndex &i : spectralIndices())
+                if (QLatin1String(i.id) == parts[1])
+                    index = &i;
+            if (!index || !window.sceneMenu().chooseIndex(index->kind)) {
+                err << "no index " << parts[1] << " for this scene\n";
                 return 1;
             }
             continue;

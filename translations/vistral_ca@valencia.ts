@@ -486,6 +486,29 @@ Opcions:
     </message>
 </context>
 <context>
+    <name>IndexLegend</name>
+    <message>
+        <source>Leyenda de %1: %2.</source>
+        <translation>Llegenda de %1: %2.</translation>
+    </message>
+    <message>
+        <source>menos de 0: agua · 0 a 0,1: roca, arena o nieve · 0,2 a 0,5: matorral y pasto · 0,6 a 0,9: vegetación densa · gris: sin datos</source>
+        <translation>menys de 0: aigua · 0 a 0,1: roca, arena o neu · 0,2 a 0,5: matoll i pastura · 0,6 a 0,9: vegetació densa · gris: sense dades</translation>
+    </message>
+    <message>
+        <source>−1: vegetación · 0 a 0,2: zonas construidas · más de 0,5: agua · gris: sin datos</source>
+        <translation>−1: vegetació · 0 a 0,2: zones edificades · més de 0,5: aigua · gris: sense dades</translation>
+    </message>
+    <message>
+        <source>−1: suelo desnudo y zonas quemadas recientes · +1: vegetación sana · gris: sin datos</source>
+        <translation>−1: sòl nu i zones cremades recentment · +1: vegetació sana · gris: sense dades</translation>
+    </message>
+    <message>
+        <source>Valores del archivo: solo sirven para comparar.</source>
+        <translation>Valors del fitxer: només servixen per a comparar.</translation>
+    </message>
+</context>
+<context>
     <name>LargeView</name>
     <message>
         <source>1:1</source>
@@ -795,6 +818,10 @@ Opcions:
         <source>Este píxel se ve %1.</source>
         <translation>Este píxel es veu %1.</translation>
     </message>
+    <message>
+        <source>sin datos</source>
+        <translation>sense dades</translation>
+    </message>
 </context>
 <context>
     <name>ReferenceSpectra</name>
@@ -948,6 +975,22 @@ Opcions:
     <message>
         <source>Copiar firmas</source>
         <translation>Copia les signatures</translation>
+    </message>
+    <message>
+        <source>NDVI (vegetación)</source>
+        <translation>NDVI (vegetació)</translation>
+    </message>
+    <message>
+        <source>NDWI (agua)</source>
+        <translation>NDWI (aigua)</translation>
+    </message>
+    <message>
+        <source>NBR (zonas quemadas)</source>
+        <translation>NBR (zones cremades)</translation>
+    </message>
+    <message>
+        <source>Índices</source>
+        <translation>Índexs</translation>
     </message>
 </context>
 <context>

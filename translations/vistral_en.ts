@@ -486,6 +486,29 @@ Options:
     </message>
 </context>
 <context>
+    <name>IndexLegend</name>
+    <message>
+        <source>Leyenda de %1: %2.</source>
+        <translation>Legend of %1: %2.</translation>
+    </message>
+    <message>
+        <source>menos de 0: agua · 0 a 0,1: roca, arena o nieve · 0,2 a 0,5: matorral y pasto · 0,6 a 0,9: vegetación densa · gris: sin datos</source>
+        <translation>below 0: water · 0 to 0.1: rock, sand or snow · 0.2 to 0.5: shrubs and grassland · 0.6 to 0.9: dense vegetation · grey: no data</translation>
+    </message>
+    <message>
+        <source>−1: vegetación · 0 a 0,2: zonas construidas · más de 0,5: agua · gris: sin datos</source>
+        <translation>−1: vegetation · 0 to 0.2: built-up areas · above 0.5: water · grey: no data</translation>
+    </message>
+    <message>
+        <source>−1: suelo desnudo y zonas quemadas recientes · +1: vegetación sana · gris: sin datos</source>
+        <translation>−1: bare soil and recently burnt areas · +1: healthy vegetation · grey: no data</translation>
+    </message>
+    <message>
+        <source>Valores del archivo: solo sirven para comparar.</source>
+        <translation>File values: for comparison only.</translation>
+    </message>
+</context>
+<context>
     <name>LargeView</name>
     <message>
         <source>1:1</source>
@@ -795,6 +818,10 @@ Options:
         <source>Este píxel se ve %1.</source>
         <translation>This pixel looks %1.</translation>
     </message>
+    <message>
+        <source>sin datos</source>
+        <translation>no data</translation>
+    </message>
 </context>
 <context>
     <name>ReferenceSpectra</name>
@@ -948,6 +975,22 @@ Options:
     <message>
         <source>Copiar firmas</source>
         <translation>Copy signatures</translation>
+    </message>
+    <message>
+        <source>NDVI (vegetación)</source>
+        <translation>NDVI (vegetation)</translation>
+    </message>
+    <message>
+        <source>NDWI (agua)</source>
+        <translation>NDWI (water)</translation>
+    </message>
+    <message>
+        <source>NBR (zonas quemadas)</source>
+        <translation>NBR (burnt areas)</translation>
+    </message>
+    <message>
+        <source>Índices</source>
+        <translation>Indices</translation>
     </message>
 </context>
 <context>

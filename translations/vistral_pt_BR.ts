@@ -486,6 +486,29 @@ Opções:
     </message>
 </context>
 <context>
+    <name>IndexLegend</name>
+    <message>
+        <source>Leyenda de %1: %2.</source>
+        <translation>Legenda de %1: %2.</translation>
+    </message>
+    <message>
+        <source>menos de 0: agua · 0 a 0,1: roca, arena o nieve · 0,2 a 0,5: matorral y pasto · 0,6 a 0,9: vegetación densa · gris: sin datos</source>
+        <translation>menos de 0: água · 0 a 0,1: rocha, areia ou neve · 0,2 a 0,5: arbustos e pastagem · 0,6 a 0,9: vegetação densa · cinza: sem dados</translation>
+    </message>
+    <message>
+        <source>−1: vegetación · 0 a 0,2: zonas construidas · más de 0,5: agua · gris: sin datos</source>
+        <translation>−1: vegetação · 0 a 0,2: áreas construídas · mais de 0,5: água · cinza: sem dados</translation>
+    </message>
+    <message>
+        <source>−1: suelo desnudo y zonas quemadas recientes · +1: vegetación sana · gris: sin datos</source>
+        <translation>−1: solo exposto e áreas queimadas recentemente · +1: vegetação sadia · cinza: sem dados</translation>
+    </message>
+    <message>
+        <source>Valores del archivo: solo sirven para comparar.</source>
+        <translation>Valores do arquivo: servem apenas para comparar.</translation>
+    </message>
+</context>
+<context>
     <name>LargeView</name>
     <message>
         <source>1:1</source>
@@ -795,6 +818,10 @@ Opções:
         <source>Este píxel se ve %1.</source>
         <translation>Este pixel aparece %1.</translation>
     </message>
+    <message>
+        <source>sin datos</source>
+        <translation>sem dados</translation>
+    </message>
 </context>
 <context>
     <name>ReferenceSpectra</name>
@@ -948,6 +975,22 @@ Opções:
     <message>
         <source>Copiar firmas</source>
         <translation>Copiar assinaturas</translation>
+    </message>
+    <message>
+        <source>NDVI (vegetación)</source>
+        <translation>NDVI (vegetação)</translation>
+    </message>
+    <message>
+        <source>NDWI (agua)</source>
+        <translation>NDWI (água)</translation>
+    </message>
+    <message>
+        <source>NBR (zonas quemadas)</source>
+        <translation>NBR (áreas queimadas)</translation>
+    </message>
+    <message>
+        <source>Índices</source>
+        <translation>Índices</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include "controls/PictureGeometry.h"
 #include "scene/Scene.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -189,6 +190,7 @@ void CompositionArea::hideComposites()
 {
     for (PictureBox *composite : m_composites)
         composite->setVisible(false);
+    hideIndex();
 }
 
 void CompositionArea::leave()
@@ -318,6 +320,8 @@ void CompositionArea::setKeyShown(bool shown)
     for (PictureBox *composite : m_composites)
         if (!composite->isHidden())
             composite->update();
+    if (m_indexBox && !m_indexBox->isHidden())
+        m_indexBox->update();
 }
 
 CompositeKey CompositionArea::shownKey() const
@@ -335,10 +339,24 @@ const BandRecipe *CompositionArea::shownRecipe() const
 
 QList<std::pair<QString, QString>> CompositionArea::shownCompositeFields() const
 {
+    const QString scene = m_scene ? m_scene->name : QStringLiteral("Olinda");
+    if (m_index) {
+        const SpectralIndex &index = spectralIndex(*m_index);
+        QList<std::pair<QString, QString>> fields{
+            {QStringLiteral("Title"), LargeView::title(m_scene ? m_scene->name : QString(),
+                                                       QString::fromLatin1(index.name))},
+            {QStringLiteral("Description"), shownLegend().description()},
+            {QStringLiteral("Source"), sensorName(m_boxes.sensor())},
+            {QStringLiteral("Software"), QStringLiteral("Vistral")},
+            {QStringLiteral("Scene"), scene},
+            {QStringLiteral("Index"), index.formula(m_boxes.sensor())},
+        };
+        fields.removeIf([](const auto &field) { return field.second.isEmpty(); });
+        return fields;
+    }
     const BandTriple bands = shownBands();
     if (bands.isEmpty())
         return {};
-    const QString scene = m_scene ? m_scene->name : QStringLiteral("Olinda");
     QString description;
     for (const PictureBox *composite : m_composites)
         if (!composite->isHidden())
@@ -363,6 +381,15 @@ QList<std::pair<QString, QString>> CompositionArea::shownCompositeFields() const
 
 QImage CompositionArea::shownCompositeAsDrawn() const
 {
+    if (m_index) {
+        const QImage index = shownIndexPicture();
+        if (!m_keyShown)
+            return index;
+        const int drawnWidth = m_indexBox->keepsProportions()
+                                   ? fittedRect(m_indexBox->size(), index.size()).width()
+                                   : m_indexBox->width();
+        return withLegend(index, shownLegend(), m_indexBox->font(), drawnWidth);
+    }
     const QImage composite = shownComposite();
     const CompositeKey key = shownKey();
     if (composite.isNull() || !m_keyShown || key.isEmpty())
@@ -450,6 +477,7 @@ void CompositionArea::showScene(std::shared_ptr<const Scene> scene, SceneDrawing
     showSignatureScene();
     if (!m_scene) {
         showEmbeddedScene();
+        refreshIndex();
         return;
     }
     std::vector<OfferedBand> offered;
@@ -466,6 +494,7 @@ void CompositionArea::showScene(std::shared_ptr<const Scene> scene, SceneDrawing
                            band.role});
     m_boxes.setOffered(m_scene->sensor, std::move(offered));
     showBoxBands();
+    refreshIndex();
 }
 
 void CompositionArea::setBandsComing(const QStringList &numbers)
@@ -620,7 +649,8 @@ void CompositionArea::showProbeScene(const std::array<QString, 3> &captions)
                      .captions = captions,
                      .nearInfrared = std::nullopt,
                      .value = {},
-                     .widestValue = QStringLiteral("255")};
+                     .widestValue = QStringLiteral("255"),
+                     .index = m_probe->scene().index};
     if (const auto box = m_boxes.boxOfRole(BandRole::NearInfrared))
         probe.nearInfrared = NearInfrared{*box, m_boxes.number(*box)};
     if (m_scene) {
@@ -648,6 +678,12 @@ void CompositionArea::showProbeScene(const std::array<QString, 3> &captions)
 LargePicture CompositionArea::largePicture(int picture)
 {
     const QString scene = m_scene ? m_scene->name : QString();
+    if (picture == kLargeComposite && m_index)
+        return {.image = shownIndexPicture(),
+                .title = LargeView::title(scene, QString::fromLatin1(spectralIndex(*m_index).name)),
+                .scene = m_scene,
+                .probeScene = m_probe->scene(),
+                .probed = {.band = 0, .composite = std::nullopt, .index = true}};
     if (picture == kLargeComposite) {
         const QImage composite = shownComposite();
         return {.image = composite,
@@ -675,7 +711,7 @@ int CompositionArea::largeViewTargetAt(QPoint globalPos) const
         if (m_bands[i]->isVisible() &&
             m_bands[i]->rect().contains(m_bands[i]->mapFromGlobal(globalPos)))
             return i;
-    return shownComposite().isNull() ? 0 : kLargeComposite;
+    return shownComposite().isNull() && !m_index ? 0 : kLargeComposite;
 }
 
 LargeView *CompositionArea::openLargeView(int picture)
@@ -708,4 +744,172 @@ void CompositionArea::followInLargeViews()
     for (const QPointer<LargeView> &view : m_largeViews)
         if (view)
             view->follow();
+}
+
+std::array<std::optional<int>, 2> CompositionArea::indexBands(IndexKind kind) const
+{
+    const SpectralIndex &index = spectralIndex(kind);
+    const std::array<QString, 2> numbers = index.bands(m_boxes.sensor());
+    std::array<std::optional<int>, 2> found;
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (!numbers[i].isEmpty()) {
+            found[i] = m_boxes.find(numbers[i]);
+            continue;
+        }
+        // A sensor the names did not tell: the bands the teacher gave the
+        // lesson's roles stand for red and near infrared.
+        const auto &offered = m_boxes.offered();
+        for (std::size_t o = 0; o < offered.size() && index.roles[i] != BandRole::None; ++o)
+            if (offered[o].role == index.roles[i])
+                found[i] = int(o);
+    }
+    return found;
+}
+
+QStringList CompositionArea::indexMissing(IndexKind kind) const
+{
+    const SpectralIndex &index = spectralIndex(kind);
+    const std::array<QString, 2> numbers = index.bands(m_boxes.sensor());
+    const std::array<std::optional<int>, 2> found = indexBands(kind);
+    QStringList missing;
+    for (std::size_t i = 0; i < 2; ++i)
+        if (!found[i])
+            missing << (numbers[i].isEmpty()
+                            ? QCoreApplication::translate("SensorBands", index.words[i])
+                            : numbers[i]);
+    return missing;
+}
+
+std::optional<IndexInput> CompositionArea::indexInput(IndexKind kind) const
+{
+    const std::array<std::optional<int>, 2> found = indexBands(kind);
+    if (!found[0] || !found[1])
+        return std::nullopt;
+    IndexInput input{kind, {}, {}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        IndexBand &band = i == 0 ? input.a : input.b;
+        const std::size_t offered = std::size_t(*found[i]);
+        if (m_scene)
+            band = {m_scene->bands[offered].values, m_scene->bands[offered].reflectance};
+        else // the file's values, not the stretched pictures
+            band.values = m_embeddedValues->bandValues(m_boxes.offered()[offered].number);
+    }
+    return input;
+}
+
+bool CompositionArea::chooseIndex(IndexKind kind)
+{
+    std::optional<IndexInput> input = m_active ? indexInput(kind) : std::nullopt;
+    if (!input || input->size().isEmpty())
+        return false;
+    // "Nueva"'s steps end what is on screen; then, as in the Shown state, no
+    // gun can be given until "Nueva".
+    BotNewSim_Click();
+    forEachGunButton([](OptionButton *b) { b->setEnabled(false); });
+    setKeyShown(true);
+    m_index = kind;
+    m_indexInput = std::move(input);
+    showIndexPicture();
+    ui.BotCompSim->setEnabled(false);
+    ui.BotNewSim->setEnabled(true);
+    return true;
+}
+
+PictureBox *CompositionArea::makeIndexBox()
+{
+    if (m_indexBox)
+        return m_indexBox;
+    // Made on first use, so that nothing of it is built before the area is.
+    m_indexBox = new PictureBox(ui.Img345->parentWidget());
+    m_indexBox->setObjectName(QStringLiteral("ImgIndice"));
+    m_indexBox->setGeometry(ui.Img345->geometry());
+    m_indexBox->hide();
+    m_indexBox->setOverlay([this](QPainter &painter, const QRect &drawn) {
+        if (m_keyShown && m_index)
+            paintLegend(painter, drawn, shownLegend(), m_indexBox->font());
+    });
+    QObject::connect(m_indexBox, &PictureBox::doubleClicked, m_indexBox,
+                     [this] { openLargeView(kLargeComposite); });
+    m_probe->setIndexPicture(m_indexBox);
+    return m_indexBox;
+}
+
+// Made at the size the box draws it, from the values the pixels drawn stand
+// for; the working grid's picture waits for a save, a copy or a large view.
+void CompositionArea::showIndexPicture()
+{
+    PictureBox *box = makeIndexBox();
+    const QSize grid = m_indexInput->size();
+    // The embedded scene's pictures fill their boxes, as its prepared ones do.
+    const bool keep = m_scene != nullptr;
+    const QImage picture = indexPicture(
+        *m_indexInput, drawnDeviceSize(box->size(), box->devicePixelRatioF(), grid, keep));
+    box->setPicture(picture, keep, picture, grid);
+    m_indexFull = QImage();
+    const SpectralIndex &index = spectralIndex(*m_index);
+    box->setAccessibleName(QString::fromLatin1(index.name));
+    box->setAccessibleDescription(shownLegend().description());
+    ProbeScene probe = m_probe->scene();
+    probe.index = [input = *m_indexInput, name = QString::fromLatin1(index.name)](QPoint pixel,
+                                                                                  bool widest) {
+        if (!widest)
+            return indexProbeText(name, input.valueAt(pixel));
+        const QString number = indexProbeText(name, -0.88);
+        const QString none = indexProbeText(name, std::nullopt);
+        return number.size() > none.size() ? number : none;
+    };
+    m_probe->setScene(probe);
+    const bool wasHidden = box->isHidden();
+    box->setVisible(true);
+    if (!wasHidden)
+        box->update();
+    if (m_compositeShownListener)
+        m_compositeShownListener(true);
+    followInLargeViews();
+}
+
+void CompositionArea::hideIndex()
+{
+    if (!m_index)
+        return;
+    m_index.reset();
+    m_indexInput.reset();
+    m_indexFull = QImage();
+    m_indexBox->setVisible(false);
+    ProbeScene probe = m_probe->scene();
+    probe.index = nullptr;
+    m_probe->setScene(probe);
+    if (m_compositeShownListener)
+        m_compositeShownListener(false);
+    followInLargeViews();
+}
+
+void CompositionArea::refreshIndex()
+{
+    if (!m_index)
+        return;
+    const IndexKind kind = *m_index;
+    if (std::optional<IndexInput> input = indexInput(kind)) {
+        m_indexInput = std::move(input);
+        showIndexPicture();
+    } else {
+        BotNewSim_Click();
+    }
+}
+
+QImage CompositionArea::shownIndexPicture() const
+{
+    if (!m_index)
+        return {};
+    if (m_indexFull.isNull())
+        m_indexFull = indexPicture(*m_indexInput, m_indexInput->size());
+    return m_indexFull;
+}
+
+IndexLegend CompositionArea::shownLegend() const
+{
+    if (!m_index)
+        return {};
+    return indexLegend(*m_index, m_boxes.sensor(), m_indexInput->usesReflectance(),
+                       m_scene ? m_scene->name : QString());
 }

@@ -3,6 +3,7 @@
 #include "BoxBands.h"
 #include "CompositeCode.h"
 #include "CompositeKey.h"
+#include "IndexLegend.h"
 #include "LargeView.h"
 #include "SceneDrawing.h"
 #include "areas/Area.h"
@@ -15,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -135,6 +137,24 @@ public:
     // is drawn on screen.
     QImage shownCompositeAsDrawn() const;
 
+    // Index pictures (NDVI, NDWI, NBR) of the scene's bands, shown in the
+    // composite's place as a composite is: "Composición RGB" disabled, "Nueva"
+    // enabled and the gun buttons closed, so that "Nueva" (which hides it) and
+    // another area are the ways on. The bands of an index the scene lacks, by
+    // number (by name where the sensor is unknown); empty where it has both.
+    QStringList indexMissing(IndexKind kind) const;
+    // Shows an index picture, made at the box's size; false, and nothing
+    // changes, where the scene lacks one of its bands or the area is not selected.
+    bool chooseIndex(IndexKind kind);
+    std::optional<IndexKind> shownIndex() const { return m_index; }
+    // The index on screen over the whole working grid, with nothing drawn over
+    // it, made once per showing; null when none is shown.
+    QImage shownIndexPicture() const;
+    // Its legend, drawn over it while the key is shown; empty when none is shown.
+    IndexLegend shownLegend() const;
+    // The box the index pictures are shown in; null until the first is.
+    PictureBox *indexBox() const { return m_indexBox; }
+
     // The embedded scene's own values, which its probe gives.
     const EmbeddedValues &embeddedValues() const { return *m_embeddedValues; }
     // The probe of the pictures, with the signatures beside its text.
@@ -169,6 +189,15 @@ private:
     // The key of composite i (in the order of kCompositeCodes) of the boxes' bands.
     CompositeKey keyOf(std::size_t composite) const;
     LargePicture largePicture(int picture);
+    // The offered bands of an index's a and b; none where the scene lacks one.
+    std::array<std::optional<int>, 2> indexBands(IndexKind kind) const;
+    std::optional<IndexInput> indexInput(IndexKind kind) const;
+    PictureBox *makeIndexBox();
+    void showIndexPicture();
+    void hideIndex();
+    // An index on screen made again from the scene now shown, or ended where
+    // the scene lacks its bands.
+    void refreshIndex();
     void followInLargeViews();
 
     CompositionWidgets ui;
@@ -195,4 +224,8 @@ private:
     std::unique_ptr<QObject> m_compositeWatch;
     std::function<void(bool)> m_compositeShownListener;
     std::vector<QPointer<LargeView>> m_largeViews;
+    PictureBox *m_indexBox = nullptr; // made when the first index is shown
+    std::optional<IndexKind> m_index; // the index on screen
+    std::optional<IndexInput> m_indexInput;
+    mutable QImage m_indexFull; // the index on screen on the working grid, once made
 };

@@ -3,6 +3,7 @@
 #include "controls/IdleTurns.h"
 
 #include <QWidget>
+#include <cstring>
 
 void EmbeddedValues::decodeWhenIdle(const std::shared_ptr<EmbeddedValues> &values, QWidget *window)
 {
@@ -50,4 +51,19 @@ std::optional<int> EmbeddedValues::valueAt(const QString &band, QPoint scenePixe
     if (!values.valid(scenePixel))
         return std::nullopt;
     return values.constScanLine(scenePixel.y())[scenePixel.x()];
+}
+
+BandValues EmbeddedValues::bandValues(const QString &band)
+{
+    const int index = indexOf(band);
+    if (index < 0)
+        return {};
+    if (m_bands[std::size_t(index)].isNull())
+        decode(index);
+    const QImage &grey = m_bands[std::size_t(index)];
+    BandValues values(BandValues::Type::UInt8, grey.width(), grey.height());
+    for (int y = 0; y < grey.height(); ++y)
+        std::memcpy(values.data() + qsizetype(y) * grey.width(), grey.constScanLine(y),
+                    std::size_t(grey.width()));
+    return values;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scene/readers/BandValues.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QString>
@@ -31,6 +33,9 @@ public:
     // resting pointer once the band's turn came.
     std::optional<int> valueAt(const QString &band, QPoint scenePixel);
     bool isDecoded(const QString &band) const;
+    // A band's values whole, as an index reads them (decoded here if need
+    // be); empty for a band the scene lacks.
+    BandValues bandValues(const QString &band);
 
 private:
     // A band's index in kEmbeddedBandNumbers, or -1.

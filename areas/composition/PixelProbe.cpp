@@ -19,19 +19,30 @@ PixelProbe::PixelProbe(const std::array<PictureBox *, 3> &bands, const BandCapti
         m_pictures[kBands + i] = composites[i];
         m_assignments[i] = assignmentOfCode(codes[i]);
     }
-    for (int i = 0; i < int(m_pictures.size()); ++i) {
-        PictureBox *picture = m_pictures[i];
-        picture->setMouseTracking(true);
-        connect(picture, &PictureBox::pointerAt, this,
-                [this, i](QPoint scenePixel, QPoint globalPos) {
-                    pointerAt(i, scenePixel, globalPos);
-                });
-        connect(picture, &PictureBox::pointerLeft, this, [this, i] { pointerLeft(i); });
-        connect(picture, &PictureBox::clickedOnce, this,
-                [this](QPoint scenePixel) { m_signatures->pin(scenePixel); });
-    }
-    m_signatures = std::make_unique<SignatureProbe>(m_tip, m_pictures);
+    m_signatures = std::make_unique<SignatureProbe>(
+        m_tip, std::vector<PictureBox *>(m_pictures.begin(), m_pictures.begin() + kIndex));
     m_signatures->setResized([this] { m_tipSizes.fill(QSize()); });
+    for (int i = 0; i < kIndex; ++i)
+        watch(i);
+}
+
+void PixelProbe::setIndexPicture(PictureBox *picture)
+{
+    m_pictures[kIndex] = picture;
+    watch(kIndex);
+    m_signatures->addPicture(picture);
+}
+
+void PixelProbe::watch(int i)
+{
+    PictureBox *picture = m_pictures[i];
+    picture->setMouseTracking(true);
+    connect(picture, &PictureBox::pointerAt, this, [this, i](QPoint scenePixel, QPoint globalPos) {
+        pointerAt(i, scenePixel, globalPos);
+    });
+    connect(picture, &PictureBox::pointerLeft, this, [this, i] { pointerLeft(i); });
+    connect(picture, &PictureBox::clickedOnce, this,
+            [this](QPoint scenePixel) { m_signatures->pin(scenePixel); });
 }
 
 PixelProbe::~PixelProbe() = default;
@@ -46,6 +57,8 @@ void PixelProbe::setScene(const ProbeScene &scene)
 
 ProbedPicture PixelProbe::probed(int source) const
 {
+    if (source == kIndex)
+        return {.band = 0, .composite = std::nullopt, .index = true};
     if (source < kBands)
         return {.band = source, .composite = std::nullopt};
     return {.band = 0, .composite = m_assignments[source - kBands]};
@@ -62,7 +75,7 @@ void PixelProbe::pointerAt(int source, QPoint scenePixel, QPoint globalPos)
     // The composite's guns mark their bands on the chart: the one under the
     // pointer, else the one shown.
     std::optional<Assignment> assignment = probed(source).composite;
-    for (int i = kBands; !assignment && i < int(m_pictures.size()); ++i)
+    for (int i = kBands; !assignment && i < kIndex; ++i)
         if (m_pictures[i]->isVisible())
             assignment = m_assignments[i - kBands];
     const QString signature = m_signatures->pointerAt(scenePixel, assignment);
@@ -80,6 +93,8 @@ void PixelProbe::pointerAt(int source, QPoint scenePixel, QPoint globalPos)
 void PixelProbe::markAllBut(int source, std::optional<QPoint> scenePixel)
 {
     for (int i = 0; i < int(m_pictures.size()); ++i) {
+        if (!m_pictures[i])
+            continue;
         const bool marked = i != source && m_pictures[i]->isVisible();
         m_pictures[i]->setMark(marked ? scenePixel : std::nullopt);
     }
@@ -104,7 +119,8 @@ void PixelProbe::withdraw()
     m_source = -1;
     m_tip->hide();
     for (PictureBox *picture : m_pictures)
-        picture->setMark(std::nullopt);
+        if (picture)
+            picture->setMark(std::nullopt);
 }
 
 // Watched only while the tip is up. A menu or a modal dialog takes the

@@ -28,6 +28,8 @@ public:
     ~PixelProbe() override;
 
     void setScene(const ProbeScene &scene);
+    // The index picture, made when first shown: probed and marked as the others.
+    void setIndexPicture(PictureBox *picture);
     const ProbeScene &scene() const { return m_scene; }
 
     // The pointer over a picture of the same scene elsewhere (a large view):
@@ -42,6 +44,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void watch(int picture);
     void pointerAt(int source, QPoint scenePixel, QPoint globalPos);
     void withdraw();
     void pointerLeft(int source);
@@ -49,11 +52,12 @@ private:
     void markAllBut(int source, std::optional<QPoint> scenePixel);
 
     static constexpr int kBands = 3; // pictures 0 to 2 are the bands, then the composites
-    std::array<PictureBox *, 9> m_pictures{};
+    static constexpr int kIndex = 9; // then the index picture, once there is one
+    std::array<PictureBox *, 10> m_pictures{};
     std::array<Assignment, 6> m_assignments{};
     ProbeScene m_scene;
     PointerTip *m_tip = nullptr;
-    std::array<QSize, 9> m_tipSizes{}; // by picture, found on the first move over it
-    int m_source = -1;                 // the picture under the pointer
+    std::array<QSize, 10> m_tipSizes{}; // by picture, found on the first move over it
+    int m_source = -1;                  // the picture under the pointer
     std::unique_ptr<SignatureProbe> m_signatures;
 };

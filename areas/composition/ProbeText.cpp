@@ -3,6 +3,7 @@
 #include "controls/ColorWords.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 
 namespace
@@ -128,6 +129,13 @@ QString compositeProbeText(const Assignment &assignment, const BandCaptions &ban
                           colourNameOf(pixel));
 }
 
+QString indexProbeText(const QString &indexName, std::optional<double> value)
+{
+    return QStringLiteral("%1: %2").arg(
+        indexName, value ? QLocale().toString(*value, 'f', 2)
+                         : QCoreApplication::translate("ProbeText", "sin datos"));
+}
+
 QString probeText(const ProbeScene &scene, const ProbedPicture &picture, QPoint scenePixel,
                   QRgb pixel, bool widest)
 {
@@ -137,7 +145,9 @@ QString probeText(const ProbeScene &scene, const ProbedPicture &picture, QPoint 
         return widest ? scene.widestValue : scene.value(band, scenePixel);
     };
     QString text;
-    if (picture.composite) {
+    if (picture.index) {
+        text = scene.index ? scene.index(scenePixel, widest) : QString();
+    } else if (picture.composite) {
         std::array<QString, 3> values;
         if (scene.value)
             values = {value(0), value(1), value(2)};

@@ -63,13 +63,21 @@ struct ProbeScene {
     std::function<QString(int band, QPoint scenePixel)> value;
     // The widest text value() gives, to size the tip once.
     QString widestValue;
+    // The index picture's line at a scene pixel (or its widest); null while
+    // no index is shown.
+    std::function<QString(QPoint scenePixel, bool widest)> index;
 };
 
 // A picture of the scene the probe reads: a band by its index, or a composite.
 struct ProbedPicture {
     int band = 0; // when not a composite
     std::optional<Assignment> composite;
+    bool index = false; // the index picture
 };
+
+// The index picture's line: "NDVI: 0,62", "NDVI: sin datos"; decimals in the
+// program's language.
+QString indexProbeText(const QString &indexName, std::optional<double> value);
 
 // The probe's whole text over `picture` at a scene pixel, where the picture's
 // colour is `pixel`. `widest`: with the scene's widest values, to size the tip.

@@ -55,7 +55,7 @@ SceneMenu::SceneMenu(CompositionArea &area, SceneLoader &loader, QWidget *window
 
 void SceneMenu::updateActions()
 {
-    const bool shown = !m_area.shownComposite().isNull();
+    const bool shown = !m_area.shownComposite().isNull() || m_area.shownIndex();
     m_save->setEnabled(shown);
     m_copy->setEnabled(shown);
     m_olinda->setEnabled(m_area.scene() != nullptr);
@@ -121,6 +121,8 @@ QString SceneMenu::compositeFileName() const
     QString scene = m_area.scene() ? fileNamePart(m_area.scene()->name) : QStringLiteral("olinda");
     if (scene.isEmpty())
         scene = tr("escena", "the start of a file name, where the scene's name leaves none");
+    if (const std::optional<IndexKind> index = m_area.shownIndex()) // "olinda-ndvi.png"
+        return QStringLiteral("%1-%2.png").arg(scene, QLatin1String(spectralIndex(*index).id));
     const QString bands = fileNamePart(m_area.shownBandsLabel());
     if (const BandRecipe *recipe = m_area.shownRecipe())
         return tr("%1-composicion-%2-%3.png")
@@ -140,7 +142,7 @@ bool SceneMenu::saveComposite(const QString &path)
 
 void SceneMenu::saveCompositeAs()
 {
-    if (m_area.shownComposite().isNull())
+    if (m_area.shownComposite().isNull() && !m_area.shownIndex())
         return;
     QString path = QFileDialog::getSaveFileName(m_window, tr("Guardar la composición como imagen"),
                                                 QDir::home().filePath(compositeFileName()),
@@ -218,17 +220,7 @@ void SceneMenu::addBandMenus(QMenu *menu)
     for (const BandRecipe *recipe : known) {
         const QStringList missing = boxes.missing(recipe->bands(boxes.sensor()));
         QString text = recipeLabel(*recipe, boxes.sensor());
-        const bool coming = std::any_of(missing.begin(), missing.end(), [&](const QString &band) {
-            return boxes.coming().contains(band);
-        });
-        const QString list = missing.join(QStringLiteral(", "));
-        if (coming) // still being read: it will be there in a moment
-            text = missing.size() == 1 ? tr("%1: se está leyendo la banda %2").arg(text, list)
-                                       : tr("%1: se están leyendo las bandas %2").arg(text, list);
-        else if (!missing.isEmpty())
-            text = missing.size() == 1 ? tr("%1: falta la banda %2").arg(text, list)
-                                       : tr("%1: faltan las bandas %2").arg(text, list);
-        QAction *action = recipes->addAction(text);
+        QAction *action = recipes->addAction(withMissing(text, missing, boxes.coming()));
         action->setEnabled(missing.isEmpty());
         connect(action, &QAction::triggered, this, [this, recipe] { chooseRecipe(*recipe); });
     }
@@ -236,8 +228,9 @@ void SceneMenu::addBandMenus(QMenu *menu)
     const std::array<QString, 3> lesson = boxes.lessonNumbers();
     QAction *back =
         menu->addAction(tr("La lección: bandas %1, %2, %3").arg(lesson[0], lesson[1], lesson[2]));
-    back->setEnabled(!boxes.isLesson() || !m_area.shownComposite().isNull());
+    back->setEnabled(!boxes.isLesson() || !m_area.shownComposite().isNull() || m_area.shownIndex());
     connect(back, &QAction::triggered, this, [this] { m_area.showLessonBands(); });
+    addIndexMenu(menu);
     menu->addAction(m_key);
     addSignatureEntries(menu);
 }
@@ -266,6 +259,50 @@ void SceneMenu::copySignatures()
     const QString table = m_area.probe().signatures().pinnedTable();
     if (!table.isEmpty())
         QGuiApplication::clipboard()->setText(table);
+}
+
+QString SceneMenu::withMissing(const QString &text, const QStringList &missing,
+                               const QStringList &coming)
+{
+    const bool read = std::any_of(missing.begin(), missing.end(),
+                                  [&](const QString &band) { return coming.contains(band); });
+    const QString list = missing.join(QStringLiteral(", "));
+    if (read) // still being read: it will be there in a moment
+        return missing.size() == 1 ? tr("%1: se está leyendo la banda %2").arg(text, list)
+                                   : tr("%1: se están leyendo las bandas %2").arg(text, list);
+    if (!missing.isEmpty())
+        return missing.size() == 1 ? tr("%1: falta la banda %2").arg(text, list)
+                                   : tr("%1: faltan las bandas %2").arg(text, list);
+    return text;
+}
+
+// The index pictures, each with what it shows; one whose bands the scene
+// lacks disabled, saying which.
+void SceneMenu::addIndexMenu(QMenu *menu)
+{
+    static constexpr std::array<const char *, 3> kTexts{
+        QT_TR_NOOP("NDVI (vegetación)"),
+        QT_TR_NOOP("NDWI (agua)"),
+        QT_TR_NOOP("NBR (zonas quemadas)"),
+    };
+    QMenu *indices = menu->addMenu(tr("Índices"));
+    for (const SpectralIndex &index : spectralIndices()) {
+        const QStringList missing = m_area.indexMissing(index.kind);
+        QAction *action = indices->addAction(
+            withMissing(tr(kTexts[std::size_t(index.kind)]), missing, m_area.boxes().coming()));
+        action->setEnabled(missing.isEmpty());
+        action->setCheckable(true);
+        action->setChecked(m_area.shownIndex() == index.kind);
+        connect(action, &QAction::triggered, this,
+                [this, kind = index.kind] { chooseIndex(kind); });
+    }
+}
+
+bool SceneMenu::chooseIndex(IndexKind kind)
+{
+    const bool chosen = m_area.chooseIndex(kind);
+    updateActions();
+    return chosen;
 }
 
 bool SceneMenu::chooseRecipe(const BandRecipe &recipe)

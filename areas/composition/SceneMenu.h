@@ -2,6 +2,7 @@
 
 #include "scene/BandRecipes.h"
 #include "scene/SceneRequest.h"
+#include "scene/SpectralIndex.h"
 
 #include <QImage>
 #include <QObject>
@@ -20,7 +21,8 @@ class SceneLoader;
 // escena…" (and the files and folders a drop or the command line gives),
 // "Guardar la composición como imagen…", "Copiar la composición" and "Volver
 // a la escena de Olinda"; while the area is selected, also the bands of each
-// box, the named band recipes and the way back to the lesson's bands. The
+// box, the named band recipes, the index pictures and the way back to the
+// lesson's bands. The
 // scenes it opens are read by `loader`.
 class SceneMenu : public QObject
 {
@@ -61,6 +63,9 @@ public:
     // A recipe's composite, as its menu entry shows it; false where the
     // scene lacks one of its bands or the area is not selected.
     bool chooseRecipe(const BandRecipe &recipe);
+    // An index picture, as its menu entry shows it; false where the scene
+    // lacks one of its bands or the area is not selected.
+    bool chooseIndex(IndexKind kind);
 
     // Pops the area's menu up at a point of the screen.
     QMenu *popUpMenu(const QPoint &globalPos);
@@ -74,6 +79,11 @@ private:
     QString compositeFileName() const;
     void addBandMenus(QMenu *menu);
     void addSignatureEntries(QMenu *menu);
+    void addIndexMenu(QMenu *menu);
+    // What a menu entry adds to its text for the bands it lacks: still being
+    // read, or missing.
+    static QString withMissing(const QString &text, const QStringList &missing,
+                               const QStringList &coming);
 
     CompositionArea &m_area;
     SceneLoader &m_loader;

@@ -33,9 +33,15 @@ std::vector<SignatureChart::Point> chartPoints(const PixelSignature &signature,
 
 } // namespace
 
-SignatureProbe::SignatureProbe(PointerTip *tip, const std::array<PictureBox *, 9> &pictures)
-    : m_tip(tip), m_pictures(pictures)
+SignatureProbe::SignatureProbe(PointerTip *tip, std::vector<PictureBox *> pictures)
+    : m_tip(tip), m_pictures(std::move(pictures))
 {
+}
+
+void SignatureProbe::addPicture(PictureBox *picture)
+{
+    m_pictures.push_back(picture);
+    showPins();
 }
 
 bool SignatureProbe::hasChart() const

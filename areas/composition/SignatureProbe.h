@@ -28,7 +28,9 @@ class SignatureProbe
 public:
     static constexpr int kMaxPins = 5;
 
-    SignatureProbe(PointerTip *tip, const std::array<PictureBox *, 9> &pictures);
+    SignatureProbe(PointerTip *tip, std::vector<PictureBox *> pictures);
+    // A picture made later (the index picture): it shows the pins too.
+    void addPicture(PictureBox *picture);
 
     // The scene the signatures read: the pins stay while it is the same scene
     // (one that grew a band), and go with it otherwise.
@@ -67,7 +69,7 @@ private:
     bool hasChart() const;
 
     PointerTip *m_tip;
-    std::array<PictureBox *, 9> m_pictures;
+    std::vector<PictureBox *> m_pictures;
     PixelSignature m_signature;
     std::array<int, 3> m_held{0, 1, 2};
     std::vector<QPoint> m_pins;

@@ -1,6 +1,7 @@
 #include "BandValues.h"
 
 #include <QtGlobal>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -36,6 +37,15 @@ template <typename V> double load(const unsigned char *p)
     V v;
     std::memcpy(&v, p, sizeof v);
     return double(v);
+}
+
+template <typename V>
+void loadColumns(const unsigned char *row, int width, const int *columns, int count, double *out)
+{
+    for (int i = 0; i < count; ++i)
+        out[i] = columns[i] >= 0 && columns[i] < width
+                     ? load<V>(row + std::size_t(columns[i]) * sizeof(V))
+                     : std::nan("");
 }
 } // namespace
 
@@ -93,4 +103,44 @@ std::optional<double> BandValues::valueAt(int x, int y) const
     if (isNoData(v))
         return std::nullopt;
     return v;
+}
+
+void BandValues::rowAt(int y, const int *columns, int count, double *out) const
+{
+    if (y < 0 || y >= m_height) {
+        std::fill(out, out + count, std::nan(""));
+        return;
+    }
+    const auto *row = reinterpret_cast<const unsigned char *>(m_data.constData()) +
+                      std::size_t(y) * std::size_t(m_width) * bytesPerValue();
+    switch (m_type) {
+    case Type::UInt8:
+        loadColumns<quint8>(row, m_width, columns, count, out);
+        break;
+    case Type::Int8:
+        loadColumns<qint8>(row, m_width, columns, count, out);
+        break;
+    case Type::UInt16:
+        loadColumns<quint16>(row, m_width, columns, count, out);
+        break;
+    case Type::Int16:
+        loadColumns<qint16>(row, m_width, columns, count, out);
+        break;
+    case Type::UInt32:
+        loadColumns<quint32>(row, m_width, columns, count, out);
+        break;
+    case Type::Int32:
+        loadColumns<qint32>(row, m_width, columns, count, out);
+        break;
+    case Type::Float32:
+        loadColumns<float>(row, m_width, columns, count, out);
+        break;
+    case Type::Float64:
+        loadColumns<double>(row, m_width, columns, count, out);
+        break;
+    }
+    if (m_zeroIsNoData || m_noData)
+        for (int i = 0; i < count; ++i)
+            if (isNoData(out[i]))
+                out[i] = std::nan("");
 }

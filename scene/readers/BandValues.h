@@ -23,6 +23,9 @@ public:
     // (the file's no-data value, the 0 fill of Landsat and Sentinel-2, NaN)
     // and outside the grid. Integers come back exact.
     std::optional<double> valueAt(int x, int y) const;
+    // The values of row y at `count` columns, as valueAt() gives them, with
+    // NaN for no data: many pixels of a row at one call.
+    void rowAt(int y, const int *columns, int count, double *out) const;
 
     // For the readers: the stored values, row by row, and the rules that
     // make a stored value no-data.

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "scene/SpectralIndex.h"
+
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+class QPainter;
+
+// The legend of an index picture, drawn over its bottom as a composite's key
+// is: the formula, the colour bar with its values, what the colours mean and,
+// where the values are the file's, that they only compare.
+struct IndexLegend {
+    IndexKind kind = IndexKind::Ndvi;
+    QString title; // "NDVI = (B4 − B3) / (B4 + B3)"
+    QString items; // what the colours mean, from −1 to +1, then no data
+    QString note;  // empty where the index is of reflectance
+    QString scene; // empty for the embedded scene
+
+    bool isEmpty() const { return title.isEmpty(); }
+    // The same in sentences, for a screen reader and a saved picture's description.
+    QString description() const;
+};
+
+IndexLegend indexLegend(IndexKind kind, Sensor sensor, bool reflectance, const QString &scene);
+
+// Where the legend lands over a picture drawn in `picture` with `font`.
+QRect legendRect(const QRect &picture, const IndexLegend &legend, const QFont &font);
+// Draws the legend: white text and the colour bar on a dark veil.
+void paintLegend(QPainter &painter, const QRect &picture, const IndexLegend &legend,
+                 const QFont &font);
+// The picture with its legend drawn as a box of `boxWidth` logical pixels
+// shows it, scaled to the picture's own width: for saving and copying.
+QImage withLegend(const QImage &picture, const IndexLegend &legend, const QFont &font,
+                  int boxWidth);

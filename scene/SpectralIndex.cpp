@@ -1,0 +1,221 @@
+#include "SpectralIndex.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace
+{
+
+// Green, red, near infrared and SWIR 2 by family: the USGS Landsat forms
+// and Sentinel Hub's Sentinel-2 scripts. NDWI is McFeeters' water index of
+// green and near infrared, as teaching material names it; the near-infrared
+// and short-wave form is NDMI, not offered here.
+const std::array<SpectralIndex, 3> kIndices{{
+    {IndexKind::Ndvi,
+     "ndvi",
+     "NDVI",
+     {"4", "3"},
+     {"5", "4"},
+     {"8", "4"},
+     {BandRole::NearInfrared, BandRole::Red},
+     {"IRC", "roja"}},
+    {IndexKind::Ndwi,
+     "ndwi",
+     "NDWI",
+     {"2", "4"},
+     {"3", "5"},
+     {"3", "8"},
+     {BandRole::None, BandRole::NearInfrared},
+     {"verde", "IRC"}},
+    {IndexKind::Nbr,
+     "nbr",
+     "NBR",
+     {"4", "7"},
+     {"5", "7"},
+     {"8", "12"},
+     {BandRole::NearInfrared, BandRole::None},
+     {"IRC", "SWIR 2"}},
+}};
+
+// Sentinel Hub's NDVI colour legend (CC BY-SA 4.0), the classes of its table.
+const std::array<IndexClass, 12> kNdviClasses{{
+    {-1.0, -0.2, 0xff000000},
+    {-0.2, 0.0, 0xffa50026},
+    {0.0, 0.1, 0xffd73027},
+    {0.1, 0.2, 0xfff46d43},
+    {0.2, 0.3, 0xfffdae61},
+    {0.3, 0.4, 0xfffee08b},
+    {0.4, 0.5, 0xffffffbf},
+    {0.5, 0.6, 0xffd9ef8b},
+    {0.6, 0.7, 0xffa6d96a},
+    {0.7, 0.8, 0xff66bd63},
+    {0.8, 0.9, 0xff1a9850},
+    {0.9, 1.0, 0xff006837},
+}};
+
+QRgb blend(QRgb from, QRgb to, double t)
+{
+    // Rounded to the nearest level; every level is at least 0.
+    auto mix = [t](int a, int b) { return int(a + (b - a) * t + 0.5); };
+    return qRgb(mix(qRed(from), qRed(to)), mix(qGreen(from), qGreen(to)),
+                mix(qBlue(from), qBlue(to)));
+}
+
+// The value of a band at a pixel as the index takes it.
+std::optional<double> bandValue(const IndexBand &band, bool reflectance, int x, int y)
+{
+    const std::optional<double> value = band.values.valueAt(x, y);
+    return reflectance ? band.reflectance.of(value) : value;
+}
+
+} // namespace
+
+std::array<QString, 2> SpectralIndex::bands(Sensor sensor) const
+{
+    const char *const *pair = nullptr;
+    switch (sensor) {
+    case Sensor::Tm:
+    case Sensor::EtmPlus:
+        pair = tm;
+        break;
+    case Sensor::Oli:
+        pair = oli;
+        break;
+    case Sensor::Sentinel2:
+        pair = msi;
+        break;
+    case Sensor::Unknown:
+        return {};
+    }
+    return {QString::fromLatin1(pair[0]), QString::fromLatin1(pair[1])};
+}
+
+QString SpectralIndex::formula(Sensor sensor) const
+{
+    const auto [a, b] = bands(sensor);
+    if (a.isEmpty())
+        return QString::fromLatin1(name);
+    return QStringLiteral("%1 = (B%2 − B%3) / (B%2 + B%3)").arg(QLatin1String(name), a, b);
+}
+
+const std::array<SpectralIndex, 3> &spectralIndices()
+{
+    return kIndices;
+}
+
+const SpectralIndex &spectralIndex(IndexKind kind)
+{
+    return kIndices[std::size_t(kind)];
+}
+
+std::optional<double> normalizedDifference(double a, double b)
+{
+    const double sum = a + b;
+    if (sum == 0 || !std::isfinite(sum))
+        return std::nullopt;
+    return std::clamp((a - b) / sum, -1.0, 1.0);
+}
+
+std::optional<double> IndexInput::valueAt(QPoint pixel) const
+{
+    const bool reflectance = usesReflectance();
+    const std::optional<double> va = bandValue(a, reflectance, pixel.x(), pixel.y());
+    const std::optional<double> vb = bandValue(b, reflectance, pixel.x(), pixel.y());
+    if (!va || !vb)
+        return std::nullopt;
+    return normalizedDifference(*va, *vb);
+}
+
+const std::array<IndexClass, 12> &ndviClasses()
+{
+    return kNdviClasses;
+}
+
+std::array<QRgb, 3> indexRamp(IndexKind kind)
+{
+    // Dry land brown to water blue; bare and burnt ground brown to healthy
+    // vegetation green. Both pass through a light neutral at 0.
+    if (kind == IndexKind::Ndwi)
+        return {0xff8a5a1e, 0xfff4f1ea, 0xff1f5fa8};
+    return {0xff8b2a12, 0xfff4f1ea, 0xff1d7a3a};
+}
+
+namespace
+{
+
+// Colours step every thousandth of the index: finer than the eye tells on a
+// ramp, and every NDVI class bound falls on a step, so a table of the 2001
+// steps colours a picture.
+constexpr int kSteps = 2000;
+
+int stepOf(double value)
+{
+    return std::clamp(int(std::floor(value * (kSteps / 2))) + kSteps / 2, 0, kSteps);
+}
+
+QRgb stepColour(IndexKind kind, int step)
+{
+    const double v = double(step - kSteps / 2) / (kSteps / 2);
+    if (kind == IndexKind::Ndvi) {
+        for (const IndexClass &c : kNdviClasses)
+            if (v < c.upper)
+                return c.colour;
+        return kNdviClasses.back().colour; // 1 itself
+    }
+    const std::array<QRgb, 3> ramp = indexRamp(kind);
+    return v < 0 ? blend(ramp[1], ramp[0], -v) : blend(ramp[1], ramp[2], v);
+}
+
+} // namespace
+
+QRgb indexColour(IndexKind kind, std::optional<double> value)
+{
+    if (!value || std::isnan(*value))
+        return kNoDataColour;
+    return stepColour(kind, stepOf(*value));
+}
+
+QImage indexPicture(const IndexInput &input, QSize size)
+{
+    const QSize grid = input.size();
+    if (size.isEmpty() || grid.isEmpty() || input.b.values.width() != grid.width() ||
+        input.b.values.height() != grid.height())
+        return {};
+    QImage picture(size, QImage::Format_RGB32);
+    // The grid pixel nearest each picture pixel's centre, per column and row.
+    auto nearest = [](int count, int gridLength) {
+        std::vector<int> at(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i)
+            at[std::size_t(i)] = std::min(int((i + 0.5) * gridLength / count), gridLength - 1);
+        return at;
+    };
+    const std::vector<int> columns = nearest(size.width(), grid.width());
+    const std::vector<int> rows = nearest(size.height(), grid.height());
+    const bool reflectance = input.usesReflectance();
+    // A row of both bands at a time, read in one call each: a box's picture
+    // is made as the student chooses the index.
+    std::vector<double> a(std::size_t(size.width())), b(std::size_t(size.width()));
+    std::array<QRgb, kSteps + 1> colours;
+    for (int step = 0; step <= kSteps; ++step)
+        colours[std::size_t(step)] = stepColour(input.kind, step);
+    auto convert = [reflectance](const Reflectance &r, double value) {
+        if (!reflectance || std::isnan(value))
+            return value;
+        return r.of(value).value_or(std::nan(""));
+    };
+    for (int y = 0; y < size.height(); ++y) {
+        const int row = rows[std::size_t(y)];
+        input.a.values.rowAt(row, columns.data(), size.width(), a.data());
+        input.b.values.rowAt(row, columns.data(), size.width(), b.data());
+        auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (std::size_t x = 0; x < a.size(); ++x) {
+            const double va = convert(input.a.reflectance, a[x]);
+            const double vb = convert(input.b.reflectance, b[x]);
+            const std::optional<double> index =
+                std::isnan(va) || std::isnan(vb) ? std::nullopt : normalizedDifference(va, vb);
+            line[x] = index ? colours[std::size_t(stepOf(*index))] : kNoDataColour;
+        }
+    }
+    return picture;
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "scene/Reflectance.h"
+#include "scene/SensorBands.h"
+#include "scene/readers/BandValues.h"
+
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QRgb>
+#include <QSize>
+#include <QString>
+#include <array>
+#include <optional>
+
+// Normalised-difference indices of two bands, (a − b) / (a + b), their bands
+// on each sensor family and their colours. No widgets.
+
+enum class IndexKind { Ndvi, Ndwi, Nbr };
+
+struct SpectralIndex {
+    IndexKind kind;
+    const char *id;   // stable and untranslated: "ndvi", for tests and file names
+    const char *name; // "NDVI", the same in every language
+    // The bands a and b of (a − b) / (a + b) per sensor family, as the sensor
+    // writes their numbers.
+    const char *tm[2];  // Landsat TM and ETM+
+    const char *oli[2]; // Landsat OLI and OLI-2
+    const char *msi[2]; // Sentinel-2 MSI
+    // Where the sensor is unknown: the lesson's roles that stand for a and b
+    // (None where no role does), and the words that name a and b, as band
+    // captions write them ("verde", "SWIR 2"), in the "SensorBands" context.
+    BandRole roles[2];
+    const char *words[2];
+
+    // a and b on a sensor; empty for Sensor::Unknown.
+    std::array<QString, 2> bands(Sensor sensor) const;
+    // "NDVI = (B4 − B3) / (B4 + B3)" on a sensor; the name alone for Unknown.
+    QString formula(Sensor sensor) const;
+};
+
+// NDVI, NDWI (McFeeters, green and near infrared) and NBR, in menu order.
+const std::array<SpectralIndex, 3> &spectralIndices();
+const SpectralIndex &spectralIndex(IndexKind kind);
+
+// One band as an index reads it: the file's values and, where the product
+// says it, how they become reflectance.
+struct IndexBand {
+    BandValues values;
+    Reflectance reflectance;
+};
+
+// The two bands of an index on one working grid.
+struct IndexInput {
+    IndexKind kind = IndexKind::Ndvi;
+    IndexBand a, b;
+
+    // Reflectance where both bands' products say it; else the file's values,
+    // which compare pixels of this scene only.
+    bool usesReflectance() const { return a.reflectance.isKnown() && b.reflectance.isKnown(); }
+    QSize size() const { return {a.values.width(), a.values.height()}; }
+    // The index at a working-grid pixel, held to −1…1 (reflectance slightly
+    // below 0, which surface products allow, would throw it far out); none
+    // where either band has no data, or their sum is 0 (both 0: no division).
+    std::optional<double> valueAt(QPoint pixel) const;
+};
+
+// (a − b) / (a + b) held to −1…1; none where a + b is 0.
+std::optional<double> normalizedDifference(double a, double b);
+
+// The colour of an index value: NDVI by its published classes, NDWI and NBR
+// on a ramp from −1 through 0 to +1, in steps of a thousandth; no data in
+// kNoDataColour.
+QRgb indexColour(IndexKind kind, std::optional<double> value);
+inline constexpr QRgb kNoDataColour = 0xff8c8c8c;
+
+// A class of the NDVI legend: values from `lower` (inclusive) up to `upper`.
+struct IndexClass {
+    double lower, upper;
+    QRgb colour;
+};
+const std::array<IndexClass, 12> &ndviClasses();
+// The ramp of NDWI or NBR at −1, 0 and +1.
+std::array<QRgb, 3> indexRamp(IndexKind kind);
+
+// The index picture of `size` pixels over the whole working grid, each pixel
+// the index at the grid pixel nearest its centre: at a box's size for the
+// screen, at the grid's own size for saving. Format_RGB32.
+QImage indexPicture(const IndexInput &input, QSize size);

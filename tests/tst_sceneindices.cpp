@@ -1,0 +1,408 @@
+// Index pictures in the composition area: NDVI, NDWI and NBR chosen from the area's menu on
+// the embedded scene and on opened scenes, shown as a composite is and ended by "Nueva", the
+// value under the pointer, an index whose bands the scene lacks, reflectance against the file's
+// values, and the picture saved and copied with its legend.
+#include "SceneFixtures.h"
+#include "areas/composition/CompositionArea.h"
+#include "areas/composition/LargeView.h"
+#include "areas/composition/SceneLoader.h"
+#include "areas/composition/SceneMenu.h"
+#include "compositionsupport.h"
+#include "controls/OptionButton.h"
+#include "controls/PictureBox.h"
+#include "controls/ZoomView.h"
+#include "scene/Scene.h"
+#include "testsupport.h"
+
+#include <QClipboard>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using namespace composing;
+
+Q_DECLARE_METATYPE(IndexKind)
+
+namespace
+{
+
+QMenu *areaMenu(WindowFixture &f)
+{
+    QWidget *frame = f.get("Frm_Simul");
+    return f.window.sceneMenu().popUpMenu(frame->mapToGlobal(QPoint(200, 20)));
+}
+
+void closeMenus()
+{
+    while (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    QTest::qWait(0);
+}
+
+// The entries of the area's "Índices" submenu: text and whether enabled.
+QList<std::pair<QString, bool>> indexEntries(WindowFixture &f)
+{
+    QList<std::pair<QString, bool>> entries;
+    QMenu *menu = areaMenu(f);
+    for (QAction *action : menu->actions())
+        if (action->menu() && action->text() == QStringLiteral("Índices"))
+            for (QAction *entry : action->menu()->actions())
+                entries.append({entry->text(), entry->isEnabled()});
+    closeMenus();
+    return entries;
+}
+
+// Chooses an index from the area's menu, as a click on its entry would.
+bool chooseFromMenu(WindowFixture &f, const QString &name)
+{
+    QMenu *menu = areaMenu(f);
+    bool chosen = false;
+    for (QAction *action : menu->actions())
+        if (action->menu() && action->text() == QStringLiteral("Índices"))
+            for (QAction *entry : action->menu()->actions())
+                if (entry->text().startsWith(name) && entry->isEnabled()) {
+                    entry->trigger();
+                    chosen = true;
+                }
+    closeMenus();
+    return chosen;
+}
+
+// The state a composite on screen leaves: "Composición RGB" disabled, "Nueva" enabled, and an
+// index's guns all closed.
+bool gunsOpen(WindowFixture &f, bool open)
+{
+    for (int gun = 0; gun < 3; ++gun)
+        for (int band = 0; band < 3; ++band)
+            if (f.get<OptionButton>(gunButton(gun, band))->isEnabled() != open)
+                return false;
+    return true;
+}
+
+// The embedded scene's value in band `number` at a pixel, from its lossless file.
+int olindaValue(const QString &number, int x, int y)
+{
+    static QMap<QString, QImage> bands;
+    if (!bands.contains(number))
+        bands[number] = QImage(QStringLiteral(":/scene/values/band%1.png").arg(number))
+                            .convertToFormat(QImage::Format_Grayscale8);
+    return bands[number].constScanLine(y)[x];
+}
+
+constexpr QSize kGrid(40, 20);
+
+// Opens an OLI product of `bands` written here: the left half 0 (no data) in every band, the
+// right half 20000 in band 5 and 10000 in the others. Level-2 names (SR_B*) make the values
+// surface reflectance; Level-1 names without an MTL leave them the file's.
+bool openOli(WindowFixture &f, const QTemporaryDir &dir, bool level2, const QList<int> &bands)
+{
+    const QString product = level2 ? QStringLiteral("LC08_L2SP_195025_20230601_20230607_02_T1")
+                                   : QStringLiteral("LC08_L1TP_195025_20230601_20230607_02_T1");
+    const QString folder = dir.filePath(QString::number(bands.size()) + product);
+    QDir().mkpath(folder);
+    QStringList paths;
+    for (int band : bands)
+        paths << QStringLiteral("%1/%2_%3B%4.TIF")
+                     .arg(folder, product, level2 ? QStringLiteral("SR_") : QString())
+                     .arg(band);
+    fixtures::TiffLayout layout;
+    layout.width = kGrid.width();
+    layout.height = kGrid.height();
+    layout.format = SAMPLEFORMAT_UINT;
+    if (!fixtures::writeBands(paths, layout, [&bands](int x, int, int band) {
+            return x < kGrid.width() / 2 ? 0 : bands[band] == 5 ? 20000 : 10000;
+        }))
+        return false;
+    QSignalSpy ended(&f.window.sceneLoader(), &SceneLoader::loadEnded);
+    QSignalSpy othersEnded(&f.window.sceneLoader(), &SceneLoader::otherBandsEnded);
+    f.window.openPaths({folder});
+    if (!ended.wait(20000) || !ended.first().at(0).toBool())
+        return false;
+    return !f.window.sceneLoader().isReadingOtherBands() || othersEnded.wait(20000);
+}
+
+QString saveFromTheMenu(WindowFixture &f, const QString &path)
+{
+    QString offered;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        answer.stop();
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!name)
+            return;
+        offered = name->text();
+        name->setText(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    answer.start(10);
+    QMenu *menu = areaMenu(f);
+    QAction *save = f.window.sceneMenu().saveAction();
+    const QPoint at = menu->actionGeometry(save).center();
+    QTest::mouseMove(menu, at);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, at);
+    closeMenus();
+    return offered;
+}
+
+} // namespace
+
+class TestSceneIndices : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void onOlinda_data();
+    void onOlinda();
+    void shownAsACompositeIsShown();
+    void missingBandNamed();
+    void reflectanceOrFileValues_data();
+    void reflectanceOrFileValues();
+    void savedAndCopied();
+    void inTheLargeView();
+};
+
+void TestSceneIndices::onOlinda_data()
+{
+    QTest::addColumn<IndexKind>("kind");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::newRow("NDVI") << IndexKind::Ndvi << "NDVI (vegetación)"
+                          << "4"
+                          << "3";
+    QTest::newRow("NDWI") << IndexKind::Ndwi << "NDWI (agua)"
+                          << "2"
+                          << "4";
+    QTest::newRow("NBR") << IndexKind::Nbr << "NBR (zonas quemadas)"
+                         << "4"
+                         << "7";
+}
+
+// Every pixel of the index is its class's or ramp's colour of (a − b) / (a + b) from the
+// scene's own values (not its stretched pictures); the box shows it made at its own size.
+void TestSceneIndices::onOlinda()
+{
+    QFETCH(IndexKind, kind);
+    QFETCH(QString, entry);
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    WindowFixture f;
+    f.click("Opt_Bot_3");
+    QCOMPARE(indexEntries(f), (QList<std::pair<QString, bool>>{{"NDVI (vegetación)", true},
+                                                               {"NDWI (agua)", true},
+                                                               {"NBR (zonas quemadas)", true}}));
+    QVERIFY(chooseFromMenu(f, entry));
+    const CompositionArea &area = f.window.composition();
+    QCOMPARE(area.shownIndex(), kind);
+    const QImage index = area.shownIndexPicture();
+    QCOMPARE(index.size(), QSize(261, 263));
+    int noData = 0;
+    for (int y = 0; y < index.height(); ++y)
+        for (int x = 0; x < index.width(); ++x) {
+            const int va = olindaValue(a, x, y), vb = olindaValue(b, x, y);
+            const std::optional<double> value =
+                va + vb == 0 ? std::nullopt : std::optional(double(va - vb) / (va + vb));
+            noData += !value;
+            if (index.pixel(x, y) != indexColour(kind, value))
+                QFAIL(
+                    qPrintable(QStringLiteral("%1, %2: %3 and %4").arg(x).arg(y).arg(va).arg(vb)));
+        }
+    PictureBox *box = area.indexBox();
+    QVERIFY(box->isVisible());
+    // Made at the box's size, over the embedded scene's whole grid as its pictures are.
+    QCOMPARE(box->picture().size(), box->size() * box->devicePixelRatioF());
+    QVERIFY2(box->accessibleDescription().startsWith(
+                 QStringLiteral("Leyenda de %1 = ").arg(spectralIndex(kind).name)),
+             qPrintable(box->accessibleDescription()));
+    // Olinda's values are the file's: the legend says they only compare.
+    QVERIFY(area.shownLegend().note.contains(QStringLiteral("solo sirven para comparar")));
+    QVERIFY(f.window.sceneMenu().saveAction()->isEnabled());
+
+    // The value under the pointer, in the program's decimals.
+    pointAt(box, QPoint(box->width() / 2, box->height() / 4));
+    QTRY_VERIFY(!tipText(f.window).isEmpty());
+    QVERIFY2(tipText(f.window).contains(
+                 QRegularExpression(QStringLiteral("^%1: (−|-)?[01],\\d\\d$|^%1: sin datos$")
+                                        .arg(spectralIndex(kind).name))),
+             qPrintable(tipText(f.window)));
+    pointElsewhere(f.window);
+
+    f.click("BotNewSim");
+    QVERIFY(!box->isVisible());
+    QCOMPARE(area.shownIndex(), std::nullopt);
+    QVERIFY(gunsOpen(f, true));
+    QVERIFY(!f.get("BotCompSim")->isEnabled());
+    QVERIFY(!f.get("BotNewSim")->isEnabled());
+    QVERIFY(!f.window.sceneMenu().saveAction()->isEnabled());
+    QVERIFY(!f.window.sceneMenu().copyAction()->isEnabled());
+}
+
+// An index takes the composite's place and its Shown state: the composite goes, "Comp" stays,
+// "Composición RGB" is disabled and "Nueva" enabled, and no gun can be given until "Nueva".
+// Another area ends it; coming back starts from the empty assignment.
+void TestSceneIndices::shownAsACompositeIsShown()
+{
+    WindowFixture f;
+    PictureBox *composite = showComposite(f, 543);
+    QVERIFY(chooseFromMenu(f, "NDVI"));
+    QVERIFY(!composite->isVisible());
+    QCOMPARE(f.window.composition().comp(), qint16(543));
+    QVERIFY(!f.get("BotCompSim")->isEnabled());
+    QVERIFY(f.get("BotNewSim")->isEnabled());
+    QVERIFY(gunsOpen(f, false));
+    f.click(gunButton(0, 0));
+    QVERIFY(!f.get<OptionButton>(gunButton(0, 0))->value());
+    PictureBox *index = f.window.composition().indexBox();
+    QVERIFY(index->isVisible());
+
+    // One index replaces another.
+    QVERIFY(chooseFromMenu(f, "NBR"));
+    QCOMPARE(f.window.composition().shownIndex(), IndexKind::Nbr);
+    QVERIFY(f.get("BotNewSim")->isEnabled());
+
+    f.click("Opt_Bot_1");
+    QVERIFY(!index->isVisible());
+    f.click("Opt_Bot_3");
+    QVERIFY(!index->isVisible());
+    QVERIFY(gunsOpen(f, true));
+    QVERIFY(!f.get("BotNewSim")->isEnabled());
+    // A composite after an index shows alone.
+    PictureBox *again = showComposite(f, 345);
+    QVERIFY(again->isVisible());
+    QVERIFY(!index->isVisible());
+    // Not while another area is selected.
+    f.click("Opt_Bot_0");
+    QVERIFY(!f.window.sceneMenu().chooseIndex(IndexKind::Ndvi));
+    QVERIFY(!index->isVisible());
+}
+
+// An index whose bands the scene lacks is disabled, saying which, and cannot be shown.
+void TestSceneIndices::missingBandNamed()
+{
+    WindowFixture f;
+    f.click("Opt_Bot_3");
+    QTemporaryDir dir;
+    QVERIFY(openOli(f, dir, true, {3, 4, 5, 6}));
+    QCOMPARE(indexEntries(f),
+             (QList<std::pair<QString, bool>>{{"NDVI (vegetación)", true},
+                                              {"NDWI (agua)", true},
+                                              {"NBR (zonas quemadas): falta la banda 7", false}}));
+    QVERIFY(!f.window.sceneMenu().chooseIndex(IndexKind::Nbr));
+    QVERIFY(!f.window.composition().indexBox());
+    QVERIFY(gunsOpen(f, true));
+    QVERIFY(!f.get("BotNewSim")->isEnabled());
+
+    // Shown, then a scene without its bands: it ends as "Nueva" ends it.
+    QVERIFY(chooseFromMenu(f, "NDWI"));
+    QVERIFY(openOli(f, dir, true, {4, 5, 6}));
+    QCOMPARE(f.window.composition().shownIndex(), std::nullopt);
+    QVERIFY(!f.window.composition().indexBox()->isVisible());
+    QVERIFY(gunsOpen(f, true));
+    QCOMPARE(indexEntries(f).at(1),
+             (std::pair<QString, bool>{"NDWI (agua): falta la banda 3", false}));
+}
+
+void TestSceneIndices::reflectanceOrFileValues_data()
+{
+    QTest::addColumn<bool>("reflectance");
+    QTest::addColumn<QString>("value");
+    // Level-2: 20000 and 10000 are 0.35 and 0.075, NDVI 0.647; as numbers, 1/3.
+    QTest::newRow("Level-2 reflectance") << true << "0,65";
+    QTest::newRow("file values") << false << "0,33";
+}
+
+// With reflectance known for both bands the index is of reflectance; else of the file's values,
+// and the legend says those only compare. Where both bands are 0 the index has no data.
+void TestSceneIndices::reflectanceOrFileValues()
+{
+    QFETCH(bool, reflectance);
+    QFETCH(QString, value);
+    WindowFixture f;
+    f.click("Opt_Bot_3");
+    QTemporaryDir dir;
+    QVERIFY(openOli(f, dir, reflectance, {4, 5, 6}));
+    QVERIFY(chooseFromMenu(f, "NDVI"));
+    const CompositionArea &area = f.window.composition();
+    QCOMPARE(area.shownLegend().note.isEmpty(), reflectance);
+    const QImage index = area.shownIndexPicture();
+    QCOMPARE(index.size(), kGrid);
+    QCOMPARE(index.pixel(0, 0), kNoDataColour);
+    QCOMPARE(index.pixel(kGrid.width() - 1, 0),
+             indexColour(IndexKind::Ndvi, reflectance ? 0.647 : 0.333));
+
+    // The box keeps the scene's proportions; the pointer reads the grid's pixels.
+    PictureBox *box = area.indexBox();
+    QVERIFY(box->keepsProportions());
+    pointAt(box, QPoint(box->width() * 3 / 4, box->height() / 2));
+    QTRY_COMPARE(tipText(f.window), area.scene()->name + QStringLiteral("\nNDVI: ") + value);
+    pointAt(box, QPoint(box->width() / 4, box->height() / 2));
+    QTRY_COMPARE(tipText(f.window), area.scene()->name + QStringLiteral("\nNDVI: sin datos"));
+    // The other pictures mark the same scene pixel.
+    QCOMPARE(f.get<PictureBox>("Image3")->mark()->x(), kGrid.width() / 4);
+    pointElsewhere(f.window);
+}
+
+// Saved and copied: the working grid's index with its legend over the bottom, named for the
+// index; without the key, the index's own pixels.
+void TestSceneIndices::savedAndCopied()
+{
+    WindowFixture f;
+    f.click("Opt_Bot_3");
+    QVERIFY(chooseFromMenu(f, "NDVI"));
+    const CompositionArea &area = f.window.composition();
+    const QImage own = area.shownIndexPicture();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("guardada.png"));
+    QCOMPARE(saveFromTheMenu(f, path), QStringLiteral("olinda-ndvi.png"));
+    QImageReader reader(path);
+    QCOMPARE(reader.text("Index"), QStringLiteral("NDVI = (B4 − B3) / (B4 + B3)"));
+    QCOMPARE(reader.text("Title"), QStringLiteral("Olinda — NDVI"));
+    QVERIFY(reader.text("Description").startsWith(QStringLiteral("Leyenda de NDVI")));
+    const QImage saved = reader.read().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(saved.size(), own.size());
+    const int top = own.height() / 2;
+    QCOMPARE(saved.copy(0, 0, own.width(), top), own.copy(0, 0, own.width(), top));
+    QVERIFY(saved != own); // the legend
+    f.window.sceneMenu().copyComposite();
+    QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), saved);
+
+    f.window.sceneMenu().keyAction()->trigger(); // the key off: the index alone
+    QVERIFY(f.window.sceneMenu().saveComposite(path));
+    QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), own);
+}
+
+// A double click on the index opens it in large, over the working grid, titled with its name;
+// the view follows it away with "Nueva" and to the next index.
+void TestSceneIndices::inTheLargeView()
+{
+    WindowFixture f;
+    f.click("Opt_Bot_3");
+    QVERIFY(chooseFromMenu(f, "NDWI"));
+    PictureBox *box = f.window.composition().indexBox();
+    QTest::mouseDClick(box, Qt::LeftButton, {}, box->rect().center());
+    QTest::mouseRelease(box, Qt::LeftButton, {}, box->rect().center());
+    LargeView *view = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *v = qobject_cast<LargeView *>(widget); v && v->isVisible())
+            view = v;
+    QVERIFY(view);
+    auto shown = [view] { return view->findChild<ZoomView *>()->image(); };
+    QCOMPARE(shown(), f.window.composition().shownIndexPicture());
+    QCOMPARE(shown().size(), QSize(261, 263));
+    QCOMPARE(view->windowTitle(), QStringLiteral("Olinda — NDWI"));
+    f.click("BotNewSim");
+    QVERIFY(shown().isNull());
+    QVERIFY(chooseFromMenu(f, "NBR"));
+    QCOMPARE(shown(), f.window.composition().shownIndexPicture());
+    view->close();
+}
+
+QTEST_MAIN(TestSceneIndices)
+#include "tst_sceneindices.moc"
