@@ -18,6 +18,7 @@
 #include "controls/SignatureChart.h"
 #include "scene/ReferenceSpectra.h"
 #include "scene/Scene.h"
+#include "scene/SpectralIndex.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -114,6 +115,7 @@ private slots:
     void landsatProduct();
     void pinning();
     void doubleClickPinsNothing();
+    void withAnIndexShown();
     void copiedTable_data();
     void copiedTable();
 };
@@ -437,6 +439,29 @@ void TestSceneSignature::copiedTable()
     }
     qputenv("LC_ALL", before);
     installProgramLanguage(*qApp);
+}
+
+// With an index in the composite's place no composite is shown: the probe on a band picture
+// still charts the pixel, and a click on the index picture pins it, marked there and on the
+// bands.
+void TestSceneSignature::withAnIndexShown()
+{
+    WindowFixture f;
+    f.click("Opt_Bot_3");
+    QVERIFY(f.window.sceneMenu().chooseIndex(IndexKind::Ndvi));
+    PictureBox *index = f.window.composition().indexBox();
+    QVERIFY(index && index->isVisible());
+    PictureBox *band = f.get<PictureBox>("Image3");
+    const QPoint probed = pointAtPixel(f, band, kSea);
+    QCOMPARE(index->mark().value_or(QPoint(-1, -1)), probed);
+    QVERIFY(signatures(f).chart() && signatures(f).chart()->isVisible());
+
+    clickAndWait(index, boxPointOfPixel(index, kForest));
+    QCOMPARE(signatures(f).pins().size(), std::size_t(1));
+    for (PictureBox *picture : {index, band}) {
+        QCOMPARE(picture->numberedMarks().size(), std::size_t(1));
+        QCOMPARE(picture->numberedMarks().front().pixel, signatures(f).pins().front());
+    }
 }
 
 QTEST_MAIN(TestSceneSignature)
