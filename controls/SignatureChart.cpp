@@ -1,5 +1,7 @@
 #include "SignatureChart.h"
 
+#include "LegibleGrey.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLocale>
@@ -83,6 +85,18 @@ void SignatureChart::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
+// A curve's colour as drawn on the tip's background: one too close to it (dark
+// blue on a dark desktop's tips) is lightened, or darkened on a light one,
+// until it stands out at 3 : 1.
+QColor SignatureChart::onBackground(QColor colour) const
+{
+    const QColor background = palette().color(QPalette::ToolTipBase);
+    const bool darkBackground = background.lightness() < 128;
+    for (int step = 0; step < 8 && contrastRatio(colour, background) < 3; ++step)
+        colour = darkBackground ? colour.lighter(125) : colour.darker(125);
+    return colour;
+}
+
 SignatureChart::Scale SignatureChart::scale() const
 {
     Scale s;
@@ -121,6 +135,10 @@ SignatureChart::Scale SignatureChart::scale() const
     s.step = niceStep(yMax - yMin);
     s.yMin = std::floor(yMin / s.step) * s.step;
     s.yMax = std::ceil(yMax / s.step - 1e-9) * s.step;
+    // A range the values keep within is the axis itself (0 to 255 for 8-bit
+    // values, not 0 to 300).
+    if (m_range && yMax <= m_range->second)
+        s.yMax = m_range->second;
     return s;
 }
 
@@ -213,7 +231,7 @@ void SignatureChart::paintEvent(QPaintEvent *)
     // Axes, the y ticks with their values, and the title up the left side.
     const int decimals = decimalsOf(s.step);
     painter.setPen(faintInk);
-    for (double v = s.yMin; v <= s.yMax + s.step / 2; v += s.step) {
+    for (double v = s.yMin; v <= s.yMax + s.step * 1e-6; v += s.step) {
         const qreal y = yOf(v);
         painter.drawLine(QPointF(plot.left() - 3, y), QPointF(plot.left(), y));
         const QString text = locale().toString(v, 'f', decimals);
@@ -252,12 +270,12 @@ void SignatureChart::paintEvent(QPaintEvent *)
     painter.save();
     painter.setClipRect(plot.adjusted(-6, -6, 6, 6));
     for (const Curve &c : m_references) {
-        QColor colour = c.colour;
+        QColor colour = onBackground(c.colour);
         colour.setAlpha(130);
         drawCurve(painter, c.points, QPen(colour, 1.2, Qt::DashLine), s, plot, 0);
     }
     for (const Curve &c : m_pinned)
-        drawCurve(painter, c.points, QPen(c.colour, 1.6), s, plot, 2);
+        drawCurve(painter, c.points, QPen(onBackground(c.colour), 1.6), s, plot, 2);
     drawCurve(painter, m_live, QPen(ink, 2), s, plot, 2.5);
     for (const Mark &mark : m_marks) {
         if (mark.point < 0 || mark.point >= int(m_live.size()))
@@ -275,7 +293,7 @@ void SignatureChart::paintEvent(QPaintEvent *)
         if (c.points.empty())
             continue;
         const Point &last = c.points.back();
-        painter.setPen(c.colour);
+        painter.setPen(onBackground(c.colour));
         painter.drawText(QPointF(xOf(last.centre) + 4, yOf(last.value) + fm.ascent() / 2.0),
                          c.name);
     }
@@ -313,7 +331,7 @@ void SignatureChart::paintEvent(QPaintEvent *)
             x = margin;
             y += fm.height();
         }
-        QColor colour = c.colour;
+        QColor colour = onBackground(c.colour);
         colour.setAlpha(130);
         painter.setPen(QPen(colour, 1.2, Qt::DashLine));
         const qreal middle = y + fm.height() / 2.0;

@@ -64,6 +64,7 @@ private:
         double step = 0.2; // between the y ticks
     };
     Scale scale() const;
+    QColor onBackground(QColor colour) const;
     QRect plotRect() const;
     int legendHeight(int width) const;
     void drawCurve(QPainter &painter, const std::vector<Point> &points, const QPen &pen,
