@@ -77,3 +77,14 @@ QColor legibleText(const QColor &fill)
     constexpr double kTextContrast = 4.5;
     return contrastRatio(Qt::black, fill) >= kTextContrast ? QColor(Qt::black) : QColor(Qt::white);
 }
+
+QColor standingOut(QColor colour, const QColor &background, double ratio)
+{
+    // Towards white on a dark background, black on a light one, a fifth of
+    // the way at each step: the hue stays, and twenty steps reach the end.
+    const int target = background.lightness() < 128 ? 255 : 0;
+    const auto towards = [target](int c) { return c + (target - c + (target > c ? 4 : -4)) / 5; };
+    for (int step = 0; step < 20 && contrastRatio(colour, background) < ratio; ++step)
+        colour = QColor(towards(colour.red()), towards(colour.green()), towards(colour.blue()));
+    return colour;
+}

@@ -85,16 +85,11 @@ void SignatureChart::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-// A curve's colour as drawn on the tip's background: one too close to it (dark
-// blue on a dark desktop's tips) is lightened, or darkened on a light one,
-// until it stands out at 3 : 1.
+// A curve's colour as drawn on the tip's background: dark blues on a dark
+// desktop's tips are lightened until they stand out.
 QColor SignatureChart::onBackground(QColor colour) const
 {
-    const QColor background = palette().color(QPalette::ToolTipBase);
-    const bool darkBackground = background.lightness() < 128;
-    for (int step = 0; step < 8 && contrastRatio(colour, background) < 3; ++step)
-        colour = darkBackground ? colour.lighter(125) : colour.darker(125);
-    return colour;
+    return standingOut(colour, palette().color(QPalette::ToolTipBase));
 }
 
 SignatureChart::Scale SignatureChart::scale() const

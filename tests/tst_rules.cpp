@@ -21,6 +21,8 @@ private slots:
     void legibleGrey_data();
     void legibleGrey();
     void noGreyReadsOnAMidTone();
+    void curvesStandOut_data();
+    void curvesStandOut();
 };
 
 void TestRules::dominant_data()
@@ -147,6 +149,33 @@ void TestRules::noGreyReadsOnAMidTone()
     QCOMPARE(::legibleGrey(QColor(0x77, 0x77, 0x77)), QColor(Qt::black));
     QCOMPARE(::legibleGrey(QColor(255, 0, 0)), QColor(Qt::black));
     QCOMPARE(::legibleGrey(QColor(0x70, 0x70, 0x70)), QColor(Qt::white));
+}
+
+void TestRules::curvesStandOut_data()
+{
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<bool>("kept");
+    const QColor darkTip(0x3c, 0x3c, 0x32), lightTip(0xff, 0xff, 0xdc);
+    QTest::newRow("dark blue on a dark tip") << QColor(20, 40, 120) << darkTip << false;
+    QTest::newRow("dark green on a dark tip") << QColor(0, 90, 50) << darkTip << false;
+    QTest::newRow("yellow on a light tip") << QColor(230, 200, 0) << lightTip << false;
+    QTest::newRow("dark blue on a light tip") << QColor(20, 40, 120) << lightTip << true;
+    QTest::newRow("black on a dark tip") << QColor(Qt::black) << darkTip << false;
+}
+
+// A reference or pinned curve's colour reads on the tip's background, in its own hue where it
+// had one; one that already reads is kept.
+void TestRules::curvesStandOut()
+{
+    QFETCH(QColor, colour);
+    QFETCH(QColor, background);
+    QFETCH(bool, kept);
+    const QColor shown = standingOut(colour, background);
+    QVERIFY2(contrastRatio(shown, background) >= 3.0, qPrintable(shown.name()));
+    QCOMPARE(shown == colour, kept);
+    if (colour.hsvHue() >= 0 && shown.hsvHue() >= 0)
+        QVERIFY(std::abs(shown.hsvHue() - colour.hsvHue()) <= 6);
 }
 
 QTEST_APPLESS_MAIN(TestRules)
