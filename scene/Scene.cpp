@@ -484,6 +484,8 @@ private:
             m_lessonHandedOver = true;
             if (m_growing->lessonRead)
                 m_growing->lessonRead(std::move(lesson));
+            if (m_growing->untilLessonShown)
+                m_growing->untilLessonShown();
             letOthersStart();
             for (const SceneError &dropped : m_dropped)
                 if (m_growing->bandDropped)

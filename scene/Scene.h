@@ -104,6 +104,10 @@ struct GrowingLoad {
     // And each other band that could not be opened, read or kept: its file
     // and why. The load goes on without it.
     std::function<void(const SceneError &)> bandDropped;
+    // Called on the loading thread once the lesson is handed over; returns
+    // when the other bands may start, so that their reading does not slow
+    // the lesson's drawing. None: they start at once.
+    std::function<void()> untilLessonShown;
 };
 // The lesson first: the three roles' bands are read before the others (the
 // working grid is theirs) and `progress` follows them alone; the scene of

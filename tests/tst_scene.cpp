@@ -8,10 +8,12 @@
 
 #include <QColor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <chrono>
 #include <cmath>
 #include <new>
@@ -641,9 +643,9 @@ private slots:
         const QString oli = "LC09_L2SP_195025_20230601_20230603_02_T1";
         const QString web = "2023-06-01-00_00_2023-06-01-23_59_Sentinel-2_L2A_";
         const QString granule = "T31TCJ_20230601T105621";
-        const QStringList files{oli + "_SR_B4.TIF",       oli + "_SR_B5.TIF",
-                                oli + "_SR_B6.TIF",       web + "B04_(Raw).tiff",
-                                web + "B11_(Raw).tiff",   granule + "_B11_20m.tif",
+        const QStringList files{oli + "_SR_B4.TIF",     oli + "_SR_B5.TIF",
+                                oli + "_SR_B6.TIF",     web + "B04_(Raw).tiff",
+                                web + "B11_(Raw).tiff", granule + "_B11_20m.tif",
                                 "infrarrojo-medio.tif"};
         TiffLayout placed;
         placed.geo = Geo{500000, 4600000, 30};
@@ -679,9 +681,9 @@ private slots:
         QVERIFY(!scene.error.cancelled);
         const QString &message = scene.error.message;
         QCOMPARE(scene.error.file, paths[badRole]);
-        QVERIFY2(message.startsWith(
-                     QStringLiteral("«%1»: ").arg(QFileInfo(paths[badRole]).fileName())),
-                 qPrintable(message));
+        QVERIFY2(
+            message.startsWith(QStringLiteral("«%1»: ").arg(QFileInfo(paths[badRole]).fileName())),
+            qPrintable(message));
         // The band it is compared with, and both products.
         QVERIFY2(message.contains(QStringLiteral("«%1»").arg(QFileInfo(paths[0]).fileName())),
                  qPrintable(message));
@@ -823,6 +825,43 @@ private slots:
         QVERIFY2(message.contains(clause), qPrintable(message));
         QVERIFY2(message.contains("se espera"), qPrintable(message));
         QCOMPARE(scene.error.file, badFile);
+    }
+
+    // Growing, the other bands start only once the window says the lesson is on
+    // screen: none is handed over before that wait returns.
+    void othersWaitForTheLessonShown()
+    {
+        QStringList files;
+        for (int b = 1; b <= 7; ++b)
+            files << path(
+                QStringLiteral("waits/LC08_L1TP_195025_20230601_20230607_02_T1_B%1.TIF").arg(b));
+        QVERIFY(QDir().mkpath(path("waits")));
+        QVERIFY(writeBands(files, TiffLayout{}, pattern));
+        const BandSearch search = searchBands({path("waits")});
+        QCOMPARE(search.outcome, BandSearch::Complete);
+
+        QElapsedTimer clock;
+        clock.start();
+        std::atomic<bool> cancel{false};
+        std::atomic<int> lessons{0}, readBeforeShown{-1};
+        std::atomic<qint64> shownAt{-1};
+        std::vector<qint64> readAt;
+        GrowingLoad growing;
+        growing.lessonRead = [&](std::shared_ptr<const Scene>) { ++lessons; };
+        growing.untilLessonShown = [&] {
+            readBeforeShown = int(readAt.size());
+            QThread::msleep(150);
+            shownAt = clock.elapsed();
+        };
+        growing.bandRead = [&](const SceneBand &) { readAt.push_back(clock.elapsed()); };
+        const SceneLoad load =
+            loadScene(search.request.compositeBands(), cancel, {}, openBandReader, growing);
+        QVERIFY2(load, qPrintable(load.error.message));
+        QCOMPARE(lessons.load(), 1);
+        QCOMPARE(readBeforeShown.load(), 0);
+        QCOMPARE(readAt.size(), std::size_t(4)); // bands 1, 2, 3 and 7
+        for (const qint64 at : readAt)
+            QVERIFY(at >= shownAt.load());
     }
 
     // A file found by the search and gone before the load.

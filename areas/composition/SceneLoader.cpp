@@ -11,9 +11,11 @@
 #include <QThread>
 #include <QTimer>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <limits>
 #include <new>
+#include <thread>
 
 namespace
 {
@@ -24,7 +26,8 @@ constexpr int kProgressDelayMs = 500;
 // What a load's thread writes; the window reads it once the thread has ended.
 struct SceneLoader::Job {
     std::atomic<bool> cancel{false};
-    SceneLoad result; // what a failed load tells
+    std::atomic<bool> lessonShown{false}; // the other bands wait for it
+    SceneLoad result;                     // what a failed load tells
     std::unique_ptr<QThread> thread;
     QPointer<QWidget> over; // where its progress and message show; null for the window
 };
@@ -103,6 +106,13 @@ void SceneLoader::load(const SceneRequest &request, QWidget *over)
             otherBandRead(id, band, std::move(drawing));
         });
     };
+    // Two cores share the lesson's drawing with the other bands' reading:
+    // those wait until the window has drawn it, or 2 s at most.
+    growing.untilLessonShown = [&job] {
+        for (int waited = 0; waited < 400 && !job.lessonShown.load() && !job.cancel.load();
+             ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    };
     growing.bandDropped = [this, id, post](const SceneError &error) {
         post([this, id, error] {
             if (id != m_growing)
@@ -179,6 +189,12 @@ void SceneLoader::lessonRead(quint64 id, std::shared_ptr<const Scene> scene, Sce
     m_area.showScene(std::move(scene), std::move(drawing));
     m_area.setBandsComing(m_comingOf.values());
     emit loadEnded(true);
+    // From a zero timer: a later turn of the event loop than the paint the
+    // scene asked for.
+    QTimer::singleShot(0, this, [this, id] {
+        if (const auto found = m_jobs.find(id); found != m_jobs.end())
+            found->second->lessonShown = true;
+    });
 }
 
 void SceneLoader::otherBandRead(quint64 id, const SceneBand &band, BandDrawing drawing)
