@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QTest>
@@ -115,6 +116,11 @@ int main(int argc, char **argv)
         QApplication::sendEvent(composite, &move);
         return clock.nsecsElapsed() / 1e6;
     };
+    // The moves are the program's events, not the server's pointer: left where
+    // a tip can come up, that pointer would find itself over the tip, and the
+    // composite would hear that the pointer left it.
+    QCursor::setPos(window.mapToGlobal(QPoint(5, 5)));
+    QTest::qWait(100);
     moveTo(0); // the chart is made on the first move
     QTest::qWait(100);
     SignatureChart *chart = signatures.chart();
@@ -132,6 +138,8 @@ int main(int argc, char **argv)
             paints.push_back(clock.nsecsElapsed() / 1e6);
             QCoreApplication::processEvents();
         }
+        if (!chart->isVisible())
+            qFatal("the chart went while the pointer moved");
         moveMedians.push_back(median(moves));
         paintMedians.push_back(median(paints));
         std::printf("run %d move_to_request_ms %.3f repaint_ms %.3f\n", run + 1, moveMedians.back(),
