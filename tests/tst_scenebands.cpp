@@ -829,11 +829,7 @@ void TestSceneBands::recipesOnEveryBandOfAProduct()
     QVERIFY(ended.first().at(0).toBool());
     QVERIFY(othersEnded.size() == 1 || othersEnded.wait(20000));
 
-    const BoxBands &boxes = f.window.composition().boxes();
-    QStringList numbers;
-    for (int index : boxes.inBandOrder())
-        numbers << boxes.offered()[std::size_t(index)].number;
-    QCOMPARE(numbers, offered);
+    QCOMPARE(f.window.composition().boxes().numbersInBandOrder(), offered);
     for (int box = 0; box < 3; ++box) { // each box's submenu offers them all
         QMenu *menu = areaMenu(f);
         QMenu *bands = submenu(menu, QStringLiteral("Recuadro %1:").arg(box + 1));

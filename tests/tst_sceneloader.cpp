@@ -209,11 +209,7 @@ std::unique_ptr<BandReader> openHeldOthers(const QString &path, QString *error, 
 // The bands the boxes offer, in the sensor's order.
 QStringList offeredBands(WindowFixture &f)
 {
-    QStringList numbers;
-    const BoxBands &boxes = f.window.composition().boxes();
-    for (int index : boxes.inBandOrder())
-        numbers << boxes.offered()[std::size_t(index)].number;
-    return numbers;
+    return f.window.composition().boxes().numbersInBandOrder();
 }
 
 // The recipes entry of the area's menu whose text starts so: its whole text and whether it is

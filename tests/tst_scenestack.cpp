@@ -345,10 +345,7 @@ void TestSceneStack::anOrderOpensEveryBandNumberedByIt()
 
     const Scene &scene = *f.window.composition().scene();
     QCOMPARE(scene.name, QStringLiteral("export.tif"));
-    QStringList numbers;
-    const BoxBands &boxes = f.window.composition().boxes();
-    for (int index : boxes.inBandOrder())
-        numbers << boxes.offered()[std::size_t(index)].number;
+    const QStringList numbers = f.window.composition().boxes().numbersInBandOrder();
     for (const SceneBand &band : scene.bands) {
         QCOMPARE(band.path, stack);
         for (int y = 0; y < kHeight; ++y)

@@ -36,6 +36,14 @@ std::vector<int> BoxBands::inBandOrder() const
     return indices;
 }
 
+QStringList BoxBands::numbersInBandOrder() const
+{
+    QStringList numbers;
+    for (const int index : inBandOrder())
+        numbers << m_offered[std::size_t(index)].number;
+    return numbers;
+}
+
 void BoxBands::addOffered(const OfferedBand &band)
 {
     m_coming.removeAll(band.number);

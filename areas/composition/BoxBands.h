@@ -29,6 +29,8 @@ public:
     Sensor sensor() const { return m_sensor; }
     // The offered bands' indices in the order the sensor numbers them.
     std::vector<int> inBandOrder() const;
+    // Their numbers in that order.
+    QStringList numbersInBandOrder() const;
 
     // Bands of the scene still being read, by number: offered once read.
     void setComing(QStringList numbers) { m_coming = std::move(numbers); }
