@@ -12,7 +12,7 @@
 #include "areas/composition/SceneLoader.h"
 #include "areas/composition/SceneMenu.h"
 #include "controls/PictureBox.h"
-#include "scene/SpectralIndex.h"
+#include "scene/BandIndices.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -16,9 +16,9 @@
 #include "areas/composition/SignatureProbe.h"
 #include "controls/PictureGeometry.h"
 #include "controls/SignatureChart.h"
-#include "scene/ReferenceSpectra.h"
+#include "scene/CoverReflectances.h"
 #include "scene/Scene.h"
-#include "scene/SpectralIndex.h"
+#include "scene/BandIndices.h"
 
 #include <QApplication>
 #include <QClipboard>

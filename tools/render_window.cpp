@@ -27,7 +27,7 @@
 #include "controls/PictureGeometry.h"
 #include "controls/PointerTip.h"
 #include "scene/BandRecipes.h"
-#include "scene/SpectralIndex.h"
+#include "scene/BandIndices.h"
 
 #include <QAbstractButton>
 #include <QApplication>

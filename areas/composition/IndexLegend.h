@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/SpectralIndex.h"
+#include "scene/BandIndices.h"
 
 #include <QFont>
 #include <QImage>

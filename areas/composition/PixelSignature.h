@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/ReferenceSpectra.h"
+#include "scene/CoverReflectances.h"
 #include "scene/SensorBands.h"
 
 #include <QCoreApplication>

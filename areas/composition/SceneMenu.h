@@ -2,7 +2,7 @@
 
 #include "scene/BandRecipes.h"
 #include "scene/SceneRequest.h"
-#include "scene/SpectralIndex.h"
+#include "scene/BandIndices.h"
 
 #include <QImage>
 #include <QObject>

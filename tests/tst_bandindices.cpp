@@ -1,7 +1,7 @@
 // Index values and colours of known band values, on sensors' band tables,
 // with and without the products' reflectance.
 
-#include "scene/SpectralIndex.h"
+#include "scene/BandIndices.h"
 
 #include <QTest>
 #include <cstring>
@@ -38,7 +38,7 @@ IndexInput fileValues(IndexKind kind, quint16 a, quint16 b)
 
 } // namespace
 
-class TestSpectralIndex : public QObject
+class TestBandIndices : public QObject
 {
     Q_OBJECT
 
@@ -55,7 +55,7 @@ private slots:
 
 // Reflectances ×1000 of the OLI reference curves of healthy vegetation, dry
 // vegetation, turbid water and snow give their published NDVI and its class.
-void TestSpectralIndex::valueAndColour_data()
+void TestBandIndices::valueAndColour_data()
 {
     QTest::addColumn<IndexKind>("kind");
     QTest::addColumn<int>("a");
@@ -85,7 +85,7 @@ void TestSpectralIndex::valueAndColour_data()
     QTest::newRow("NBR 1") << IndexKind::Nbr << 9 << 0 << 1.0 << nbr[2];
 }
 
-void TestSpectralIndex::valueAndColour()
+void TestBandIndices::valueAndColour()
 {
     QFETCH(IndexKind, kind);
     QFETCH(int, a);
@@ -100,7 +100,7 @@ void TestSpectralIndex::valueAndColour()
     QCOMPARE(indexPicture(input, {1, 1}).pixel(0, 0), colour);
 }
 
-void TestSpectralIndex::noData_data()
+void TestBandIndices::noData_data()
 {
     QTest::addColumn<IndexInput>("input");
     QTest::newRow("both 0") << fileValues(IndexKind::Ndvi, 0, 0);
@@ -119,7 +119,7 @@ void TestSpectralIndex::noData_data()
         {uint16Band(1, 1, {9000}), landsatSurfaceReflectance()}};
 }
 
-void TestSpectralIndex::noData()
+void TestBandIndices::noData()
 {
     QFETCH(IndexInput, input);
     QCOMPARE(input.valueAt({0, 0}), std::nullopt);
@@ -131,7 +131,7 @@ void TestSpectralIndex::noData()
 
 // The same Level-2 file values give one NDVI as reflectance and another as
 // plain numbers; a band whose reflectance is unknown makes both plain numbers.
-void TestSpectralIndex::reflectanceOrFileValues()
+void TestBandIndices::reflectanceOrFileValues()
 {
     const Reflectance level2 = landsatSurfaceReflectance();
     IndexInput input{
@@ -146,7 +146,7 @@ void TestSpectralIndex::reflectanceOrFileValues()
     QVERIFY(qFuzzyCompare(*input.valueAt({0, 0}), 10000.0 / 30000.0));
 }
 
-void TestSpectralIndex::bandsPerSensor_data()
+void TestBandIndices::bandsPerSensor_data()
 {
     QTest::addColumn<IndexKind>("kind");
     QTest::addColumn<Sensor>("sensor");
@@ -169,7 +169,7 @@ void TestSpectralIndex::bandsPerSensor_data()
     QTest::newRow("unknown sensor") << IndexKind::Nbr << Sensor::Unknown << "NBR";
 }
 
-void TestSpectralIndex::bandsPerSensor()
+void TestBandIndices::bandsPerSensor()
 {
     QFETCH(IndexKind, kind);
     QFETCH(Sensor, sensor);
@@ -179,7 +179,7 @@ void TestSpectralIndex::bandsPerSensor()
 }
 
 // Each picture pixel takes the grid pixel nearest its centre, both ways.
-void TestSpectralIndex::pictureAtAnotherSize()
+void TestBandIndices::pictureAtAnotherSize()
 {
     const IndexInput input{
         IndexKind::Ndvi, {uint16Band(2, 1, {90, 0}), {}}, {uint16Band(2, 1, {10, 0}), {}}};
@@ -196,5 +196,5 @@ void TestSpectralIndex::pictureAtAnotherSize()
     QVERIFY(indexPicture(input, {}).isNull());
 }
 
-QTEST_GUILESS_MAIN(TestSpectralIndex)
-#include "tst_spectralindex.moc"
+QTEST_GUILESS_MAIN(TestBandIndices)
+#include "tst_bandindices.moc"

@@ -1,4 +1,4 @@
-#include "SpectralIndex.h"
+#include "BandIndices.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ReferenceSpectra.h"
+#include "CoverReflectances.h"
 
 #include <QCoreApplication>
 #include <array>
