@@ -5,11 +5,17 @@
 // the windowing system reports it, and the probe's tip read back.
 #include "testsupport.h"
 
+#include "areas/composition/SceneMenu.h"
 #include "controls/PictureBox.h"
 #include "controls/PointerTip.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
+#include <QMenu>
 #include <QStringList>
+#include <QTimer>
 #include <array>
 
 namespace composing
@@ -100,6 +106,48 @@ inline QString tipText(const QWidget &window)
 {
     const auto *tip = window.findChild<PointerTip *>();
     return tip && tip->isVisible() ? tip->text() : QString();
+}
+
+// The area's menu, popped up on its frame; closed by the caller.
+inline QMenu *areaMenu(WindowFixture &f)
+{
+    QWidget *frame = f.get("Frm_Simul");
+    return f.window.sceneMenu().popUpMenu(frame->mapToGlobal(QPoint(200, 20)));
+}
+
+inline void closeMenus()
+{
+    while (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    QTest::qWait(0);
+}
+
+// Saves the picture on screen as the teacher does: the save entry of the area's menu, and the
+// save dialog answered with `path`. Gives the file name the dialog offered.
+inline QString saveFromTheMenu(WindowFixture &f, const QString &path)
+{
+    QString offered;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        answer.stop();
+        // The name the teacher sees, then a path typed over it.
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!name)
+            return;
+        offered = name->text();
+        name->setText(path);
+        QMetaObject::invokeMethod(dialog, "accept"); // as its button does
+    });
+    answer.start(10);
+    areaMenu(f);
+    QAction *save = f.window.sceneMenu().saveAction();
+    if (save->isEnabled())
+        save->trigger(); // returns once the dialog is answered
+    closeMenus();
+    return offered;
 }
 
 } // namespace composing

@@ -46,13 +46,6 @@ QStringList captions(WindowFixture &f)
     return shown;
 }
 
-// The area's menu, popped up on its frame; closed by the caller.
-QMenu *areaMenu(WindowFixture &f)
-{
-    QWidget *frame = f.get("Frm_Simul");
-    return f.window.sceneMenu().popUpMenu(frame->mapToGlobal(QPoint(200, 20)));
-}
-
 QMenu *submenu(QMenu *menu, const QString &startsWith)
 {
     for (QAction *action : menu->actions())
@@ -67,13 +60,6 @@ QAction *actionStartingWith(QMenu *menu, const QString &startsWith)
         if (action->text().startsWith(startsWith))
             return action;
     return nullptr;
-}
-
-void closeMenus()
-{
-    while (QWidget *popup = QApplication::activePopupWidget())
-        popup->close();
-    QTest::qWait(0);
 }
 
 // Chooses an entry of the area's menu, as a click on it would.
@@ -237,34 +223,6 @@ QString writeOliLessonBands(const QTemporaryDir &dir)
         return 100 + 997 * role + 7 * x + 31 * y + (role == 2 ? (x * y) % 97 : 0);
     });
     return written ? product : QString();
-}
-
-// Saves the composite on screen as the teacher does: the entry of the area's menu clicked, and
-// the save dialog answered with `path`. Gives the file name the dialog offered.
-QString saveFromTheMenu(WindowFixture &f, const QString &path)
-{
-    QString offered;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        answer.stop();
-        // The name the teacher sees, then a path typed over it.
-        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        if (!name)
-            return;
-        offered = name->text();
-        name->setText(path);
-        QMetaObject::invokeMethod(dialog, "accept"); // as its button does
-    });
-    answer.start(10);
-    areaMenu(f);
-    QAction *save = f.window.sceneMenu().saveAction();
-    if (save->isEnabled())
-        save->trigger(); // returns once the dialog is answered
-    closeMenus();
-    return offered;
 }
 
 } // namespace

@@ -30,19 +30,6 @@ Q_DECLARE_METATYPE(IndexKind)
 namespace
 {
 
-QMenu *areaMenu(WindowFixture &f)
-{
-    QWidget *frame = f.get("Frm_Simul");
-    return f.window.sceneMenu().popUpMenu(frame->mapToGlobal(QPoint(200, 20)));
-}
-
-void closeMenus()
-{
-    while (QWidget *popup = QApplication::activePopupWidget())
-        popup->close();
-    QTest::qWait(0);
-}
-
 // The entries of the area's "Índices" submenu: text and whether enabled.
 QList<std::pair<QString, bool>> indexEntries(WindowFixture &f)
 {
@@ -123,32 +110,6 @@ bool openOli(WindowFixture &f, const QTemporaryDir &dir, bool level2, const QLis
     if (!ended.wait(20000) || !ended.first().at(0).toBool())
         return false;
     return !f.window.sceneLoader().isReadingOtherBands() || othersEnded.wait(20000);
-}
-
-QString saveFromTheMenu(WindowFixture &f, const QString &path)
-{
-    QString offered;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        answer.stop();
-        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        if (!name)
-            return;
-        offered = name->text();
-        name->setText(path);
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
-    answer.start(10);
-    QMenu *menu = areaMenu(f);
-    QAction *save = f.window.sceneMenu().saveAction();
-    const QPoint at = menu->actionGeometry(save).center();
-    QTest::mouseMove(menu, at);
-    QTest::mouseClick(menu, Qt::LeftButton, {}, at);
-    closeMenus();
-    return offered;
 }
 
 } // namespace

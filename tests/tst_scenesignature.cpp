@@ -16,9 +16,9 @@
 #include "areas/composition/SignatureProbe.h"
 #include "controls/PictureGeometry.h"
 #include "controls/SignatureChart.h"
+#include "scene/BandIndices.h"
 #include "scene/CoverReflectances.h"
 #include "scene/Scene.h"
-#include "scene/BandIndices.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -69,13 +69,6 @@ QAction *menuEntry(WindowFixture &f, const QString &text)
         if (action->text() == text)
             return action;
     return nullptr;
-}
-
-void closeMenus()
-{
-    while (QWidget *popup = QApplication::activePopupWidget())
-        popup->close();
-    QTest::qWait(0);
 }
 
 // Chooses an entry of the area's menu; false where it is missing or disabled.
