@@ -12,12 +12,23 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <deque>
 #include <memory>
+
+// Sets the variables the program's language is chosen from to the given ones and clears the
+// others: a LANGUAGE left from the desktop that runs the tests would otherwise choose first.
+inline void setLocaleEnvironment(const QStringList &assignments)
+{
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"})
+        qunsetenv(name);
+    for (const QString &assignment : assignments)
+        qputenv(qPrintable(assignment.section('=', 0, 0)), assignment.section('=', 1).toUtf8());
+}
 
 // Hands out the values a test queued, then 0.
 class FixedRandom : public UnitRandom

@@ -22,13 +22,6 @@
 namespace
 {
 
-void setEnvironment(const QString &lang)
-{
-    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"})
-        qunsetenv(name);
-    qputenv("LANG", lang.toUtf8());
-}
-
 // Labels whose text is wider (or, wrapped, taller) than their room, and
 // buttons as the window's own check measures them.
 QStringList clippedTexts(QWidget &dialog)
@@ -140,7 +133,7 @@ void TestDialogFit::everyKeyFitsItsQuarter()
 {
     QFETCH(QString, lang);
     QFETCH(QString, language);
-    setEnvironment(lang);
+    setLocaleEnvironment({"LANG=" + lang});
     QCOMPARE(installProgramLanguage(*qApp), language);
     std::deque<float> draws;
     ColoresRgb window(std::make_unique<FixedRandom>(&draws));
@@ -166,7 +159,7 @@ void TestDialogFit::everyBandCaptionFits()
 {
     QFETCH(QString, lang);
     QFETCH(QString, language);
-    setEnvironment(lang);
+    setLocaleEnvironment({"LANG=" + lang});
     QCOMPARE(installProgramLanguage(*qApp), language);
     std::deque<float> draws;
     ColoresRgb window(std::make_unique<FixedRandom>(&draws));
@@ -193,7 +186,7 @@ void TestDialogFit::fitsUnderTheWindow()
     QFETCH(QString, language);
     QFETCH(bool, note);
     QFETCH(int, stack);
-    setEnvironment(lang);
+    setLocaleEnvironment({"LANG=" + lang});
     QCOMPARE(installProgramLanguage(*qApp), language);
 
     std::deque<float> draws;

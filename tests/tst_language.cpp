@@ -44,14 +44,6 @@ const QList<State> kStates{
     {"composite 543", {}, {"Opt_Bot_3", "OptBaRoj_2", "OptBaVer_1", "OptBaAzu_0", "BotCompSim"}},
 };
 
-void setEnvironment(const QStringList &assignments)
-{
-    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"})
-        qunsetenv(name);
-    for (const QString &assignment : assignments)
-        qputenv(qPrintable(assignment.section('=', 0, 0)), assignment.section('=', 1).toUtf8());
-}
-
 // Moves the pointer onto the middle of a picture, as the windowing system reports it.
 QString probeAt(ColoresRgb &window, const QString &pictureName)
 {
@@ -166,7 +158,7 @@ private:
 
 void TestLanguage::initTestCase()
 {
-    setEnvironment({"LC_ALL=C"});
+    setLocaleEnvironment({"LC_ALL=C"});
     QCOMPARE(installProgramLanguage(*qApp), QString());
     QStringList clipped;
     m_spanish = textsOfEveryState(&clipped);
@@ -391,7 +383,7 @@ void TestLanguage::window()
     QFETCH(QString, compositeName);
     QFETCH(QStringList, sharedWords);
 
-    setEnvironment(environment);
+    setLocaleEnvironment(environment);
     QCOMPARE(installProgramLanguage(*qApp), language);
     QStringList clipped;
     const Texts texts = textsOfEveryState(&clipped);
@@ -457,7 +449,7 @@ void TestLanguage::bandTerms()
     QFETCH(QStringList, captions);
     QFETCH(QStringList, abbreviations);
     QFETCH(QString, none);
-    setEnvironment(environment);
+    setLocaleEnvironment(environment);
     installProgramLanguage(*qApp);
 
     const QStringList givenUp{"IRP", "IVM", "(V)"};
@@ -538,7 +530,7 @@ void TestLanguage::decimals()
     QFETCH(QStringList, environment);
     QFETCH(QString, reflectance);
     QFETCH(QString, radiance);
-    setEnvironment(environment);
+    setLocaleEnvironment(environment);
     installProgramLanguage(*qApp);
 
     QCOMPARE(probeValueText(0.1118, false), reflectance);
@@ -569,7 +561,7 @@ void TestLanguage::shortcutNames()
     QFETCH(QStringList, documents);
     QtSpanishKeyNames qtCatalogue;
     qApp->installTranslator(&qtCatalogue);
-    setEnvironment({"LANG=" + lang});
+    setLocaleEnvironment({"LANG=" + lang});
     installProgramLanguage(*qApp);
 
     std::deque<float> draws;
@@ -619,7 +611,7 @@ void TestLanguage::readerMessage()
 {
     QFETCH(QStringList, environment);
     QFETCH(QString, message);
-    setEnvironment(environment);
+    setLocaleEnvironment(environment);
     installProgramLanguage(*qApp);
 
     QTemporaryDir dir;

@@ -417,8 +417,8 @@ void TestSceneSignature::copiedTable()
 {
     QFETCH(QString, language);
     QFETCH(QString, table);
-    const QByteArray before = qgetenv("LC_ALL");
-    qputenv("LC_ALL", language.toUtf8());
+    const QString before = qEnvironmentVariable("LC_ALL");
+    setLocaleEnvironment({"LC_ALL=" + language});
     installProgramLanguage(*qApp);
     {
         WindowFixture f;
@@ -430,7 +430,7 @@ void TestSceneSignature::copiedTable()
         f.window.sceneMenu().copySignatures();
         QCOMPARE(QGuiApplication::clipboard()->text(), table);
     }
-    qputenv("LC_ALL", before);
+    setLocaleEnvironment({"LC_ALL=" + before});
     installProgramLanguage(*qApp);
 }
 
