@@ -186,6 +186,43 @@ QPointF SignatureChart::position(double centre, double value) const
             plot.bottom() + 1 - (value - s.yMin) / (s.yMax - s.yMin) * plot.height()};
 }
 
+std::vector<QRectF> SignatureChart::pinnedNumberRects() const
+{
+    // Pins often end on nearly the same value (two sea pixels, two fields): each number stays
+    // beside its point where it can and is pushed down, or up near the bottom, just enough not
+    // to touch the next, all within the plot's height.
+    const QFontMetrics fm = fontMetrics();
+    const QRect plot = plotRect();
+    const qreal height = fm.height();
+    std::vector<QRectF> rects(m_pinned.size());
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < m_pinned.size(); ++i) {
+        if (m_pinned[i].points.empty())
+            continue;
+        const Point &last = m_pinned[i].points.back();
+        const QPointF end = position(last.centre, last.value);
+        rects[i] = QRectF(end.x() + 4, end.y() - height / 2, fm.horizontalAdvance(m_pinned[i].name),
+                          height);
+        order.push_back(i);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return rects[a].top() < rects[b].top(); });
+    const qreal top = plot.top() - height / 2;
+    const qreal bottom = plot.bottom() + 1 + height / 2;
+    // Down from the top, each below the one above; then up from the bottom the same way.
+    qreal floor = top;
+    for (std::size_t i : order) {
+        rects[i].moveTop(std::max(rects[i].top(), floor));
+        floor = rects[i].bottom();
+    }
+    qreal ceiling = bottom;
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        rects[*it].moveBottom(std::min(rects[*it].bottom(), ceiling));
+        ceiling = rects[*it].top();
+    }
+    return rects;
+}
+
 void SignatureChart::drawCurve(QPainter &painter, const std::vector<Point> &points, const QPen &pen,
                                const Scale &s, const QRect &plot, qreal dot) const
 {
@@ -283,14 +320,13 @@ void SignatureChart::paintEvent(QPaintEvent *)
     painter.setBrush(Qt::NoBrush);
     painter.restore();
 
-    // Each pinned curve's number at its last point.
-    for (const Curve &c : m_pinned) {
-        if (c.points.empty())
+    // Each pinned curve's number beside its last point.
+    const std::vector<QRectF> numbers = pinnedNumberRects();
+    for (std::size_t i = 0; i < m_pinned.size(); ++i) {
+        if (numbers[i].isNull())
             continue;
-        const Point &last = c.points.back();
-        painter.setPen(onBackground(c.colour));
-        painter.drawText(QPointF(xOf(last.centre) + 4, yOf(last.value) + fm.ascent() / 2.0),
-                         c.name);
+        painter.setPen(onBackground(m_pinned[i].colour));
+        painter.drawText(numbers[i], Qt::AlignLeft | Qt::AlignVCenter, m_pinned[i].name);
     }
 
     // Band labels under their points, stepping down a row where one would touch the last.

@@ -53,6 +53,9 @@ public:
     QSize sizeHint() const override;
     // Where a value at a wavelength lands in the chart as it is now.
     QPointF position(double centre, double value) const;
+    // Where each pinned curve's number is written, in the order pinned: beside its curve's
+    // last point, moved up or down just enough that no two numbers touch.
+    std::vector<QRectF> pinnedNumberRects() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -111,6 +111,8 @@ private slots:
     void withAnIndexShown();
     void copiedTable_data();
     void copiedTable();
+    void pinNumbersApart_data();
+    void pinNumbersApart();
 };
 
 void TestSceneSignature::olinda_data()
@@ -432,6 +434,48 @@ void TestSceneSignature::copiedTable()
     }
     setLocaleEnvironment({"LC_ALL=" + before});
     installProgramLanguage(*qApp);
+}
+
+void TestSceneSignature::pinNumbersApart_data()
+{
+    QTest::addColumn<QList<double>>("ends"); // each pinned curve's last value
+    QTest::newRow("five on one value") << QList<double>{40, 40, 40, 40, 40};
+    QTest::newRow("five at the top") << QList<double>{100, 100, 99, 100, 100};
+    QTest::newRow("five at the bottom") << QList<double>{0, 0, 1, 0, 0};
+    QTest::newRow("two close, three apart") << QList<double>{0, 50, 51, 100, 25};
+    QTest::newRow("far apart") << QList<double>{0, 50, 100};
+}
+
+// Pinned curves that end on nearly the same value keep their numbers legible: no two touch,
+// all stay in the chart, and a number with room stays beside its curve's end.
+void TestSceneSignature::pinNumbersApart()
+{
+    QFETCH(QList<double>, ends);
+    SignatureChart chart;
+    chart.setRange(std::pair(0.0, 100.0));
+    std::vector<SignatureChart::Curve> curves;
+    for (int i = 0; i < ends.size(); ++i)
+        curves.push_back({QString::number(i + 1),
+                          Qt::red,
+                          {{0.66, 30, "3"}, {0.84, 60, "4"}, {1.65, ends[i], "5"}}});
+    chart.setLive({{0.66, 10, "3"}, {0.84, 20, "4"}, {1.65, 30, "5"}});
+    chart.setPinned(curves);
+    chart.resize(chart.sizeHint());
+
+    const std::vector<QRectF> numbers = chart.pinnedNumberRects();
+    QCOMPARE(numbers.size(), std::size_t(ends.size()));
+    const QRectF inside(chart.rect());
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        QVERIFY2(inside.contains(numbers[i]), qPrintable(QString::number(i + 1)));
+        for (std::size_t j = 0; j < i; ++j)
+            QVERIFY2(!numbers[i].intersects(numbers[j]),
+                     qPrintable(QStringLiteral("%1 and %2").arg(i + 1).arg(j + 1)));
+        bool crowded = false;
+        for (int j = 0; j < ends.size(); ++j)
+            crowded = crowded || (j != int(i) && std::abs(ends[j] - ends[int(i)]) < 20);
+        if (!crowded)
+            QCOMPARE(numbers[i].center().y(), chart.position(1.65, ends[int(i)]).y());
+    }
 }
 
 // With an index in the composite's place no composite is shown: the probe on a band picture
