@@ -2,7 +2,8 @@
 //   vistral-render OUT.png [ACTION...]
 // An ACTION is the objectName of a button to click ("Opt_Bot_1",
 // "Boton_Rojo"), NAME=VALUE to set a scroll bar ("HSColor_0=200"), or
-// open=PATH[:PATH...] to open a scene from band files or a folder, or
+// open=PATH[:PATH...] to open a scene from band files or a folder (all its
+// bands read before the next action), or
 // dialog[=FOLDER] to render the dialog "Abrir escena" (filled from FOLDER, as
 // "Carpeta…" does) instead of the window, or large=PICTURE to double-click the
 // picture box PICTURE ("Img543", "Image4") and render the window it opens
@@ -26,8 +27,8 @@
 #include "controls/PictureBox.h"
 #include "controls/PictureGeometry.h"
 #include "controls/PointerTip.h"
-#include "scene/BandRecipes.h"
 #include "scene/BandIndices.h"
+#include "scene/BandRecipes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -70,6 +71,11 @@ int main(int argc, char *argv[])
                 err << "the scene did not open\n";
                 return 1;
             }
+            // The rest of the scene's bands, so that what follows can use any of them.
+            QObject::connect(&window.sceneLoader(), &SceneLoader::otherBandsEnded, &loop,
+                             &QEventLoop::quit);
+            if (window.sceneLoader().isReadingOtherBands())
+                loop.exec();
             continue;
         }
         if (parts[0] == QLatin1String("dialog")) {
