@@ -721,7 +721,8 @@ void TestXServer::compositionMenuThroughTheServer()
 }
 
 // The new entries reached with the keyboard alone, as the server delivers the keys: a recipe
-// from its submenu, then a band into a box from that box's submenu.
+// from its submenu, then a band into a box from that box's submenu, then an index. After
+// each the keyboard is on a control the student can still use in the area.
 void TestXServer::recipeAndBandFromTheKeyboard()
 {
     XWindowFixture f;
@@ -742,30 +743,40 @@ void TestXServer::recipeAndBandFromTheKeyboard()
         }
         QFAIL(qPrintable("no entry " + entry));
     };
+    const auto choose = [&](const QString &menuKey, const QString &entry, const QString &subEntry) {
+        f.keys({menuKey});
+        reach(entry);
+        f.keys({"Right"});
+        QTRY_VERIFY(QApplication::activePopupWidget() &&
+                    QApplication::activePopupWidget()->parentWidget() != &f.window);
+        reach(subEntry);
+        f.keys({"Return"});
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    };
 
-    f.keys({"Menu"});
-    reach("Combinaciones de bandas");
-    f.keys({"Right"});
-    QTRY_VERIFY(QApplication::activePopupWidget() &&
-                QApplication::activePopupWidget()->parentWidget() != &f.window);
-    reach("Infrarrojo color (4-3-2)");
-    f.keys({"Return"});
-    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QWidget *area = f.get("Frm_Simul");
+    const auto usableInArea = [&] {
+        const QWidget *focus = QApplication::focusWidget();
+        return focus && focus->isEnabled() && area->isAncestorOf(focus);
+    };
+    const auto focusName = [] {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                           : QStringLiteral("nothing");
+    };
+
+    choose("Menu", "Combinaciones de bandas", "Infrarrojo color (4-3-2)");
     QTRY_COMPARE(f.window.composition().shownBands(), (BandTriple{"4", "3", "2"}));
     QVERIFY(f.window.composition().keyShown());
+    QTRY_VERIFY2(usableInArea(), qPrintable(focusName()));
 
-    f.get("BotNewSim")->setFocus(Qt::TabFocusReason); // the guns are taken now
-    QTRY_COMPARE(QApplication::focusWidget(), f.get("BotNewSim"));
-    f.keys({"shift+F10"});
-    reach("Recuadro 1: Banda 2 (verde)");
-    f.keys({"Right"});
-    QTRY_VERIFY(QApplication::activePopupWidget() &&
-                QApplication::activePopupWidget()->parentWidget() != &f.window);
-    reach("Banda 7");
-    f.keys({"Return"});
-    QTRY_VERIFY(!QApplication::activePopupWidget());
+    choose("shift+F10", "Recuadro 1: Banda 2 (verde)", "Banda 7");
     QTRY_COMPARE(f.window.composition().boxes().number(0), QStringLiteral("7"));
     QVERIFY(f.window.composition().shownComposite().isNull()); // a new band ends the composite
+    QTRY_VERIFY2(usableInArea(), qPrintable(focusName()));
+
+    choose("shift+F10", "Índices", "NDVI");
+    QTRY_COMPARE(f.window.composition().shownIndex(), std::optional(IndexKind::Ndvi));
+    QTRY_VERIFY2(usableInArea(), qPrintable(focusName()));
 }
 
 void TestXServer::tipStaysOffBehindTheSaveDialog_data()

@@ -87,7 +87,7 @@ std::array<QString, 3> onGuns(const std::array<QString, 3> &byBox, const Assignm
 CompositionArea::CompositionArea(const CompositionWidgets &widgets, HandlerHost &host)
     : ui(widgets), m_guns{ui.OptBaRoj, ui.OptBaVer, ui.OptBaAzu}, m_bands{ui.Image3, ui.Image4,
                                                                           ui.Image5},
-      m_composites{ui.Img345, ui.Img354, ui.Img435, ui.Img453, ui.Img534, ui.Img543},
+      m_composites{ui.Img345, ui.Img354, ui.Img435, ui.Img453, ui.Img534, ui.Img543}, m_host(host),
       m_embeddedValues(std::make_shared<EmbeddedValues>())
 {
     for (Gun gun : kGuns) {
@@ -250,19 +250,23 @@ void CompositionArea::endComposite()
 
 void CompositionArea::putBand(int box, int offeredIndex)
 {
-    if (!m_boxes.put(box, offeredIndex))
-        return;
-    endComposite();
-    showBoxBands();
+    m_host.runHandler([&] {
+        if (!m_boxes.put(box, offeredIndex))
+            return;
+        endComposite();
+        showBoxBands();
+    });
 }
 
 void CompositionArea::showLessonBands()
 {
-    endComposite();
-    if (m_boxes.isLesson())
-        return;
-    m_boxes.reset();
-    showBoxBands();
+    m_host.runHandler([&] {
+        endComposite();
+        if (m_boxes.isLesson())
+            return;
+        m_boxes.reset();
+        showBoxBands();
+    });
 }
 
 bool CompositionArea::chooseRecipe(const BandRecipe &recipe)
@@ -270,19 +274,21 @@ bool CompositionArea::chooseRecipe(const BandRecipe &recipe)
     const BandTriple bands = recipe.bands(m_boxes.sensor());
     if (bands.isEmpty() || !m_boxes.missing(bands).isEmpty() || !m_active)
         return false;
-    // "Nueva"'s steps, also where the student had begun an assignment: the
-    // recipe's clicks need every gun button free.
-    BotNewSim_Click();
-    setKeyShown(true);
-    const std::array<QString, 3> before = m_boxes.numbers();
-    m_boxes.putAscending(bands);
-    if (m_boxes.numbers() != before)
-        showBoxBands();
-    const std::array<QString, 3> onGun{bands.red, bands.green, bands.blue};
-    for (Gun gun : kGuns)
-        m_guns[gunIndex(gun)][std::size_t(*m_boxes.boxHolding(onGun[gunIndex(gun)]))]->click();
-    if (ui.BotCompSim->isEnabled())
-        ui.BotCompSim->click();
+    m_host.runHandler([&] {
+        // "Nueva"'s steps, also where the student had begun an assignment: the
+        // recipe's clicks need every gun button free.
+        BotNewSim_Click();
+        setKeyShown(true);
+        const std::array<QString, 3> before = m_boxes.numbers();
+        m_boxes.putAscending(bands);
+        if (m_boxes.numbers() != before)
+            showBoxBands();
+        const std::array<QString, 3> onGun{bands.red, bands.green, bands.blue};
+        for (Gun gun : kGuns)
+            m_guns[gunIndex(gun)][std::size_t(*m_boxes.boxHolding(onGun[gunIndex(gun)]))]->click();
+        if (ui.BotCompSim->isEnabled())
+            ui.BotCompSim->click();
+    });
     return true;
 }
 
@@ -802,16 +808,18 @@ bool CompositionArea::chooseIndex(IndexKind kind)
     std::optional<IndexInput> input = m_active ? indexInput(kind) : std::nullopt;
     if (!input || input->size().isEmpty())
         return false;
-    // "Nueva"'s steps end what is on screen; then, as in the Shown state, no
-    // gun can be given until "Nueva".
-    BotNewSim_Click();
-    forEachGunButton([](OptionButton *b) { b->setEnabled(false); });
-    setKeyShown(true);
-    m_index = kind;
-    m_indexInput = std::move(input);
-    showIndexPicture();
-    ui.BotCompSim->setEnabled(false);
-    ui.BotNewSim->setEnabled(true);
+    m_host.runHandler([&] {
+        // "Nueva"'s steps end what is on screen; then, as in the Shown state, no
+        // gun can be given until "Nueva".
+        BotNewSim_Click();
+        forEachGunButton([](OptionButton *b) { b->setEnabled(false); });
+        setKeyShown(true);
+        m_index = kind;
+        m_indexInput = std::move(input);
+        showIndexPicture();
+        ui.BotCompSim->setEnabled(false);
+        ui.BotNewSim->setEnabled(true);
+    });
     return true;
 }
 

@@ -205,6 +205,9 @@ private:
     std::array<PictureBox *, 3> m_bands;
     std::array<PictureBox *, 6> m_composites; // in the order of kCompositeCodes
     std::unique_ptr<PixelProbe> m_probe;
+    // The window the area's handlers run through: the menu's choices run as
+    // they do, so that the focus settles once each has ended.
+    HandlerHost &m_host;
     std::shared_ptr<EmbeddedValues> m_embeddedValues;
     qint16 Comp = 0;
 
