@@ -259,7 +259,8 @@ void TestSceneSignature::landsatProduct()
     QCOMPARE(chart->note().isEmpty(), sensor != Sensor::EtmPlus || !surface);
     if (!surface) {
         QVERIFY(chart->references().empty());
-        QVERIFY(menuEntry(f, "Mostrar las curvas de referencia"));
+        QAction *references = menuEntry(f, "Mostrar las curvas de referencia");
+        QVERIFY(references && !references->isEnabled());
         closeMenus();
     } else {
         QCOMPARE(chart->references().size(), table.covers.size());

@@ -241,9 +241,12 @@ void SceneMenu::addSignatureEntries(QMenu *menu)
 {
     SignatureProbe &signatures = m_area.probe().signatures();
     menu->addSeparator();
+    // Over a file's own values there are none to show: the entry is greyed,
+    // and the chart's axis says why.
     QAction *references = menu->addAction(tr("Mostrar las curvas de referencia"));
     references->setCheckable(true);
     references->setChecked(signatures.referencesShown());
+    references->setEnabled(signatures.hasReferences());
     connect(references, &QAction::toggled, this,
             [&signatures](bool on) { signatures.setReferencesShown(on); });
     QAction *clear = menu->addAction(tr("Quitar las firmas fijadas"));

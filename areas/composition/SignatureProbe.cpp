@@ -135,6 +135,11 @@ void SignatureProbe::showPins()
         m_chart->setPinned(std::move(curves));
 }
 
+bool SignatureProbe::hasReferences() const
+{
+    return !m_signature.references().covers.empty();
+}
+
 void SignatureProbe::setReferencesShown(bool shown)
 {
     if (m_referencesShown == shown)

@@ -62,6 +62,9 @@ public:
 
     void setReferencesShown(bool shown);
     bool referencesShown() const { return m_referencesShown; }
+    // Whether the scene's values are ones the reference curves can be drawn
+    // beside (surface reflectance).
+    bool hasReferences() const;
 
 private:
     void showPins();
