@@ -1,13 +1,13 @@
 #include "PictureBox.h"
 
 #include "IdleTurns.h"
+#include "NumberedMark.h"
 #include "PictureGeometry.h"
 
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPen>
 #include <QPointer>
 #include <QStyleHints>
@@ -34,29 +34,6 @@ void drawMark(QPainter &painter, QPointF centre)
             painter.drawLine(QLineF(centre + direction * (kMarkInner - rim),
                                     centre + direction * (kMarkOuter + rim)));
     }
-}
-
-// A number beside a marked pixel: the pixel itself ringed, the number to its
-// upper right, each in the mark's colour edged in black.
-void drawNumberedMark(QPainter &painter, QPointF centre, int number, const QColor &colour,
-                      const QFont &font)
-{
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(colour);
-    painter.drawEllipse(centre, 3, 3);
-    QFont bold = font;
-    bold.setBold(true);
-    QPainterPath text;
-    text.addText(centre + QPointF(4, -4), bold, QString::number(number));
-    painter.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(text);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    painter.drawPath(text);
-    painter.restore();
 }
 
 } // namespace
@@ -303,7 +280,7 @@ void PictureBox::paintEvent(QPaintEvent *)
     for (const NumberedMark &mark : m_numbered)
         drawNumberedMark(painter,
                          drawn.topLeft() + boxPointOf(mark.pixel, drawn.size(), m_picture.size()),
-                         mark.number, mark.colour, font());
+                         mark, font());
     if (m_mark)
         drawMark(painter, drawn.topLeft() + boxPointOf(*m_mark, drawn.size(), gridSize()));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NumberedMark.h"
+
 #include <QBasicTimer>
 #include <QColor>
 #include <QImage>
@@ -68,14 +70,8 @@ public:
     std::optional<QPoint> mark() const { return m_mark; }
     void setMark(std::optional<QPoint> picturePixel);
 
-    // Picture pixels marked with a small number in a colour, drawn as the
-    // cross is, dark under light, to be seen on any ground.
-    struct NumberedMark {
-        QPoint pixel;
-        int number;
-        QColor colour;
-        bool operator==(const NumberedMark &) const = default;
-    };
+    // Picture pixels marked with a small number in a colour, over the
+    // overlay and under the cross.
     const std::vector<NumberedMark> &numberedMarks() const { return m_numbered; }
     void setNumberedMarks(std::vector<NumberedMark> marks);
 

@@ -238,21 +238,43 @@ void fillAround(QPainter &painter, const QRect &area, const QRectF &picture, con
 
 } // namespace
 
+void ZoomView::setNumberedMarks(std::vector<NumberedMark> marks)
+{
+    if (marks == m_numbered)
+        return;
+    m_numbered = std::move(marks);
+    update();
+}
+
+QPointF ZoomView::viewPointOf(QPoint picturePixel) const
+{
+    return targetRect(QRectF(picturePixel, QSizeF(1, 1))).center();
+}
+
 void ZoomView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QColor background = palette().color(QPalette::Window);
+    // Larger than the window's text, to be read across a classroom.
+    QFont font = painter.font();
+    font.setPointSizeF(font.pointSizeF() * 1.5);
     if (m_image.isNull()) {
-        painter.fillRect(rect(), background);
-        // Larger than the window's text, to be read across a classroom.
-        QFont font = painter.font();
-        font.setPointSizeF(font.pointSizeF() * 1.5);
+        painter.fillRect(rect(), palette().color(QPalette::Window));
         painter.setFont(font);
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(rect().adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap,
                          m_emptyText);
         return;
     }
+    paintPicture(painter);
+    // Over the kept frame, so that a new pin needs no new frame.
+    for (const NumberedMark &mark : m_numbered)
+        if (QRectF(m_image.rect()).contains(QPointF(mark.pixel) + QPointF(0.5, 0.5)))
+            drawNumberedMark(painter, viewPointOf(mark.pixel), mark, font, 1.5);
+}
+
+void ZoomView::paintPicture(QPainter &painter)
+{
+    const QColor background = palette().color(QPalette::Window);
     const double ratio = devicePixelRatioF();
     const QSize deviceSize = (QSizeF(size()) * ratio).toSize();
     if (!m_moving && m_restFrameDrawn && m_restFrame.size() == deviceSize) {

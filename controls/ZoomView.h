@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NumberedMark.h"
+
 #include <QBasicTimer>
 #include <QImage>
 #include <QPointF>
@@ -13,6 +15,8 @@
 // pixel per screen pixel. While it moves it draws with the nearest pixel from
 // a pyramid of halved copies, so a frame costs the same at any zoom; at rest
 // it draws smoothly once and keeps that frame.
+class QPainter;
+
 class ZoomView : public QWidget
 {
     Q_OBJECT
@@ -49,6 +53,12 @@ public:
     // the picture's right and bottom edges come into view).
     void panBy(QPointF viewPixels);
 
+    // Picture pixels marked with a number, drawn over the picture wherever it
+    // is zoomed or panned, larger than on the area's pictures to be seen across
+    // a classroom.
+    const std::vector<NumberedMark> &numberedMarks() const { return m_numbered; }
+    void setNumberedMarks(std::vector<NumberedMark> marks);
+
     // Whether the last frame was drawn smoothly (at rest) or with the nearest
     // pixel (while moving).
     bool drewSmoothly() const { return m_drewSmoothly; }
@@ -77,6 +87,9 @@ private:
     void keepInView(std::optional<QPointF> from = std::nullopt);
     QSizeF halfViewInPicture() const;
     void moved();
+    void paintPicture(QPainter &painter);
+    // Where the centre of a picture pixel is in the view now.
+    QPointF viewPointOf(QPoint picturePixel) const;
     const QImage &level(int k);
     QRectF visiblePictureRect() const;                  // in picture pixels
     QRectF targetRect(const QRectF &pictureRect) const; // in view (logical) pixels
@@ -95,4 +108,5 @@ private:
         m_restFrame; // the last smooth frame, reused while nothing moves; its memory, for the next
     bool m_restFrameDrawn = false;
     std::optional<QPointF> m_dragFrom;
+    std::vector<NumberedMark> m_numbered;
 };

@@ -2,11 +2,15 @@
 // one to one, the largest zoom, smooth only at rest), and the window that opens from a
 // double click or the area's menu, follows the next composite or holds its own, and closes
 // from the keyboard without changing anything in the main window; the probe's tip over it.
+#include "SceneFixtures.h"
 #include "compositionsupport.h"
 
 #include "areas/composition/CompositionArea.h"
 #include "areas/composition/LargeView.h"
+#include "areas/composition/PixelProbe.h"
+#include "areas/composition/SceneLoader.h"
 #include "areas/composition/SceneMenu.h"
+#include "areas/composition/SignatureProbe.h"
 #include "controls/ZoomView.h"
 
 #include <QAccessible>
@@ -14,6 +18,8 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -112,6 +118,7 @@ private slots:
     void probeFollowsTheKeyboardsZoomAndPan();
     void probeGoes_data();
     void probeGoes();
+    void pinsNumberedInTheView();
 };
 
 void TestLargeView::zoomKeepsTheRightPointStill_data()
@@ -590,6 +597,66 @@ void TestLargeView::probeGoes()
     pointTo(zoom, at + QPoint(3, 3));
     QVERIFY(tip->isVisible());
     QVERIFY(band->mark());
+}
+
+// The pinned pixels are numbered in a view of their scene as on the area's pictures, in their
+// colours, at their place whatever the zoom, following pins made and cleared while it is open;
+// a view held on another scene shows none of the new scene's.
+void TestLargeView::pinsNumberedInTheView()
+{
+    WindowFixture f;
+    SignatureProbe &signatures = f.window.composition().probe().signatures();
+    PictureBox *composite = showComposite(f, 543);
+    const QPoint sea(229, 187), forest(116, 216), town(135, 200);
+    QVERIFY(signatures.pin(sea));
+    QVERIFY(signatures.pin(forest));
+    LargeView *view = doubleClickOpen(composite);
+    QVERIFY(view);
+    ZoomView *zoom = view->zoomView();
+    QTRY_VERIFY(zoom->isVisible());
+
+    // The ring's middle is the pin's colour, where the picture shows the pixel.
+    const auto ringed = [zoom](QPoint pixel, const QColor &colour) {
+        const QImage frame = zoom->grab().toImage();
+        const QPoint at = (viewPointOf(zoom, pixel) * zoom->devicePixelRatioF()).toPoint();
+        return frame.rect().contains(at) && QColor(frame.pixel(at)) == colour;
+    };
+    const std::vector<NumberedMark> two = signatures.pinMarks();
+    QCOMPARE(zoom->numberedMarks(), two);
+    QVERIFY(ringed(sea, SignatureProbe::pinColour(0)));
+    QVERIFY(ringed(forest, SignatureProbe::pinColour(1)));
+    zoom->zoomBy(3.0, viewPointOf(zoom, forest));
+    QVERIFY(ringed(forest, SignatureProbe::pinColour(1)));
+    QVERIFY(!ringed(town, SignatureProbe::pinColour(2)));
+
+    QVERIFY(signatures.pin(town));
+    QCOMPARE(zoom->numberedMarks().size(), std::size_t(3));
+    QVERIFY(ringed(town, SignatureProbe::pinColour(2)));
+    signatures.clearPins();
+    QVERIFY(zoom->numberedMarks().empty());
+    QVERIFY(!ringed(forest, SignatureProbe::pinColour(1)));
+
+    // Held on Olinda while another scene opens: the new scene's pins are not Olinda's pixels.
+    QVERIFY(signatures.pin(forest));
+    view->holdAction()->trigger();
+    QTemporaryDir dir;
+    QStringList paths;
+    for (const char *band : {"4", "5", "6"}) // OLI's red, near and short-wave infrared
+        paths << dir.filePath(QStringLiteral("LC08_L2SP_195025_20230601_20230607_02_T1_SR_B%1.TIF")
+                                  .arg(QLatin1String(band)));
+    QVERIFY(fixtures::writeBands(paths, fixtures::TiffLayout{},
+                                 [](int x, int y, int file) { return 7000 + 900 * file + x + y; }));
+    QSignalSpy ended(&f.window.sceneLoader(), &SceneLoader::loadEnded);
+    f.window.openPaths({dir.path()});
+    QVERIFY(ended.wait(20000));
+    QVERIFY(ended.first().at(0).toBool());
+    QVERIFY(signatures.pins().empty());
+    QVERIFY(signatures.pin(QPoint(10, 10)));
+    QVERIFY(zoom->numberedMarks().empty());
+    LargeView *ofTheScene = doubleClickOpen(f.get<PictureBox>("Image3"));
+    QVERIFY(ofTheScene);
+    QCOMPARE(ofTheScene->zoomView()->numberedMarks(), signatures.pinMarks());
+    ofTheScene->close();
 }
 
 QTEST_MAIN(TestLargeView)

@@ -101,6 +101,7 @@ CompositionArea::CompositionArea(const CompositionWidgets &widgets, HandlerHost 
     const BandCaptions captions{ui.LblGC_3->caption(), ui.LblGC_4->caption(),
                                 ui.LblGC_5->caption()};
     m_probe = std::make_unique<PixelProbe>(m_bands, captions, m_composites, kCompositeCodes);
+    m_probe->signatures().setPinsChanged([this] { showPinsInLargeViews(); });
     // After the pictures, which are queued as the window is built.
     EmbeddedValues::decodeWhenIdle(m_embeddedValues, ui.LblSim->window());
     // A screen reader hears what the probe's tooltip ends with.
@@ -729,15 +730,14 @@ LargeView *CompositionArea::openLargeView(int picture)
     // The pointer over the view marks the same scene pixel here, as over a
     // picture of the area, while the view shows the scene the area shows.
     QObject::connect(view, &LargeView::probing, m_probe.get(), [this, view](QPoint scenePixel) {
-        const auto &shown = view->scene();
-        const bool same =
-            shown == m_scene || (shown && m_scene && shown->serial == m_scene->serial);
-        m_probe->markFromElsewhere(same ? std::optional(scenePixel) : std::nullopt);
+        m_probe->markFromElsewhere(showsSceneShown(*view) ? std::optional(scenePixel)
+                                                          : std::nullopt);
     });
     QObject::connect(view, &LargeView::probeEnded, m_probe.get(),
                      [this] { m_probe->markFromElsewhere(std::nullopt); });
     std::erase_if(m_largeViews, [](const QPointer<LargeView> &v) { return v.isNull(); });
     m_largeViews.emplace_back(view);
+    showPinsInLargeViews();
     view->show();
     view->activateWindow();
     return view;
@@ -750,6 +750,22 @@ void CompositionArea::followInLargeViews()
     for (const QPointer<LargeView> &view : m_largeViews)
         if (view)
             view->follow();
+    showPinsInLargeViews();
+}
+
+bool CompositionArea::showsSceneShown(const LargeView &view) const
+{
+    // A scene that grew a band since is still the one shown.
+    const auto &shown = view.scene();
+    return shown == m_scene || (shown && m_scene && shown->serial == m_scene->serial);
+}
+
+void CompositionArea::showPinsInLargeViews()
+{
+    const std::vector<NumberedMark> marks = m_probe->signatures().pinMarks();
+    for (const QPointer<LargeView> &view : m_largeViews)
+        if (view)
+            view->setPinMarks(showsSceneShown(*view) ? marks : std::vector<NumberedMark>{});
 }
 
 std::array<std::optional<int>, 2> CompositionArea::indexBands(IndexKind kind) const

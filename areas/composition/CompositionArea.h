@@ -199,6 +199,9 @@ private:
     // the scene lacks its bands.
     void refreshIndex();
     void followInLargeViews();
+    // The pins numbered in each large view that shows the scene on screen.
+    void showPinsInLargeViews();
+    bool showsSceneShown(const LargeView &view) const;
 
     CompositionWidgets ui;
     std::array<std::array<OptionButton *, 3>, 3> m_guns; // by gun, then band

@@ -136,6 +136,11 @@ void LargeView::showPicture(const LargePicture &picture)
     m_view->setAccessibleName(picture.title);
 }
 
+void LargeView::setPinMarks(std::vector<NumberedMark> marks)
+{
+    m_view->setNumberedMarks(std::move(marks));
+}
+
 void LargeView::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {

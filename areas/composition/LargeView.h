@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProbeText.h"
+#include "controls/NumberedMark.h"
 
 #include <QImage>
 #include <QSize>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class PointerTip;
 class QAction;
@@ -61,6 +63,8 @@ public:
 
     // The scene of the picture it shows; null: the embedded scene.
     const std::shared_ptr<const Scene> &scene() const { return m_scene; }
+    // The pinned pixels of that scene, numbered on the picture.
+    void setPinMarks(std::vector<NumberedMark> marks);
 
 signals:
     // The probe's tip shows the values of this scene pixel.

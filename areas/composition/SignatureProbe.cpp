@@ -120,19 +120,27 @@ QColor SignatureProbe::pinColour(int index)
     return QColor(kPinColours[std::size_t(index) % std::size(kPinColours)]);
 }
 
+std::vector<NumberedMark> SignatureProbe::pinMarks() const
+{
+    std::vector<NumberedMark> marks;
+    for (int i = 0; i < int(m_pins.size()); ++i)
+        marks.push_back({m_pins[std::size_t(i)], i + 1, pinColour(i)});
+    return marks;
+}
+
 void SignatureProbe::showPins()
 {
-    std::vector<PictureBox::NumberedMark> marks;
     std::vector<SignatureChart::Curve> curves;
-    for (int i = 0; i < int(m_pins.size()); ++i) {
-        marks.push_back({m_pins[std::size_t(i)], i + 1, pinColour(i)});
+    for (int i = 0; i < int(m_pins.size()); ++i)
         curves.push_back({QString::number(i + 1), pinColour(i),
                           chartPoints(m_signature, m_signature.at(m_pins[std::size_t(i)]))});
-    }
+    const std::vector<NumberedMark> marks = pinMarks();
     for (PictureBox *picture : m_pictures)
         picture->setNumberedMarks(marks);
     if (m_chart)
         m_chart->setPinned(std::move(curves));
+    if (m_pinsChanged)
+        m_pinsChanged();
 }
 
 bool SignatureProbe::hasReferences() const

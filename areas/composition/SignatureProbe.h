@@ -2,6 +2,7 @@
 
 #include "CompositeCode.h"
 #include "PixelSignature.h"
+#include "controls/NumberedMark.h"
 
 #include <QColor>
 #include <QPoint>
@@ -54,6 +55,10 @@ public:
     bool pin(QPoint scenePixel);
     void clearPins();
     const std::vector<QPoint> &pins() const { return m_pins; }
+    // The pins as the pictures mark them, numbered from 1 in their colours.
+    std::vector<NumberedMark> pinMarks() const;
+    // Called each time the pins change, for pictures shown elsewhere.
+    void setPinsChanged(std::function<void()> changed) { m_pinsChanged = std::move(changed); }
     static QColor pinColour(int index);
     // The pinned signatures as a table for a spreadsheet: a header row, then
     // one row per band with its number, its wavelength and a column per pin;
@@ -79,4 +84,5 @@ private:
     bool m_referencesShown = true;
     SignatureChart *m_chart = nullptr; // a child of the tip
     std::function<void()> m_resized;
+    std::function<void()> m_pinsChanged;
 };
