@@ -246,6 +246,12 @@ void ZoomView::setNumberedMarks(std::vector<NumberedMark> marks)
     update();
 }
 
+void ZoomView::setOverlay(std::function<void(QPainter &, const QRect &)> overlay)
+{
+    m_overlay = std::move(overlay);
+    update();
+}
+
 QPointF ZoomView::viewPointOf(QPoint picturePixel) const
 {
     return targetRect(QRectF(picturePixel, QSizeF(1, 1))).center();
@@ -266,7 +272,9 @@ void ZoomView::paintEvent(QPaintEvent *)
         return;
     }
     paintPicture(painter);
-    // Over the kept frame, so that a new pin needs no new frame.
+    // Over the kept frame, so that a new pin or the key needs no new frame.
+    if (m_overlay)
+        m_overlay(painter, rect());
     for (const NumberedMark &mark : m_numbered)
         if (QRectF(m_image.rect()).contains(QPointF(mark.pixel) + QPointF(0.5, 0.5)))
             drawNumberedMark(painter, viewPointOf(mark.pixel), mark, font, 1.5);

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -52,6 +53,11 @@ public:
     // Moves the picture by a fraction of the view's size (positive: towards
     // the picture's right and bottom edges come into view).
     void panBy(QPointF viewPixels);
+
+    // Draws over the view, under the numbered marks, wherever the picture is
+    // zoomed or panned (a key to its colours); nothing when null.
+    void setOverlay(std::function<void(QPainter &, const QRect &view)> overlay);
+    bool hasOverlay() const { return bool(m_overlay); }
 
     // Picture pixels marked with a number, drawn over the picture wherever it
     // is zoomed or panned, larger than on the area's pictures to be seen across
@@ -109,4 +115,5 @@ private:
     bool m_restFrameDrawn = false;
     std::optional<QPointF> m_dragFrom;
     std::vector<NumberedMark> m_numbered;
+    std::function<void(QPainter &, const QRect &)> m_overlay;
 };

@@ -12,6 +12,7 @@
 #include "areas/composition/SceneMenu.h"
 #include "areas/composition/SignatureProbe.h"
 #include "controls/ZoomView.h"
+#include "scene/BandRecipes.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -119,6 +120,7 @@ private slots:
     void probeGoes_data();
     void probeGoes();
     void pinsNumberedInTheView();
+    void keyOfThePictureInTheView();
 };
 
 void TestLargeView::zoomKeepsTheRightPointStill_data()
@@ -657,6 +659,62 @@ void TestLargeView::pinsNumberedInTheView()
     QVERIFY(ofTheScene);
     QCOMPARE(ofTheScene->zoomView()->numberedMarks(), signatures.pinMarks());
     ofTheScene->close();
+}
+
+// A recipe's key and an index's legend are drawn in the view's lower left corner while the
+// area draws them, off with the area's "Mostrar la clave de colores", and said to a screen
+// reader in the view's description either way, as the area's pictures say it; a band's view
+// has none.
+void TestLargeView::keyOfThePictureInTheView()
+{
+    WindowFixture f;
+    f.click("Opt_Bot_3");
+    const BandRecipe *recipe = nullptr;
+    for (const BandRecipe &r : allBandRecipes())
+        if (QLatin1String(r.id) == QLatin1String("colorInfrared"))
+            recipe = &r;
+    QVERIFY(recipe && f.window.sceneMenu().chooseRecipe(*recipe));
+    const CompositeKey key = f.window.composition().shownKey();
+    QVERIFY(!key.isEmpty());
+    QAction *keyAction = f.window.sceneMenu().keyAction();
+    QVERIFY(keyAction->isChecked());
+
+    PictureBox *shown = nullptr;
+    for (PictureBox *picture : f.window.findChildren<PictureBox *>())
+        if (picture->objectName().startsWith("Img") && picture->isVisible())
+            shown = picture;
+    QVERIFY(shown);
+    LargeView *view = doubleClickOpen(shown);
+    QVERIFY(view);
+    ZoomView *zoom = view->zoomView();
+    QTRY_VERIFY(zoom->isVisible());
+    // The veil over the corner darkens what is under it; the opposite corner is untouched.
+    const auto frame = [zoom] { return zoom->grab().toImage(); };
+    const QImage with = frame();
+    QVERIFY(view->keyShown() && zoom->hasOverlay());
+    QVERIFY2(view->accessibleDescription().endsWith(key.description()),
+             qPrintable(view->accessibleDescription()));
+
+    keyAction->trigger();
+    QVERIFY(!view->keyShown() && !zoom->hasOverlay());
+    QVERIFY(view->accessibleDescription().endsWith(key.description())); // heard either way
+    const QImage without = frame();
+    const QPoint corner(4, with.height() - 4), opposite(with.width() - 4, 4);
+    QVERIFY(qGray(with.pixel(corner)) < qGray(without.pixel(corner)));
+    QCOMPARE(with.pixel(opposite), without.pixel(opposite));
+
+    // The index takes the composite's place, and its legend the key's.
+    keyAction->trigger();
+    QVERIFY(f.window.sceneMenu().chooseIndex(IndexKind::Ndvi));
+    const IndexLegend legend = f.window.composition().shownLegend();
+    QVERIFY(zoom->hasOverlay());
+    QVERIFY2(view->accessibleDescription().endsWith(legend.description()),
+             qPrintable(view->accessibleDescription()));
+    view->close();
+
+    LargeView *band = doubleClickOpen(f.get("Image3"));
+    QVERIFY(band && !band->zoomView()->hasOverlay());
+    band->close();
 }
 
 QTEST_MAIN(TestLargeView)

@@ -329,6 +329,9 @@ void CompositionArea::setKeyShown(bool shown)
             composite->update();
     if (m_indexBox && !m_indexBox->isHidden())
         m_indexBox->update();
+    for (const QPointer<LargeView> &view : m_largeViews)
+        if (view)
+            view->setKeyShown(shown);
 }
 
 CompositeKey CompositionArea::shownKey() const
@@ -685,24 +688,37 @@ void CompositionArea::showProbeScene(const std::array<QString, 3> &captions)
 LargePicture CompositionArea::largePicture(int picture)
 {
     const QString scene = m_scene ? m_scene->name : QString();
-    if (picture == kLargeComposite && m_index)
+    if (picture == kLargeComposite && m_index) {
+        const IndexLegend legend = shownLegend();
         return {.image = shownIndexPicture(),
                 .title = LargeView::title(scene, QString::fromLatin1(spectralIndex(*m_index).name)),
                 .scene = m_scene,
                 .probeScene = m_probe->scene(),
-                .probed = {.band = 0, .composite = std::nullopt, .index = true}};
+                .probed = {.band = 0, .composite = std::nullopt, .index = true},
+                .key = [legend](QPainter &painter, const QRect &rect,
+                                const QFont &font) { paintLegend(painter, rect, legend, font); },
+                .keyDescription = legend.description()};
+    }
     if (picture == kLargeComposite) {
         const QImage composite = shownComposite();
-        return {.image = composite,
-                .title = LargeView::title(
-                    scene,
-                    LargeView::compositeName(composite.isNull() ? QString() : shownBandsLabel())),
-                .scene = m_scene,
-                .probeScene = m_probe->scene(),
-                .probed = {.band = 0,
-                           .composite = composite.isNull()
-                                            ? std::nullopt
-                                            : std::optional(assignmentOfCode(Comp))}};
+        const CompositeKey key = shownKey();
+        LargePicture large{
+            .image = composite,
+            .title = LargeView::title(
+                scene,
+                LargeView::compositeName(composite.isNull() ? QString() : shownBandsLabel())),
+            .scene = m_scene,
+            .probeScene = m_probe->scene(),
+            .probed = {.band = 0,
+                       .composite = composite.isNull() ? std::nullopt
+                                                       : std::optional(assignmentOfCode(Comp))}};
+        if (!key.isEmpty()) {
+            large.key = [key](QPainter &painter, const QRect &rect, const QFont &font) {
+                paintKey(painter, rect, key, font);
+            };
+            large.keyDescription = key.description();
+        }
+        return large;
     }
     const std::array<CaptionLabel *, 3> labels{ui.LblGC_3, ui.LblGC_4, ui.LblGC_5};
     return {.image = m_bands[picture]->picture(),
@@ -737,6 +753,7 @@ LargeView *CompositionArea::openLargeView(int picture)
                      [this] { m_probe->markFromElsewhere(std::nullopt); });
     std::erase_if(m_largeViews, [](const QPointer<LargeView> &v) { return v.isNull(); });
     m_largeViews.emplace_back(view);
+    view->setKeyShown(m_keyShown);
     showPinsInLargeViews();
     view->show();
     view->activateWindow();

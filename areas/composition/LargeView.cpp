@@ -7,11 +7,14 @@
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace
 {
@@ -127,13 +130,46 @@ void LargeView::showPicture(const LargePicture &picture)
     m_view->setEmptyText(tr("Sin imagen: la composición se muestra al pulsar «Composición RGB»."));
     setWindowTitle(picture.title);
     setAccessibleName(picture.title);
-    setAccessibleDescription((picture.image.isNull()
-                                  ? tr("%1, sin imagen: la composición se muestra al pulsar "
-                                       "«Composición RGB».")
-                                  : tr("%1, ampliada. La rueda o + y − acercan y alejan; las "
-                                       "flechas desplazan; F11, pantalla completa."))
-                                 .arg(picture.title));
     m_view->setAccessibleName(picture.title);
+    m_title = picture.title;
+    m_empty = picture.image.isNull();
+    m_key = picture.key;
+    m_keyDescription = picture.keyDescription;
+    showKey();
+}
+
+void LargeView::setKeyShown(bool shown)
+{
+    if (m_keyShown == shown)
+        return;
+    m_keyShown = shown;
+    showKey();
+}
+
+void LargeView::showKey()
+{
+    const bool drawn = m_keyShown && m_key && !m_empty;
+    QString description =
+        (m_empty ? tr("%1, sin imagen: la composición se muestra al pulsar «Composición RGB».")
+                 : tr("%1, ampliada. La rueda o + y − acercan y alejan; las flechas desplazan; "
+                      "F11, pantalla completa."))
+            .arg(m_title);
+    if (!m_empty && !m_keyDescription.isEmpty())
+        description += QLatin1Char(' ') + m_keyDescription;
+    setAccessibleDescription(description);
+    if (!drawn) {
+        m_view->setOverlay(nullptr);
+        return;
+    }
+    m_view->setOverlay([key = m_key](QPainter &painter, const QRect &view) {
+        // As the view's empty text: larger than the window's, for the back of the room; in a
+        // corner, at most half a wide view, so most of the picture stays in sight.
+        QFont font = painter.font();
+        font.setPointSizeF(font.pointSizeF() * 1.5);
+        const int width = std::min(
+            view.width(), std::max(view.width() / 2, 32 * QFontMetrics(font).averageCharWidth()));
+        key(painter, QRect(view.left(), view.top(), width, view.height()), font);
+    });
 }
 
 void LargeView::setPinMarks(std::vector<NumberedMark> marks)

@@ -13,6 +13,9 @@
 #include <vector>
 
 class PointerTip;
+class QFont;
+class QPainter;
+class QRect;
 class QAction;
 class ZoomView;
 struct Scene;
@@ -25,6 +28,11 @@ struct LargePicture {
     std::shared_ptr<const Scene> scene; // null: the embedded scene
     ProbeScene probeScene;
     ProbedPicture probed;
+    // The key to its colours (a recipe's, an index's legend), drawn over the
+    // bottom of a rectangle with a font; null where it has none. Its words,
+    // for a screen reader.
+    std::function<void(QPainter &, const QRect &, const QFont &)> key = nullptr;
+    QString keyDescription = {};
 };
 
 // A picture of the composition area in a window of its own, for a projector:
@@ -65,6 +73,10 @@ public:
     const std::shared_ptr<const Scene> &scene() const { return m_scene; }
     // The pinned pixels of that scene, numbered on the picture.
     void setPinMarks(std::vector<NumberedMark> marks);
+    // The key of its picture drawn in the view's lower left corner, larger
+    // than in the area to be read across a classroom, while `shown`.
+    void setKeyShown(bool shown);
+    bool keyShown() const { return m_keyShown; }
 
 signals:
     // The probe's tip shows the values of this scene pixel.
@@ -81,6 +93,7 @@ protected:
 
 private:
     void showPicture(const LargePicture &picture);
+    void showKey();
     void probeAt(QPoint scenePixel, QPoint globalPos);
     void withdrawProbe();
     QAction *addShortcutAction(const QString &text, const QKeySequence &key);
@@ -91,6 +104,11 @@ private:
     std::shared_ptr<const Scene> m_scene;
     ProbeScene m_probeScene;
     ProbedPicture m_probed;
+    QString m_title;
+    bool m_empty = true;
+    std::function<void(QPainter &, const QRect &, const QFont &)> m_key;
+    QString m_keyDescription;
+    bool m_keyShown = false;
     PointerTip *m_tip;
     QSize m_tipSize;                    // for the picture shown, found on the first move over it
     std::optional<QPoint> m_probedFrom; // the pointer on the screen, while the tip is up
