@@ -6,12 +6,14 @@
 // The device pixel ratio is the platform's: `--dpr=2` sets QT_SCALE_FACTOR=2 before the
 // application starts, so a 1920 x 1080 view then covers 3840 x 2160 device pixels.
 
+#include "areas/composition/CompositeKey.h"
 #include "areas/composition/LargeView.h"
 #include "controls/ZoomView.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPaintEvent>
+#include <QPainter>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -175,12 +177,34 @@ void timeFramesWhileMoving(benchmark::State &state, ShownView &shown, const Step
     label(state);
 }
 
+// A recipe's key in the lower left corner, as a large view draws it while the area's key is
+// on, and five pinned pixels numbered on the picture.
+void addKeyAndPins(ZoomView &view)
+{
+    const CompositeKey key{QStringLiteral("Infrarrojo color (4-3-2)"),
+                           QStringLiteral("vegetación: rojo · ciudad: cian · agua: negro"),
+                           QStringLiteral("LC08_L2SP_195025_20230601_20230607_02_T1")};
+    view.setOverlay([key](QPainter &painter, const QRect &rect) {
+        QFont font = painter.font();
+        font.setPointSizeF(font.pointSizeF() * 1.5);
+        paintKey(painter, QRect(rect.left(), rect.top(), rect.width() / 2, rect.height()), key,
+                 font);
+    });
+    std::vector<NumberedMark> pins;
+    for (int i = 0; i < 5; ++i)
+        pins.push_back({QPoint(300 + 250 * i, 400 + 120 * i), i + 1, QColor(Qt::yellow)});
+    view.setNumberedMarks(pins);
+}
+
 // One frame while the wheel zooms: twelve notches in from the fitted picture, twelve out, around
-// a point off the centre, so the frames cross every level of the pyramid.
+// a point off the centre, so the frames cross every level of the pyramid; with the range's 1,
+// a recipe's key and five pins drawn over each frame.
 void BM_FrameWhileZooming(benchmark::State &state)
 {
     ShownView shown(scenePicture(QImage::Format_RGB32));
     ZoomView &view = shown.view;
+    if (state.range(0) == 1)
+        addKeyAndPins(view);
     const QPointF at(kView.width() * 0.3, kView.height() * 0.4);
     timeFramesWhileMoving(state, shown,
                           [&](int step) { view.zoomBy(step % 24 < 12 ? 1.25 : 0.8, at); });
@@ -232,6 +256,8 @@ BENCHMARK(BM_OpenLargeView)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_FrameWhileZooming)
+    ->Arg(0)
+    ->Arg(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(48)
