@@ -93,6 +93,7 @@ protected:
 
 private:
     void showPicture(const LargePicture &picture);
+    // The view's description, with the key's words, and the key drawn or not.
     void showKey();
     void probeAt(QPoint scenePixel, QPoint globalPos);
     void withdrawProbe();
