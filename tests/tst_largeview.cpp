@@ -11,6 +11,7 @@
 #include "areas/composition/SceneLoader.h"
 #include "areas/composition/SceneMenu.h"
 #include "areas/composition/SignatureProbe.h"
+#include "controls/SignatureChart.h"
 #include "controls/ZoomView.h"
 #include "scene/BandRecipes.h"
 
@@ -121,6 +122,7 @@ private slots:
     void probeGoes();
     void pinsNumberedInTheView();
     void keyOfThePictureInTheView();
+    void signatureBesideTheViewsProbe();
 };
 
 void TestLargeView::zoomKeepsTheRightPointStill_data()
@@ -715,6 +717,50 @@ void TestLargeView::keyOfThePictureInTheView()
     LargeView *band = doubleClickOpen(f.get("Image3"));
     QVERIFY(band && !band->zoomView()->hasOverlay());
     band->close();
+}
+
+// The probe's tip over a view carries the pixel's signature as over the area's pictures: its
+// values in every band, the bands on the composite's guns ringed, the pinned curves, and the
+// tip sized to hold the chart.
+void TestLargeView::signatureBesideTheViewsProbe()
+{
+    WindowFixture f;
+    PictureBox *composite = showComposite(f, 543);
+    SignatureProbe &area = f.window.composition().probe().signatures();
+    QVERIFY(area.pin(QPoint(229, 187)));
+    LargeView *view = doubleClickOpen(composite);
+    QVERIFY(view);
+    ZoomView *zoom = view->zoomView();
+    QTRY_VERIFY(zoom->isVisible());
+
+    const QPoint pixel(116, 216);
+    QSignalSpy probing(view, &LargeView::probing);
+    pointAtInView(f, zoom, viewPointOf(zoom, pixel).toPoint());
+    QTRY_VERIFY(!viewTipText(view).isEmpty());
+    QCOMPARE(probing.last().at(0).toPoint(), pixel);
+    const SignatureChart *chart = view->signatures().chart();
+    QVERIFY(chart && chart->isVisible());
+
+    std::vector<double> expected;
+    for (const auto &value : area.signature().at(pixel))
+        if (value)
+            expected.push_back(*value);
+    QCOMPARE(chart->live().size(), std::size_t(6)); // Olinda's six bands
+    QCOMPARE(chart->live().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        QCOMPARE(chart->live()[i].value, expected[i]);
+    QStringList ringed;
+    for (const SignatureChart::Mark &mark : chart->marks())
+        ringed << chart->live()[std::size_t(mark.point)].label;
+    QCOMPARE(ringed, (QStringList{"5", "4", "3"})); // 543: red, green, blue
+    QCOMPARE(chart->pinned().size(), std::size_t(1));
+    const auto *tip = view->findChild<PointerTip *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(tip);
+    QVERIFY(tip->rect().contains(chart->geometry()));
+
+    area.clearPins();
+    QVERIFY(chart->pinned().empty());
+    view->close();
 }
 
 QTEST_MAIN(TestLargeView)

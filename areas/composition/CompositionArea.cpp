@@ -101,7 +101,7 @@ CompositionArea::CompositionArea(const CompositionWidgets &widgets, HandlerHost 
     const BandCaptions captions{ui.LblGC_3->caption(), ui.LblGC_4->caption(),
                                 ui.LblGC_5->caption()};
     m_probe = std::make_unique<PixelProbe>(m_bands, captions, m_composites, kCompositeCodes);
-    m_probe->signatures().setPinsChanged([this] { showPinsInLargeViews(); });
+    m_probe->signatures().setChanged([this] { showPinsInLargeViews(); });
     // After the pictures, which are queued as the window is built.
     EmbeddedValues::decodeWhenIdle(m_embeddedValues, ui.LblSim->window());
     // A screen reader hears what the probe's tooltip ends with.
@@ -688,44 +688,44 @@ void CompositionArea::showProbeScene(const std::array<QString, 3> &captions)
 LargePicture CompositionArea::largePicture(int picture)
 {
     const QString scene = m_scene ? m_scene->name : QString();
+    const SignatureProbe &signatures = m_probe->signatures();
+    LargePicture large;
+    large.scene = m_scene;
+    large.probeScene = m_probe->scene();
+    large.signature = signatures.signature();
+    large.heldBands = signatures.heldBands();
+    large.referencesShown = signatures.referencesShown();
     if (picture == kLargeComposite && m_index) {
         const IndexLegend legend = shownLegend();
-        return {.image = shownIndexPicture(),
-                .title = LargeView::title(scene, QString::fromLatin1(spectralIndex(*m_index).name)),
-                .scene = m_scene,
-                .probeScene = m_probe->scene(),
-                .probed = {.band = 0, .composite = std::nullopt, .index = true},
-                .key = [legend](QPainter &painter, const QRect &rect,
-                                const QFont &font) { paintLegend(painter, rect, legend, font); },
-                .keyDescription = legend.description()};
-    }
-    if (picture == kLargeComposite) {
+        large.image = shownIndexPicture();
+        large.title = LargeView::title(scene, QString::fromLatin1(spectralIndex(*m_index).name));
+        large.probed = {.band = 0, .composite = std::nullopt, .index = true};
+        large.key = [legend](QPainter &painter, const QRect &rect, const QFont &font) {
+            paintLegend(painter, rect, legend, font);
+        };
+        large.keyDescription = legend.description();
+    } else if (picture == kLargeComposite) {
         const QImage composite = shownComposite();
         const CompositeKey key = shownKey();
-        LargePicture large{
-            .image = composite,
-            .title = LargeView::title(
-                scene,
-                LargeView::compositeName(composite.isNull() ? QString() : shownBandsLabel())),
-            .scene = m_scene,
-            .probeScene = m_probe->scene(),
-            .probed = {.band = 0,
-                       .composite = composite.isNull() ? std::nullopt
-                                                       : std::optional(assignmentOfCode(Comp))}};
+        large.image = composite;
+        large.title = LargeView::title(
+            scene, LargeView::compositeName(composite.isNull() ? QString() : shownBandsLabel()));
+        large.probed = {.band = 0,
+                        .composite = composite.isNull() ? std::nullopt
+                                                        : std::optional(assignmentOfCode(Comp))};
         if (!key.isEmpty()) {
             large.key = [key](QPainter &painter, const QRect &rect, const QFont &font) {
                 paintKey(painter, rect, key, font);
             };
             large.keyDescription = key.description();
         }
-        return large;
+    } else {
+        const std::array<CaptionLabel *, 3> labels{ui.LblGC_3, ui.LblGC_4, ui.LblGC_5};
+        large.image = m_bands[picture]->picture();
+        large.title = LargeView::title(scene, labels[picture]->caption());
+        large.probed = {.band = picture, .composite = std::nullopt};
     }
-    const std::array<CaptionLabel *, 3> labels{ui.LblGC_3, ui.LblGC_4, ui.LblGC_5};
-    return {.image = m_bands[picture]->picture(),
-            .title = LargeView::title(scene, labels[picture]->caption()),
-            .scene = m_scene,
-            .probeScene = m_probe->scene(),
-            .probed = {.band = picture, .composite = std::nullopt}};
+    return large;
 }
 
 int CompositionArea::largeViewTargetAt(QPoint globalPos) const
@@ -779,10 +779,14 @@ bool CompositionArea::showsSceneShown(const LargeView &view) const
 
 void CompositionArea::showPinsInLargeViews()
 {
-    const std::vector<NumberedMark> marks = m_probe->signatures().pinMarks();
-    for (const QPointer<LargeView> &view : m_largeViews)
-        if (view)
-            view->setPinMarks(showsSceneShown(*view) ? marks : std::vector<NumberedMark>{});
+    const SignatureProbe &signatures = m_probe->signatures();
+    const std::vector<NumberedMark> marks = signatures.pinMarks();
+    for (const QPointer<LargeView> &view : m_largeViews) {
+        if (!view)
+            continue;
+        view->setPinMarks(showsSceneShown(*view) ? marks : std::vector<NumberedMark>{});
+        view->setReferencesShown(signatures.referencesShown());
+    }
 }
 
 std::array<std::optional<int>, 2> CompositionArea::indexBands(IndexKind kind) const

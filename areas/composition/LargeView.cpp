@@ -1,5 +1,7 @@
 #include "LargeView.h"
 
+#include "SignatureProbe.h"
+
 #include "controls/PointerTip.h"
 #include "controls/ZoomView.h"
 
@@ -32,8 +34,11 @@ QAccessibleInterface *largeViewInterface(const QString &className, QObject *obje
 
 LargeView::LargeView(std::function<LargePicture()> source, QWidget *mainWindow)
     : QWidget(mainWindow, Qt::Window), m_source(std::move(source)), m_view(new ZoomView(this)),
-      m_tip(new PointerTip(this))
+      m_tip(new PointerTip(this)),
+      m_signatures(std::make_unique<SignatureProbe>(m_tip, std::vector<PictureBox *>{}))
 {
+    // A chart that grows (a new legend) needs the tip sized again.
+    m_signatures->setResized([this] { m_tipSize = QSize(); });
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(largeViewInterface);
         return true;
@@ -88,6 +93,8 @@ LargeView::LargeView(std::function<LargePicture()> source, QWidget *mainWindow)
     follow();
 }
 
+LargeView::~LargeView() = default;
+
 QAction *LargeView::addShortcutAction(const QString &text, const QKeySequence &key)
 {
     auto *action = new QAction(text, this);
@@ -136,6 +143,9 @@ void LargeView::showPicture(const LargePicture &picture)
     m_key = picture.key;
     m_keyDescription = picture.keyDescription;
     showKey();
+    m_signatures->setSignature(picture.signature);
+    m_signatures->setHeldBands(picture.heldBands);
+    m_signatures->setReferencesShown(picture.referencesShown);
 }
 
 void LargeView::setKeyShown(bool shown)
@@ -174,7 +184,16 @@ void LargeView::showKey()
 
 void LargeView::setPinMarks(std::vector<NumberedMark> marks)
 {
+    std::vector<QPoint> pins;
+    for (const NumberedMark &mark : marks)
+        pins.push_back(mark.pixel);
+    m_signatures->setPins(std::move(pins));
     m_view->setNumberedMarks(std::move(marks));
+}
+
+void LargeView::setReferencesShown(bool shown)
+{
+    m_signatures->setReferencesShown(shown);
 }
 
 void LargeView::keyPressEvent(QKeyEvent *event)
@@ -197,12 +216,15 @@ void LargeView::probeAt(QPoint scenePixel, QPoint globalPos)
     if (!image.valid(scenePixel))
         return;
     // Sized once per picture, for its widest values, so a move lays out no text.
+    // The chart first: the first pointer makes it, and the tip's size takes it in.
+    const QString signature = m_signatures->pointerAt(scenePixel, m_probed.composite);
     if (m_tipSize.isEmpty())
         m_tipSize = m_tip->sizeFor(
             probeText(m_probeScene, m_probed, scenePixel, qRgb(255, 255, 255), true));
     m_probedFrom = globalPos;
-    m_tip->showAt(globalPos, probeText(m_probeScene, m_probed, scenePixel, image.pixel(scenePixel)),
-                  m_tipSize);
+    const QString text = probeText(m_probeScene, m_probed, scenePixel, image.pixel(scenePixel));
+    m_tip->showAt(globalPos, text, m_tipSize,
+                  signature.isEmpty() ? text : text + QLatin1Char('\n') + signature);
     emit probing(scenePixel);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PixelSignature.h"
 #include "ProbeText.h"
 #include "controls/NumberedMark.h"
 
@@ -7,12 +8,14 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 class PointerTip;
+class SignatureProbe;
 class QFont;
 class QPainter;
 class QRect;
@@ -33,6 +36,11 @@ struct LargePicture {
     // for a screen reader.
     std::function<void(QPainter &, const QRect &, const QFont &)> key = nullptr;
     QString keyDescription = {};
+    // The values the chart beside the probe's text reads, the offered band
+    // each box holds (to mark the guns' bands) and the reference curves' setting.
+    PixelSignature signature = {};
+    std::array<int, 3> heldBands = {0, 1, 2};
+    bool referencesShown = true;
 };
 
 // A picture of the composition area in a window of its own, for a projector:
@@ -53,6 +61,7 @@ public:
     // `source` gives the picture to follow; `mainWindow` is the program's
     // window, which the view belongs to and ends with.
     LargeView(std::function<LargePicture()> source, QWidget *mainWindow);
+    ~LargeView() override;
 
     // "Olinda — Composición 543": the scene (empty: the embedded one) and the picture.
     static QString title(const QString &scene, const QString &picture);
@@ -71,8 +80,12 @@ public:
 
     // The scene of the picture it shows; null: the embedded scene.
     const std::shared_ptr<const Scene> &scene() const { return m_scene; }
-    // The pinned pixels of that scene, numbered on the picture.
+    // The pinned pixels of that scene, numbered on the picture and drawn on
+    // the chart beside the probe's text.
     void setPinMarks(std::vector<NumberedMark> marks);
+    void setReferencesShown(bool shown);
+    // The chart beside the probe's text, as the area's pictures show it.
+    SignatureProbe &signatures() const { return *m_signatures; }
     // The key of its picture drawn in the view's lower left corner, larger
     // than in the area to be read across a classroom, while `shown`.
     void setKeyShown(bool shown);
@@ -111,6 +124,7 @@ private:
     QString m_keyDescription;
     bool m_keyShown = false;
     PointerTip *m_tip;
+    std::unique_ptr<SignatureProbe> m_signatures;
     QSize m_tipSize;                    // for the picture shown, found on the first move over it
     std::optional<QPoint> m_probedFrom; // the pointer on the screen, while the tip is up
 };

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "scene/BandIndices.h"
 #include "scene/BandRecipes.h"
 #include "scene/SceneRequest.h"
-#include "scene/BandIndices.h"
 
 #include <QImage>
 #include <QObject>

@@ -139,8 +139,16 @@ void SignatureProbe::showPins()
         picture->setNumberedMarks(marks);
     if (m_chart)
         m_chart->setPinned(std::move(curves));
-    if (m_pinsChanged)
-        m_pinsChanged();
+    if (m_changed)
+        m_changed();
+}
+
+void SignatureProbe::setPins(std::vector<QPoint> pins)
+{
+    if (pins == m_pins)
+        return;
+    m_pins = std::move(pins);
+    showPins();
 }
 
 bool SignatureProbe::hasReferences() const
@@ -154,6 +162,8 @@ void SignatureProbe::setReferencesShown(bool shown)
         return;
     m_referencesShown = shown;
     showReferences();
+    if (m_changed)
+        m_changed();
 }
 
 void SignatureProbe::showReferences()

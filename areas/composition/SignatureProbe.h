@@ -39,6 +39,7 @@ public:
     const PixelSignature &signature() const { return m_signature; }
     // The offered band each box holds, to mark the bands on the guns.
     void setHeldBands(const std::array<int, 3> &offeredByBox);
+    const std::array<int, 3> &heldBands() const { return m_held; }
     // Called when the chart's size may have changed (the legend, shown or not).
     void setResized(std::function<void()> resized) { m_resized = std::move(resized); }
 
@@ -57,8 +58,11 @@ public:
     const std::vector<QPoint> &pins() const { return m_pins; }
     // The pins as the pictures mark them, numbered from 1 in their colours.
     std::vector<NumberedMark> pinMarks() const;
-    // Called each time the pins change, for pictures shown elsewhere.
-    void setPinsChanged(std::function<void()> changed) { m_pinsChanged = std::move(changed); }
+    // The pins of another probe of the same scene (a large view's), as they are.
+    void setPins(std::vector<QPoint> pins);
+    // Called each time the pins or the reference curves' setting change, for
+    // the views that show them elsewhere.
+    void setChanged(std::function<void()> changed) { m_changed = std::move(changed); }
     static QColor pinColour(int index);
     // The pinned signatures as a table for a spreadsheet: a header row, then
     // one row per band with its number, its wavelength and a column per pin;
@@ -84,5 +88,5 @@ private:
     bool m_referencesShown = true;
     SignatureChart *m_chart = nullptr; // a child of the tip
     std::function<void()> m_resized;
-    std::function<void()> m_pinsChanged;
+    std::function<void()> m_changed;
 };
