@@ -62,6 +62,8 @@ constexpr std::array<HueNames, 9> kHueNames{{
 // Below these the brightest component makes a colour black or dark; from
 // these the weakest makes it white or light.
 constexpr int kBlackBelow = 48, kDarkBelow = 160, kLightFrom = 128, kWhiteFrom = 230;
+// Below this share of its brightest component in chroma, an orange is muted.
+constexpr double kMutedSaturation = 0.4;
 // Components closer than this are a grey, named by lightness (max + min) / 2.
 constexpr int kGreyChroma = 26;
 constexpr std::array<std::pair<int, const char *>, 3> kGreys{{
@@ -88,6 +90,12 @@ const char *shownColorSource(int red, int green, int blue)
                  : max == green ? double(blue - red) / chroma + 2
                                 : double(red - green) / chroma + 4;
     hue = std::fmod(hue * 60 + 360 + 15, 360);
+    // Orange that is mostly grey is what the eye calls beige or light brown: the town and bare
+    // soil of many composites, which "naranja" would misname.
+    if (hue >= kHueNames[0].below && hue < kHueNames[1].below && max >= kDarkBelow &&
+        chroma < kMutedSaturation * max)
+        return min >= kLightFrom ? QT_TRANSLATE_NOOP("ShownColor", "beige")
+                                 : QT_TRANSLATE_NOOP("ShownColor", "marrón claro");
     for (const HueNames &row : kHueNames)
         if (hue < row.below)
             return min >= kLightFrom ? row.light : max < kDarkBelow ? row.dark : row.medium;

@@ -246,6 +246,11 @@ void TestProbe::shownColourNames_data()
         {"darkest orange", {160, 80, 0}, "naranja"},
         {"lightest brown", {159, 80, 0}, "marrón"},
         {"light orange", {255, 200, 150}, "naranja claro"},
+        // Orange mostly grey: the town in colour infrared, sand, bare soil.
+        {"light brown", {180, 144, 119}, "marrón claro"},
+        {"beige", {220, 200, 170}, "beige"},
+        {"muted orange at the bound", {200, 150, 120}, "naranja"},
+        {"dark muted orange stays brown", {150, 120, 100}, "marrón"},
         // Hues on both sides of 0.
         {"red towards magenta", {255, 0, 40}, "rojo"},
         {"rose", {255, 0, 128}, "rosa"},

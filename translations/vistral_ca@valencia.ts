@@ -1449,6 +1449,14 @@ Opcions:
         <source>blanco</source>
         <translation>blanc</translation>
     </message>
+    <message>
+        <source>beige</source>
+        <translation>beix</translation>
+    </message>
+    <message>
+        <source>marrón claro</source>
+        <translation>marró clar</translation>
+    </message>
 </context>
 <context>
     <name>SignatureProbe</name>

@@ -1449,6 +1449,14 @@ Options:
         <source>blanco</source>
         <translation>white</translation>
     </message>
+    <message>
+        <source>beige</source>
+        <translation>beige</translation>
+    </message>
+    <message>
+        <source>marrón claro</source>
+        <translation>light brown</translation>
+    </message>
 </context>
 <context>
     <name>SignatureProbe</name>

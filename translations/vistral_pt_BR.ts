@@ -1449,6 +1449,14 @@ Opções:
         <source>blanco</source>
         <translation>branco</translation>
     </message>
+    <message>
+        <source>beige</source>
+        <translation>bege</translation>
+    </message>
+    <message>
+        <source>marrón claro</source>
+        <translation>marrom-claro</translation>
+    </message>
 </context>
 <context>
     <name>SignatureProbe</name>
