@@ -1,11 +1,14 @@
 #include "ZoomView.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleHints>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -170,6 +173,11 @@ void ZoomView::moved()
 
 void ZoomView::timerEvent(QTimerEvent *event)
 {
+    if (event->timerId() == m_click.timerId()) {
+        m_click.stop();
+        emit clickedOnce(m_clickedPixel);
+        return;
+    }
     if (event->timerId() != m_rest.timerId()) {
         QWidget::timerEvent(event);
         return;
@@ -386,8 +394,20 @@ void ZoomView::mousePressEvent(QMouseEvent *event)
         return;
     }
     m_dragFrom = event->position();
+    m_pressedAt = event->position();
+    m_dragged = false;
+    m_click.stop(); // a second press: not a single click
     setCursor(Qt::ClosedHandCursor);
     event->accept();
+}
+
+void ZoomView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_secondPress = true;
+        m_click.stop();
+    }
+    mousePressEvent(event);
 }
 
 void ZoomView::mouseMoveEvent(QMouseEvent *event)
@@ -395,6 +415,8 @@ void ZoomView::mouseMoveEvent(QMouseEvent *event)
     if (m_dragFrom && (event->buttons() & Qt::LeftButton)) {
         panBy(*m_dragFrom - event->position());
         m_dragFrom = event->position();
+        m_dragged = m_dragged || (event->position() - m_pressedAt).manhattanLength() >=
+                                     QGuiApplication::styleHints()->startDragDistance();
     }
     if (const auto pixel = pixelAt(event->position()))
         emit pointerAt(*pixel, event->globalPosition().toPoint());
@@ -408,6 +430,12 @@ void ZoomView::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton) {
         m_dragFrom.reset();
         setCursor(Qt::OpenHandCursor);
+        const bool second = std::exchange(m_secondPress, false);
+        if (!second && !m_dragged)
+            if (const auto pixel = pixelAt(event->position())) {
+                m_clickedPixel = *pixel;
+                m_click.start(QGuiApplication::styleHints()->mouseDoubleClickInterval(), this);
+            }
     }
     QWidget::mouseReleaseEvent(event);
 }

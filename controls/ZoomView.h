@@ -74,6 +74,9 @@ signals:
     // The pointer moved over the picture, onto this picture pixel.
     void pointerAt(QPoint picturePixel, QPoint globalPos);
     void pointerLeft();
+    // A single click on the picture, not a drag nor the first of a double
+    // click: emitted once the double-click interval has passed.
+    void clickedOnce(QPoint picturePixel);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -83,6 +86,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
@@ -114,6 +118,11 @@ private:
         m_restFrame; // the last smooth frame, reused while nothing moves; its memory, for the next
     bool m_restFrameDrawn = false;
     std::optional<QPointF> m_dragFrom;
+    QPointF m_pressedAt;    // where the left button went down
+    bool m_dragged = false; // since then, further than a click's wobble
+    bool m_secondPress = false;
+    QBasicTimer m_click; // runs from a click's release for the double-click interval
+    QPoint m_clickedPixel;
     std::vector<NumberedMark> m_numbered;
     std::function<void(QPainter &, const QRect &)> m_overlay;
 };

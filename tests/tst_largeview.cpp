@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWheelEvent>
@@ -123,6 +124,8 @@ private slots:
     void pinsNumberedInTheView();
     void keyOfThePictureInTheView();
     void signatureBesideTheViewsProbe();
+    void clickInTheViewPins_data();
+    void clickInTheViewPins();
 };
 
 void TestLargeView::zoomKeepsTheRightPointStill_data()
@@ -760,6 +763,52 @@ void TestLargeView::signatureBesideTheViewsProbe()
 
     area.clearPins();
     QVERIFY(chart->pinned().empty());
+    view->close();
+}
+
+enum class Gesture { Click, Drag, DoubleClick };
+Q_DECLARE_METATYPE(Gesture)
+
+void TestLargeView::clickInTheViewPins_data()
+{
+    QTest::addColumn<Gesture>("gesture");
+    QTest::addColumn<bool>("pins");
+    QTest::newRow("single click") << Gesture::Click << true;
+    QTest::newRow("drag") << Gesture::Drag << false;
+    QTest::newRow("double click") << Gesture::DoubleClick << false;
+}
+
+// A single click on a view's picture pins that scene pixel, as on the area's pictures; a drag
+// pans and a double click does nothing of the kind.
+void TestLargeView::clickInTheViewPins()
+{
+    QFETCH(Gesture, gesture);
+    QFETCH(bool, pins);
+    WindowFixture f;
+    LargeView *view = doubleClickOpen(showComposite(f, 543));
+    QVERIFY(view);
+    ZoomView *zoom = view->zoomView();
+    QTRY_VERIFY(zoom->isVisible());
+    const QPoint pixel(116, 216);
+    const QPoint at = viewPointOf(zoom, pixel).toPoint();
+    switch (gesture) {
+    case Gesture::Click:
+        QTest::mouseClick(zoom, Qt::LeftButton, Qt::NoModifier, at);
+        break;
+    case Gesture::Drag:
+        QTest::mousePress(zoom, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseMove(zoom, at + QPoint(30, 20));
+        QTest::mouseRelease(zoom, Qt::LeftButton, Qt::NoModifier, at + QPoint(30, 20));
+        break;
+    case Gesture::DoubleClick:
+        QTest::mouseDClick(zoom, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(zoom, Qt::LeftButton, Qt::NoModifier, at);
+        break;
+    }
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+    const std::vector<QPoint> &pinned = f.window.composition().probe().signatures().pins();
+    QCOMPARE(pinned, pins ? std::vector<QPoint>{pixel} : std::vector<QPoint>{});
+    QCOMPARE(zoom->numberedMarks().size(), pinned.size());
     view->close();
 }
 

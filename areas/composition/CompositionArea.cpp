@@ -751,6 +751,11 @@ LargeView *CompositionArea::openLargeView(int picture)
     });
     QObject::connect(view, &LargeView::probeEnded, m_probe.get(),
                      [this] { m_probe->markFromElsewhere(std::nullopt); });
+    // A pixel of another scene (a view held on it) is not one of this scene's.
+    QObject::connect(view, &LargeView::pinRequested, m_probe.get(), [this, view](QPoint pixel) {
+        if (showsSceneShown(*view))
+            m_probe->signatures().pin(pixel);
+    });
     std::erase_if(m_largeViews, [](const QPointer<LargeView> &v) { return v.isNull(); });
     m_largeViews.emplace_back(view);
     view->setKeyShown(m_keyShown);

@@ -54,6 +54,7 @@ LargeView::LargeView(std::function<LargePicture()> source, QWidget *mainWindow)
 
     connect(m_view, &ZoomView::pointerAt, this, &LargeView::probeAt);
     connect(m_view, &ZoomView::pointerLeft, this, &LargeView::withdrawProbe);
+    connect(m_view, &ZoomView::clickedOnce, this, &LargeView::pinRequested);
     // A zoom or a pan from the keyboard moves the picture under a resting
     // pointer: the tip tells what is under it now.
     connect(m_view, &ZoomView::zoomChanged, this, [this] {

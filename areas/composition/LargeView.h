@@ -96,6 +96,8 @@ signals:
     void probing(QPoint scenePixel);
     // The tip went.
     void probeEnded();
+    // A single click on the picture: pin this scene pixel, as on the area's pictures.
+    void pinRequested(QPoint scenePixel);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
