@@ -156,41 +156,21 @@ std::optional<QPoint> PictureBox::picturePixelUnder(QPointF boxPoint) const
                           gridSize());
 }
 
-// A second press while the interval runs makes the first click part of a
-// double click: neither is told as a click.
 void PictureBox::mouseButton(const QMouseEvent &event)
 {
     if (event.button() != Qt::LeftButton)
         return;
     switch (event.type()) {
     case QEvent::MouseButtonPress:
-        m_secondPress = m_click.isActive();
-        m_click.stop();
-        break;
     case QEvent::MouseButtonDblClick:
-        m_secondPress = true;
-        m_click.stop();
+        m_click.pressed(event.type() == QEvent::MouseButtonDblClick);
         break;
     case QEvent::MouseButtonRelease:
-        if (!std::exchange(m_secondPress, false))
-            if (const auto pixel = picturePixelUnder(event.position())) {
-                m_clickedPixel = *pixel;
-                m_click.start(QGuiApplication::styleHints()->mouseDoubleClickInterval(), this);
-            }
+        m_click.released(picturePixelUnder(event.position()));
         break;
     default:
         break;
     }
-}
-
-void PictureBox::timerEvent(QTimerEvent *event)
-{
-    if (event->timerId() != m_click.timerId()) {
-        QWidget::timerEvent(event);
-        return;
-    }
-    m_click.stop();
-    emit clickedOnce(m_clickedPixel);
 }
 
 bool PictureBox::event(QEvent *event)
@@ -217,7 +197,7 @@ bool PictureBox::event(QEvent *event)
         mouseButton(*static_cast<QMouseEvent *>(event));
         break;
     case QEvent::Hide:
-        m_click.stop();
+        m_click.cancel();
         pointerGone();
         setMark(std::nullopt);
         break;

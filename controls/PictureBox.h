@@ -1,8 +1,8 @@
 #pragma once
 
 #include "NumberedMark.h"
+#include "SingleClick.h"
 
-#include <QBasicTimer>
 #include <QColor>
 #include <QImage>
 #include <QPixmap>
@@ -90,7 +90,6 @@ signals:
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    void timerEvent(QTimerEvent *event) override;
 
 private:
     void pointerMoved(QPointF boxPoint, QPoint globalPos);
@@ -107,9 +106,7 @@ private:
     QPixmap m_scaled; // m_picture scaled to the box in device pixels
     std::optional<QPoint> m_mark;
     std::vector<NumberedMark> m_numbered;
-    QBasicTimer m_click;        // runs from a click's release for the double-click interval
-    QPoint m_clickedPixel;      // the picture pixel of that click
-    bool m_secondPress = false; // the press under way came while the timer ran
+    SingleClick m_click{[this](QPoint pixel) { emit clickedOnce(pixel); }};
     std::function<void(QPainter &, const QRect &)> m_overlay;
     bool m_pointerInside = false;
     bool m_keepProportions = false;

@@ -173,11 +173,6 @@ void ZoomView::moved()
 
 void ZoomView::timerEvent(QTimerEvent *event)
 {
-    if (event->timerId() == m_click.timerId()) {
-        m_click.stop();
-        emit clickedOnce(m_clickedPixel);
-        return;
-    }
     if (event->timerId() != m_rest.timerId()) {
         QWidget::timerEvent(event);
         return;
@@ -393,21 +388,28 @@ void ZoomView::mousePressEvent(QMouseEvent *event)
         QWidget::mousePressEvent(event);
         return;
     }
-    m_dragFrom = event->position();
-    m_pressedAt = event->position();
-    m_dragged = false;
-    m_click.stop(); // a second press: not a single click
-    setCursor(Qt::ClosedHandCursor);
+    startDrag(*event);
+    m_click.pressed(false);
     event->accept();
 }
 
 void ZoomView::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton) {
-        m_secondPress = true;
-        m_click.stop();
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseDoubleClickEvent(event);
+        return;
     }
-    mousePressEvent(event);
+    startDrag(*event);
+    m_click.pressed(true);
+    event->accept();
+}
+
+void ZoomView::startDrag(const QMouseEvent &event)
+{
+    m_dragFrom = event.position();
+    m_pressedAt = event.position();
+    m_dragged = false;
+    setCursor(Qt::ClosedHandCursor);
 }
 
 void ZoomView::mouseMoveEvent(QMouseEvent *event)
@@ -430,12 +432,7 @@ void ZoomView::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton) {
         m_dragFrom.reset();
         setCursor(Qt::OpenHandCursor);
-        const bool second = std::exchange(m_secondPress, false);
-        if (!second && !m_dragged)
-            if (const auto pixel = pixelAt(event->position())) {
-                m_clickedPixel = *pixel;
-                m_click.start(QGuiApplication::styleHints()->mouseDoubleClickInterval(), this);
-            }
+        m_click.released(m_dragged ? std::nullopt : pixelAt(event->position()));
     }
     QWidget::mouseReleaseEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NumberedMark.h"
+#include "SingleClick.h"
 
 #include <QBasicTimer>
 #include <QImage>
@@ -98,6 +99,7 @@ private:
     QSizeF halfViewInPicture() const;
     void moved();
     void paintPicture(QPainter &painter);
+    void startDrag(const QMouseEvent &event);
     // Where the centre of a picture pixel is in the view now.
     QPointF viewPointOf(QPoint picturePixel) const;
     const QImage &level(int k);
@@ -120,9 +122,7 @@ private:
     std::optional<QPointF> m_dragFrom;
     QPointF m_pressedAt;    // where the left button went down
     bool m_dragged = false; // since then, further than a click's wobble
-    bool m_secondPress = false;
-    QBasicTimer m_click; // runs from a click's release for the double-click interval
-    QPoint m_clickedPixel;
+    SingleClick m_click{[this](QPoint pixel) { emit clickedOnce(pixel); }};
     std::vector<NumberedMark> m_numbered;
     std::function<void(QPainter &, const QRect &)> m_overlay;
 };

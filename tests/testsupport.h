@@ -30,6 +30,15 @@ inline void setLocaleEnvironment(const QStringList &assignments)
         qputenv(qPrintable(assignment.section('=', 0, 0)), assignment.section('=', 1).toUtf8());
 }
 
+// A positive number a soak reads from the environment (its length, its first
+// seed), else `fallback`.
+inline qint64 environmentNumber(const char *name, qint64 fallback)
+{
+    bool ok = false;
+    const qint64 value = qEnvironmentVariable(name).toLongLong(&ok);
+    return ok && value > 0 ? value : fallback;
+}
+
 // Hands out the values a test queued, then 0.
 class FixedRandom : public UnitRandom
 {

@@ -41,13 +41,6 @@ namespace
 
 constexpr int kSequenceLength = 60;
 
-int environmentNumber(const char *name, int fallback)
-{
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue(name, &ok);
-    return ok ? value : fallback;
-}
-
 // Every entry of a menu and its submenus that can be chosen, but those that open a modal
 // dialog (the soak would wait on it).
 void leafEntries(QMenu *menu, const QList<QAction *> &skipped, QList<QAction *> &leaves)
@@ -359,7 +352,7 @@ void TestAreaSoak::initTestCase()
 
 void TestAreaSoak::randomSequences()
 {
-    const int actions = environmentNumber("VISTRAL_AREA_SOAK_ACTIONS", 12 * kSequenceLength);
+    const int actions = int(environmentNumber("VISTRAL_AREA_SOAK_ACTIONS", 12 * kSequenceLength));
     const unsigned first = unsigned(environmentNumber("VISTRAL_SEED", 1));
     const int sequences = std::max(1, actions / kSequenceLength);
     for (int k = 0; k < sequences; ++k) {

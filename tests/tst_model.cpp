@@ -1309,13 +1309,6 @@ private:
     std::deque<QString> m_log;
 };
 
-qint64 environmentNumber(const char *name, qint64 fallback)
-{
-    bool ok = false;
-    const qint64 value = qEnvironmentVariable(name).toLongLong(&ok);
-    return ok && value > 0 ? value : fallback;
-}
-
 // Clicks on disabled controls are part of the test; QTest warns about each one it sends.
 QtMessageHandler g_previousHandler = nullptr;
 
