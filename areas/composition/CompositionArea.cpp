@@ -101,7 +101,7 @@ CompositionArea::CompositionArea(const CompositionWidgets &widgets, HandlerHost 
     const BandCaptions captions{ui.LblGC_3->caption(), ui.LblGC_4->caption(),
                                 ui.LblGC_5->caption()};
     m_probe = std::make_unique<PixelProbe>(m_bands, captions, m_composites, kCompositeCodes);
-    m_probe->signatures().setChanged([this] { showPinsInLargeViews(); });
+    m_probe->signatures().setChanged([this] { showSignaturesInLargeViews(); });
     // After the pictures, which are queued as the window is built.
     EmbeddedValues::decodeWhenIdle(m_embeddedValues, ui.LblSim->window());
     // A screen reader hears what the probe's tooltip ends with.
@@ -694,7 +694,6 @@ LargePicture CompositionArea::largePicture(int picture)
     large.probeScene = m_probe->scene();
     large.signature = signatures.signature();
     large.heldBands = signatures.heldBands();
-    large.referencesShown = signatures.referencesShown();
     if (picture == kLargeComposite && m_index) {
         const IndexLegend legend = shownLegend();
         large.image = shownIndexPicture();
@@ -759,7 +758,7 @@ LargeView *CompositionArea::openLargeView(int picture)
     std::erase_if(m_largeViews, [](const QPointer<LargeView> &v) { return v.isNull(); });
     m_largeViews.emplace_back(view);
     view->setKeyShown(m_keyShown);
-    showPinsInLargeViews();
+    showSignaturesInLargeViews();
     view->show();
     view->activateWindow();
     return view;
@@ -772,7 +771,7 @@ void CompositionArea::followInLargeViews()
     for (const QPointer<LargeView> &view : m_largeViews)
         if (view)
             view->follow();
-    showPinsInLargeViews();
+    showSignaturesInLargeViews();
 }
 
 bool CompositionArea::showsSceneShown(const LargeView &view) const
@@ -782,7 +781,7 @@ bool CompositionArea::showsSceneShown(const LargeView &view) const
     return shown == m_scene || (shown && m_scene && shown->serial == m_scene->serial);
 }
 
-void CompositionArea::showPinsInLargeViews()
+void CompositionArea::showSignaturesInLargeViews()
 {
     const SignatureProbe &signatures = m_probe->signatures();
     const std::vector<NumberedMark> marks = signatures.pinMarks();

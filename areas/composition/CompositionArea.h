@@ -199,8 +199,9 @@ private:
     // the scene lacks its bands.
     void refreshIndex();
     void followInLargeViews();
-    // The pins numbered in each large view that shows the scene on screen.
-    void showPinsInLargeViews();
+    // The pins, numbered and charted, in each large view that shows the scene
+    // on screen, and the reference curves' setting in every view.
+    void showSignaturesInLargeViews();
     bool showsSceneShown(const LargeView &view) const;
 
     CompositionWidgets ui;

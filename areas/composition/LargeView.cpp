@@ -146,7 +146,6 @@ void LargeView::showPicture(const LargePicture &picture)
     showKey();
     m_signatures->setSignature(picture.signature);
     m_signatures->setHeldBands(picture.heldBands);
-    m_signatures->setReferencesShown(picture.referencesShown);
 }
 
 void LargeView::setKeyShown(bool shown)

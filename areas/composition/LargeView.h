@@ -36,11 +36,10 @@ struct LargePicture {
     // for a screen reader.
     std::function<void(QPainter &, const QRect &, const QFont &)> key = nullptr;
     QString keyDescription = {};
-    // The values the chart beside the probe's text reads, the offered band
-    // each box holds (to mark the guns' bands) and the reference curves' setting.
+    // The values the chart beside the probe's text reads, and the offered
+    // band each box holds (to mark the guns' bands).
     PixelSignature signature = {};
     std::array<int, 3> heldBands = {0, 1, 2};
-    bool referencesShown = true;
 };
 
 // A picture of the composition area in a window of its own, for a projector:
