@@ -65,7 +65,7 @@ double timeChoice(ColoresRgb &window, PaintWatch &watch, IndexKind kind)
         qFatal("the index could not be chosen");
     if (qEnvironmentVariableIsSet("BENCH_SPLIT"))
         std::printf("  chosen_ms %.2f\n", clock.nsecsElapsed() / 1e6);
-    if (PictureBox *box = window.composition().indexBox())
+    if (PictureBox *box = window.composition().shown().indexBox())
         box->installEventFilter(&watch); // made by the first choice; installed once
     while (!watch.painted)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -105,7 +105,7 @@ int main(int argc, char **argv)
     std::printf("first_index_ms %.2f\n", timeChoice(window, watch, IndexKind::Ndvi));
     double slowest = 0;
     for (const SpectralIndex &index : spectralIndices()) {
-        if (!area.indexMissing(index.kind).isEmpty())
+        if (!area.shown().indexMissing(index.kind).isEmpty())
             continue;
         std::vector<double> ms;
         for (int run = 0; run < 5; ++run)

@@ -201,6 +201,33 @@ const SceneBand *Scene::band(BandRole role) const
     return at == bands.end() ? nullptr : &*at;
 }
 
+QImage SceneBand::greyImage() const
+{
+    if (!image.isNull() || picture.isEmpty())
+        return image;
+    const QImage decoded(picture);
+    return decoded.format() == QImage::Format_Grayscale8
+               ? decoded
+               : decoded.convertToFormat(QImage::Format_Grayscale8);
+}
+
+QSize Scene::size() const
+{
+    if (bands.empty())
+        return {};
+    const SceneBand &first = bands.front();
+    return first.image.isNull() ? QSize(first.values.width(), first.values.height())
+                                : first.image.size();
+}
+
+QString Scene::preparedComposite(const std::array<QString, 3> &onGuns) const
+{
+    for (const PreparedComposite &prepared : preparedComposites)
+        if (prepared.onGuns == onGuns)
+            return prepared.picture;
+    return {};
+}
+
 std::array<QImage, 3> Scene::images() const
 {
     std::array<QImage, 3> images;

@@ -20,11 +20,14 @@
 struct SceneBand {
     QImage image;      // Format_Grayscale8 on the working grid; no-data black
     BandValues values; // same grid as image
-    QString number;    // band number for the captions ("4", "8A"); may be empty
-    QString path;      // the file it came from
-    int sample = 0;    // which band of that file
-    QSize fileSize;    // the full size the file declares
-    QSize readSize;    // the size actually read (an overview or resolution level, or full)
+    // A picture prepared for the window instead of `image` (a resource
+    // path, decoded where it is drawn); empty for the bands of a load.
+    QString picture;
+    QString number; // band number for the captions ("4", "8A"); may be empty
+    QString path;   // the file it came from
+    int sample = 0; // which band of that file
+    QSize fileSize; // the full size the file declares
+    QSize readSize; // the size actually read (an overview or resolution level, or full)
     // The part it plays in the composites.
     BandRole role = BandRole::None;
     // How its values become reflectance, where its product says it; unknown
@@ -33,6 +36,9 @@ struct SceneBand {
 
     bool isInteger() const { return values.isInteger(); }
     std::optional<double> valueAt(int x, int y) const { return values.valueAt(x, y); }
+    // The band's picture in 8-bit grey, for a composite: `image`, or the
+    // prepared picture decoded now.
+    QImage greyImage() const;
     // Reflectance at a working-grid pixel; nullopt where unknown or no data.
     std::optional<double> reflectanceAt(int x, int y) const
     {
@@ -40,8 +46,15 @@ struct SceneBand {
     }
 };
 
+// A composite prepared for the window: its picture (a resource path) and
+// the bands on its red, green and blue guns.
+struct PreparedComposite {
+    std::array<QString, 3> onGuns;
+    QString picture;
+};
+
 struct Scene {
-    QString name;
+    QString name; // empty for the built-in scene, which the texts name themselves
     Sensor sensor = Sensor::Unknown;
     std::vector<SceneBand> bands; // in the request's order; one for each role among them
     // The load it came from: a scene that grows band by band keeps it, so a
@@ -51,8 +64,15 @@ struct Scene {
     // line each, naming the file. The bands they speak for keep their
     // file's values.
     QStringList notes;
+    // Pictures prepared for the window's boxes, which they fill as drawn;
+    // a load's pictures keep their proportions.
+    bool picturesFillBoxes = false;
+    std::vector<PreparedComposite> preparedComposites;
+    // The prepared composite of these bands on red, green and blue; empty
+    // where there is none and a composite is made from the bands.
+    QString preparedComposite(const std::array<QString, 3> &onGuns) const;
     // The working grid.
-    QSize size() const { return bands.empty() ? QSize() : bands.front().image.size(); }
+    QSize size() const;
     // The band that plays a role; null if none does.
     const SceneBand *band(BandRole role) const;
     // The three roles' stretched pictures, by role; null where a role has no band.

@@ -110,7 +110,7 @@ private:
             shown << m_f->get<PictureBox>(name);
         for (const QString &name : kCompositeNames)
             shown << m_f->get<PictureBox>(name);
-        if (auto *index = m_f->window.composition().indexBox())
+        if (auto *index = m_f->window.composition().shown().indexBox())
             shown << index;
         shown.removeIf([](PictureBox *p) { return !p->isVisible(); });
         return shown;
@@ -252,7 +252,7 @@ private:
         int inPlace = 0;
         for (const QString &name : kCompositeNames)
             inPlace += m_f->get(name)->isVisible() ? 1 : 0;
-        const bool index = area.indexBox() && area.indexBox()->isVisible();
+        const bool index = area.shown().indexBox() && area.shown().indexBox()->isVisible();
         inPlace += index ? 1 : 0;
         if (inPlace > 1)
             return QStringLiteral("%1 pictures in the composite's place").arg(inPlace);
@@ -263,7 +263,7 @@ private:
                            : QStringLiteral("\"Nueva\" is enabled with nothing shown");
         if (index && compose->isEnabled())
             return QStringLiteral("\"Composición RGB\" enabled beside an index");
-        if (index != area.shownIndex().has_value())
+        if (index != area.shown().shownIndex().has_value())
             return QStringLiteral("the index box and the index shown disagree");
 
         const BoxBands &boxes = area.boxes();
@@ -285,7 +285,8 @@ private:
                     .arg(QLatin1String(name))
                     .arg(pins);
 
-        const bool pictureShown = !area.shownComposite().isNull() || area.shownIndex();
+        const bool pictureShown =
+            !area.shown().shownComposite().isNull() || area.shown().shownIndex();
         for (const LargeView *view : views()) {
             if (view->isHeld() || !view->windowTitle().contains(QStringLiteral("Composición")))
                 continue;

@@ -3,7 +3,6 @@
 #include "compositionsupport.h"
 
 #include "areas/composition/CompositionArea.h"
-#include "areas/composition/EmbeddedValues.h"
 #include "controls/OptionButton.h"
 #include "controls/PictureBox.h"
 
@@ -267,9 +266,9 @@ namespace
 // The embedded scene's bands whose values are decoded.
 int decodedValues(const ColoresRgb &window)
 {
-    const EmbeddedValues &values = window.composition().embeddedValues();
-    return int(std::count_if(kEmbeddedBandNumbers.begin(), kEmbeddedBandNumbers.end(),
-                             [&](const char *band) { return values.isDecoded(band); }));
+    const auto &bands = window.composition().scenes().scene().bands;
+    return int(std::count_if(bands.begin(), bands.end(),
+                             [](const SceneBand &band) { return band.values.isMade(); }));
 }
 
 // Counts the decoded pictures and bands' values when the window's first paint begins.
@@ -317,7 +316,7 @@ void TestComposition::picturesDecodedAfterTheFirstFrame()
     QCOMPARE(watch.valuesAtFirstPaint, 0);
     QTRY_VERIFY(
         std::all_of(boxes.begin(), boxes.end(), [](auto *box) { return box->isDecoded(); }));
-    QTRY_COMPARE(decodedValues(window), int(kEmbeddedBandNumbers.size()));
+    QTRY_COMPARE(decodedValues(window), 6);
     for (PictureBox *box : boxes) {
         QVERIFY2(!box->isVisible(), qPrintable(box->objectName()));
         QCOMPARE(box->picture().size(), QSize(261, 263));

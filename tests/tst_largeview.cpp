@@ -679,7 +679,7 @@ void TestLargeView::keyOfThePictureInTheView()
         if (QLatin1String(r.id) == QLatin1String("colorInfrared"))
             recipe = &r;
     QVERIFY(recipe && f.window.sceneMenu().chooseRecipe(*recipe));
-    const CompositeKey key = f.window.composition().shownKey();
+    const CompositeKey key = f.window.composition().shown().shownKey();
     QVERIFY(!key.isEmpty());
     QAction *keyAction = f.window.sceneMenu().keyAction();
     QVERIFY(keyAction->isChecked());
@@ -711,7 +711,7 @@ void TestLargeView::keyOfThePictureInTheView()
     // The index takes the composite's place, and its legend the key's.
     keyAction->trigger();
     QVERIFY(f.window.sceneMenu().chooseIndex(IndexKind::Ndvi));
-    const IndexLegend legend = f.window.composition().shownLegend();
+    const IndexLegend legend = f.window.composition().shown().shownLegend();
     QVERIFY(zoom->hasOverlay());
     QVERIFY2(view->accessibleDescription().endsWith(legend.description()),
              qPrintable(view->accessibleDescription()));

@@ -7,12 +7,12 @@
 
 #include "areas/composition/CompositeCode.h"
 #include "areas/composition/CompositionArea.h"
-#include "areas/composition/EmbeddedValues.h"
 #include "areas/composition/ProbeText.h"
 #include "areas/composition/SceneMenu.h"
 #include "controls/ColorWords.h"
 #include "controls/PictureBox.h"
 #include "controls/PointerTip.h"
+#include "scene/OlindaScene.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -480,16 +480,26 @@ void TestProbe::fileValuesOfTheBandInEachBox()
 // Asked before its idle turn, a band's values are decoded there and then, that band only.
 void TestProbe::valuesDecodedAtFirstUse()
 {
-    EmbeddedValues values;
-    QVERIFY(!values.isDecoded("7"));
+    const std::shared_ptr<const Scene> scene = olindaScene();
+    const auto band = [&](const char *number) -> const BandValues & {
+        for (const SceneBand &b : scene->bands)
+            if (b.number == QLatin1String(number))
+                return b.values;
+        qFatal("no band %s", number);
+    };
+    QCOMPARE(scene->bands.size(), std::size_t(6));
+    QVERIFY(!band("7").isMade());
     const QImage file = fileValues("7");
     QCOMPARE(file.size(), QSize(261, 263));
     for (const QPoint at : {QPoint(0, 0), QPoint(130, 131), QPoint(260, 262)})
-        QCOMPARE(values.valueAt("7", at), std::optional<int>(file.pixelColor(at).red()));
-    QVERIFY(values.isDecoded("7"));
-    QVERIFY(!values.isDecoded("1"));
-    QCOMPARE(values.valueAt("7", QPoint(261, 0)), std::nullopt);
-    QCOMPARE(values.valueAt("6", QPoint(0, 0)), std::nullopt);
+        QCOMPARE(band("7").valueAt(at.x(), at.y()),
+                 std::optional<double>(file.pixelColor(at).red()));
+    QVERIFY(band("7").isMade());
+    QVERIFY(!band("1").isMade());
+    QCOMPARE(band("7").valueAt(261, 0), std::nullopt);
+    // The thermal band is no band of the scene's composites.
+    QVERIFY(std::none_of(scene->bands.begin(), scene->bands.end(),
+                         [](const SceneBand &b) { return b.number == QLatin1String("6"); }));
 }
 
 // A desktop that turns dark or light while the program runs: the next tip

@@ -1099,6 +1099,49 @@ private slots:
         QVERIFY2(scene.error.message.startsWith("«pixelless.png»: el archivo está truncado"),
                  qPrintable(scene.error.message));
     }
+
+    // Values made on first need: nothing made until read, made once for every
+    // copy, and a maker that breaks its promise of size reads as zeros, not
+    // past the end of what it made.
+    void valuesOnFirstNeed()
+    {
+        int made = 0;
+        const auto maker = [&made](QSize size) {
+            return [&made, size] {
+                ++made;
+                BandValues values(BandValues::Type::UInt8, size.width(), size.height());
+                values.data()[0] = 7;
+                return values;
+            };
+        };
+        const BandValues values =
+            BandValues::onFirstNeed(BandValues::Type::UInt8, 3, 2, maker(QSize(3, 2)));
+        const BandValues copy = values;
+        QCOMPARE(values.width(), 3);
+        QCOMPARE(values.height(), 2);
+        QVERIFY(!copy.isMade());
+        QCOMPARE(made, 0);
+        QCOMPARE(copy.valueAt(0, 0), std::optional<double>(7));
+        QCOMPARE(values.valueAt(0, 0), std::optional<double>(7));
+        QVERIFY(values.isMade());
+        QCOMPARE(made, 1);
+        QCOMPARE(values.valueAt(3, 0), std::nullopt);
+
+        // Written to, a copy is one of its own: the others keep what was made.
+        BandValues written = values;
+        written.data()[0] = 9;
+        QCOMPARE(written.valueAt(0, 0), std::optional<double>(9));
+        QCOMPARE(values.valueAt(0, 0), std::optional<double>(7));
+        QCOMPARE(made, 1);
+
+        const BandValues broken =
+            BandValues::onFirstNeed(BandValues::Type::UInt8, 300, 200, maker(QSize(3, 2)));
+        QCOMPARE(broken.valueAt(299, 199), std::optional<double>(0));
+        const int columns[] = {0, 299};
+        double row[2];
+        broken.rowAt(199, columns, 2, row);
+        QCOMPARE(row[1], 0.0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestScene)

@@ -388,7 +388,7 @@ void TestSceneBands::everyRecipeOnOlinda()
                                         .arg(gun)
                                         .arg(onGuns[other], onGuns[gun])));
     }
-    QCOMPARE(f.window.composition().shownBands(), bands);
+    QCOMPARE(f.window.composition().shown().shownBands(), bands);
 }
 
 void TestSceneBands::newKeepsTheRecipesBands()
@@ -403,13 +403,14 @@ void TestSceneBands::newKeepsTheRecipesBands()
     QCOMPARE(captions(f), (QStringList{"Banda 1 (azul)", "Banda 2 (verde)", "Banda 3 (roja)"}));
     // Another order of the same bands, by hand: band 1 on red.
     assign(f, 345);
-    QCOMPARE(f.window.composition().shownBands(), (BandTriple{"1", "2", "3"}));
+    QCOMPARE(f.window.composition().shown().shownBands(), (BandTriple{"1", "2", "3"}));
     QVERIFY(shownComposite(f));
     QCOMPARE(shownComposite(f)->objectName(), QStringLiteral("Img345"));
     // A composite built by hand from a recipe's bands on its guns is the recipe's.
     f.click("BotNewSim");
     assign(f, 543);
-    QCOMPARE(bandRecipeMatching(Sensor::EtmPlus, f.window.composition().shownBands()), &natural);
+    QCOMPARE(bandRecipeMatching(Sensor::EtmPlus, f.window.composition().shown().shownBands()),
+             &natural);
 }
 
 void TestSceneBands::changingABoxEndsTheCompositeAndSwaps()
@@ -440,7 +441,7 @@ void TestSceneBands::changingABoxEndsTheCompositeAndSwaps()
     closeMenus();
     // A composite of these bands: band 7 on red (box 3), 5 on green (box 1), 4 on blue.
     assign(f, 534);
-    QCOMPARE(f.window.composition().shownBands(), (BandTriple{"7", "5", "4"}));
+    QCOMPARE(f.window.composition().shown().shownBands(), (BandTriple{"7", "5", "4"}));
     const QImage picture = shownComposite(f)->picture().convertToFormat(QImage::Format_RGB32);
     const QImage seven = embeddedBand("7"), five = embeddedBand("5");
     QCOMPARE(picture.size(), seven.size());
@@ -549,7 +550,7 @@ void TestSceneBands::recipesMissingABandAreDisabled()
     QVERIFY(!chooseFromMenu(f, "Combinaciones de bandas", "Color natural"));
     QVERIFY(!shownComposite(f));
     QVERIFY(chooseFromMenu(f, "Combinaciones de bandas", "Análisis de la vegetación"));
-    QCOMPARE(f.window.composition().shownBands(), (BandTriple{"6", "5", "4"}));
+    QCOMPARE(f.window.composition().shown().shownBands(), (BandTriple{"6", "5", "4"}));
     QCOMPARE(shownComposite(f)->objectName(), QStringLiteral("Img543"));
 }
 
@@ -606,7 +607,7 @@ void TestSceneBands::keyOverTheCompositeAndOnItsCopies()
     f.click("BotNewSim");
     assign(f, 354); // bands 2, 4, 3 on red, green, blue
     QVERIFY(!shownComposite(f)->accessibleDescription().contains("Clave"));
-    QVERIFY(f.window.composition().shownKey().isEmpty());
+    QVERIFY(f.window.composition().shown().shownKey().isEmpty());
 }
 
 void TestSceneBands::savedPictureNamesItsBandsAndRecipe_data()
@@ -694,7 +695,7 @@ void TestSceneBands::savedPictureNamesItsBandsAndRecipe()
     // The picture as the window draws it, its key too where drawn; the copy is the same.
     const QImage saved = reader.read().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(saved,
-             f.window.composition().shownCompositeAsDrawn().convertToFormat(QImage::Format_RGB32));
+             f.window.composition().exporter().asDrawn().convertToFormat(QImage::Format_RGB32));
     QVERIFY(chooseFromMenu(f, "", "Copiar la composición"));
     QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), saved);
 }
@@ -798,7 +799,7 @@ void TestSceneBands::recipesOnEveryBandOfAProduct()
 
     QVERIFY(chooseFromMenu(f, "Combinaciones de bandas", recipe));
     const QImage composite =
-        f.window.composition().shownComposite().convertToFormat(QImage::Format_RGB32);
+        f.window.composition().shown().shownComposite().convertToFormat(QImage::Format_RGB32);
     const std::shared_ptr<const Scene> scene = f.window.composition().scene();
     QCOMPARE(composite.size(), scene->size());
     for (int gun = 0; gun < 3; ++gun) {

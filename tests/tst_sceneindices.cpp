@@ -161,8 +161,8 @@ void TestSceneIndices::onOlinda()
                                                                {"NBR (zonas quemadas)", true}}));
     QVERIFY(chooseFromMenu(f, entry));
     const CompositionArea &area = f.window.composition();
-    QCOMPARE(area.shownIndex(), kind);
-    const QImage index = area.shownIndexPicture();
+    QCOMPARE(area.shown().shownIndex(), kind);
+    const QImage index = area.shown().shownIndexPicture();
     QCOMPARE(index.size(), QSize(261, 263));
     int noData = 0;
     for (int y = 0; y < index.height(); ++y)
@@ -175,7 +175,7 @@ void TestSceneIndices::onOlinda()
                 QFAIL(
                     qPrintable(QStringLiteral("%1, %2: %3 and %4").arg(x).arg(y).arg(va).arg(vb)));
         }
-    PictureBox *box = area.indexBox();
+    PictureBox *box = area.shown().indexBox();
     QVERIFY(box->isVisible());
     // Made at the box's size, over the embedded scene's whole grid as its pictures are.
     QCOMPARE(box->picture().size(), box->size() * box->devicePixelRatioF());
@@ -183,7 +183,7 @@ void TestSceneIndices::onOlinda()
                  QStringLiteral("Leyenda de %1 = ").arg(spectralIndex(kind).name)),
              qPrintable(box->accessibleDescription()));
     // Olinda's values are the file's: the legend says they only compare.
-    QVERIFY(area.shownLegend().note.contains(QStringLiteral("solo sirven para comparar")));
+    QVERIFY(area.shown().shownLegend().note.contains(QStringLiteral("solo sirven para comparar")));
     QVERIFY(f.window.sceneMenu().saveAction()->isEnabled());
 
     // The value under the pointer, in the program's decimals.
@@ -197,7 +197,7 @@ void TestSceneIndices::onOlinda()
 
     f.click("BotNewSim");
     QVERIFY(!box->isVisible());
-    QCOMPARE(area.shownIndex(), std::nullopt);
+    QCOMPARE(area.shown().shownIndex(), std::nullopt);
     QVERIFY(gunsOpen(f, true));
     QVERIFY(!f.get("BotCompSim")->isEnabled());
     QVERIFY(!f.get("BotNewSim")->isEnabled());
@@ -220,12 +220,12 @@ void TestSceneIndices::shownAsACompositeIsShown()
     QVERIFY(gunsOpen(f, false));
     f.click(gunButton(0, 0));
     QVERIFY(!f.get<OptionButton>(gunButton(0, 0))->value());
-    PictureBox *index = f.window.composition().indexBox();
+    PictureBox *index = f.window.composition().shown().indexBox();
     QVERIFY(index->isVisible());
 
     // One index replaces another.
     QVERIFY(chooseFromMenu(f, "NBR"));
-    QCOMPARE(f.window.composition().shownIndex(), IndexKind::Nbr);
+    QCOMPARE(f.window.composition().shown().shownIndex(), IndexKind::Nbr);
     QVERIFY(f.get("BotNewSim")->isEnabled());
 
     f.click("Opt_Bot_1");
@@ -256,15 +256,15 @@ void TestSceneIndices::missingBandNamed()
                                               {"NDWI (agua)", true},
                                               {"NBR (zonas quemadas): falta la banda 7", false}}));
     QVERIFY(!f.window.sceneMenu().chooseIndex(IndexKind::Nbr));
-    QVERIFY(!f.window.composition().indexBox());
+    QVERIFY(!f.window.composition().shown().indexBox());
     QVERIFY(gunsOpen(f, true));
     QVERIFY(!f.get("BotNewSim")->isEnabled());
 
     // Shown, then a scene without its bands: it ends as "Nueva" ends it.
     QVERIFY(chooseFromMenu(f, "NDWI"));
     QVERIFY(openOli(f, dir, true, {4, 5, 6}));
-    QCOMPARE(f.window.composition().shownIndex(), std::nullopt);
-    QVERIFY(!f.window.composition().indexBox()->isVisible());
+    QCOMPARE(f.window.composition().shown().shownIndex(), std::nullopt);
+    QVERIFY(!f.window.composition().shown().indexBox()->isVisible());
     QVERIFY(gunsOpen(f, true));
     QCOMPARE(indexEntries(f).at(1),
              (std::pair<QString, bool>{"NDWI (agua): falta la banda 3", false}));
@@ -291,15 +291,15 @@ void TestSceneIndices::reflectanceOrFileValues()
     QVERIFY(openOli(f, dir, reflectance, {4, 5, 6}));
     QVERIFY(chooseFromMenu(f, "NDVI"));
     const CompositionArea &area = f.window.composition();
-    QCOMPARE(area.shownLegend().note.isEmpty(), reflectance);
-    const QImage index = area.shownIndexPicture();
+    QCOMPARE(area.shown().shownLegend().note.isEmpty(), reflectance);
+    const QImage index = area.shown().shownIndexPicture();
     QCOMPARE(index.size(), kGrid);
     QCOMPARE(index.pixel(0, 0), kNoDataColour);
     QCOMPARE(index.pixel(kGrid.width() - 1, 0),
              indexColour(IndexKind::Ndvi, reflectance ? 0.647 : 0.333));
 
     // The box keeps the scene's proportions; the pointer reads the grid's pixels.
-    PictureBox *box = area.indexBox();
+    PictureBox *box = area.shown().indexBox();
     QVERIFY(box->keepsProportions());
     pointAt(box, QPoint(box->width() * 3 / 4, box->height() / 2));
     QTRY_COMPARE(tipText(f.window), area.scene()->name + QStringLiteral("\nNDVI: ") + value);
@@ -318,7 +318,7 @@ void TestSceneIndices::savedAndCopied()
     f.click("Opt_Bot_3");
     QVERIFY(chooseFromMenu(f, "NDVI"));
     const CompositionArea &area = f.window.composition();
-    const QImage own = area.shownIndexPicture();
+    const QImage own = area.shown().shownIndexPicture();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("guardada.png"));
     QCOMPARE(saveFromTheMenu(f, path), QStringLiteral("olinda-ndvi.png"));
@@ -346,7 +346,7 @@ void TestSceneIndices::inTheLargeView()
     WindowFixture f;
     f.click("Opt_Bot_3");
     QVERIFY(chooseFromMenu(f, "NDWI"));
-    PictureBox *box = f.window.composition().indexBox();
+    PictureBox *box = f.window.composition().shown().indexBox();
     QTest::mouseDClick(box, Qt::LeftButton, {}, box->rect().center());
     QTest::mouseRelease(box, Qt::LeftButton, {}, box->rect().center());
     LargeView *view = nullptr;
@@ -355,13 +355,13 @@ void TestSceneIndices::inTheLargeView()
             view = v;
     QVERIFY(view);
     auto shown = [view] { return view->findChild<ZoomView *>()->image(); };
-    QCOMPARE(shown(), f.window.composition().shownIndexPicture());
+    QCOMPARE(shown(), f.window.composition().shown().shownIndexPicture());
     QCOMPARE(shown().size(), QSize(261, 263));
     QCOMPARE(view->windowTitle(), QStringLiteral("Olinda — NDWI"));
     f.click("BotNewSim");
     QVERIFY(shown().isNull());
     QVERIFY(chooseFromMenu(f, "NBR"));
-    QCOMPARE(shown(), f.window.composition().shownIndexPicture());
+    QCOMPARE(shown(), f.window.composition().shown().shownIndexPicture());
     view->close();
 }
 

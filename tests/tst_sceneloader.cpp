@@ -362,7 +362,7 @@ void TestSceneLoader::replacedLoadIsCancelledAndItsProgressDropped()
     QTRY_COMPARE(loader.runningLoads(), 1);
     QCOMPARE(shownProgress.size(), 0);
     QVERIFY(ended.isEmpty());
-    QVERIFY(!f.window.composition().scene());
+    QVERIFY(f.window.composition().showsOlinda());
 
     // The second's own progress does reach the window, and it is its scene that is shown.
     for (QSemaphore &gate : second.open)

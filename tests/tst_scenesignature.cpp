@@ -8,7 +8,6 @@
 
 #include "app/Language.h"
 #include "areas/composition/CompositionArea.h"
-#include "areas/composition/EmbeddedValues.h"
 #include "areas/composition/LargeView.h"
 #include "areas/composition/PixelProbe.h"
 #include "areas/composition/SceneLoader.h"
@@ -18,6 +17,7 @@
 #include "controls/SignatureChart.h"
 #include "scene/BandIndices.h"
 #include "scene/CoverReflectances.h"
+#include "scene/OlindaScene.h"
 #include "scene/Scene.h"
 
 #include <QApplication>
@@ -33,6 +33,19 @@ using namespace composing;
 
 namespace
 {
+
+// The built-in scene's values as its file holds them, by band number.
+struct OlindaValues {
+    std::shared_ptr<const Scene> scene = olindaScene();
+    std::optional<int> valueAt(const QString &number, QPoint pixel) const
+    {
+        for (const SceneBand &band : scene->bands)
+            if (band.number == number)
+                if (const auto value = band.valueAt(pixel.x(), pixel.y()))
+                    return int(*value);
+        return std::nullopt;
+    }
+};
 
 // Olinda's pixels read from its band files: the sea, dark in the near infrared (band 4), and
 // the forest, brighter there than in any other band; each with its 7 x 7 neighbours alike.
@@ -143,7 +156,7 @@ void TestSceneSignature::olinda()
     QVERIFY(chart->references().empty());
     const std::vector<SignatureChart::Point> &points = chart->live();
     QCOMPARE(points.size(), std::size_t(6));
-    EmbeddedValues values;
+    const OlindaValues values;
     const QStringList numbers{"1", "2", "3", "4", "5", "7"};
     QString spoken;
     for (int i = 0; i < 6; ++i) {
@@ -349,7 +362,7 @@ void TestSceneSignature::pinning()
     SignatureChart *chart = signatures(f).chart();
     QVERIFY(chart);
     QCOMPARE(chart->pinned().size(), std::size_t(5));
-    EmbeddedValues values;
+    const OlindaValues values;
     for (int i = 0; i < 5; ++i) {
         const SignatureChart::Curve &curve = chart->pinned()[std::size_t(i)];
         QCOMPARE(curve.name, QString::number(i + 1));
@@ -487,7 +500,7 @@ void TestSceneSignature::withAnIndexShown()
     WindowFixture f;
     f.click("Opt_Bot_3");
     QVERIFY(f.window.sceneMenu().chooseIndex(IndexKind::Ndvi));
-    PictureBox *index = f.window.composition().indexBox();
+    PictureBox *index = f.window.composition().shown().indexBox();
     QVERIFY(index && index->isVisible());
     PictureBox *band = f.get<PictureBox>("Image3");
     const QPoint probed = pointAtPixel(f, band, kSea);

@@ -357,8 +357,8 @@ void TestSceneStack::anOrderOpensEveryBandNumberedByIt()
 
     f.click("Opt_Bot_3");
     QVERIFY(f.window.sceneMenu().chooseRecipe(recipeById(recipe.constData())));
-    QCOMPARE(f.window.composition().shownBands(), guns);
-    const QImage composite = f.window.composition().shownComposite();
+    QCOMPARE(f.window.composition().shown().shownBands(), guns);
+    const QImage composite = f.window.composition().shown().shownComposite();
     QCOMPARE(composite.size(), QSize(kWidth, kHeight));
     const std::array<QString, 3> onGuns{guns.red, guns.green, guns.blue};
     for (int gun = 0; gun < 3; ++gun) {
@@ -483,7 +483,7 @@ void TestSceneStack::aRefusedStackLeavesTheDialogAsItWas()
     QCOMPARE(part<QComboBox>(*dialog, "orders")->currentText(),
              QStringLiteral("Supuesto: OLI 2–7"));
     QCOMPARE(dialogRows(*dialog), rows);
-    QVERIFY(!f.window.composition().scene());
+    QVERIFY(f.window.composition().showsOlinda());
 }
 
 // A file that does not answer (here a pipe with no writer yet, as a stalled network share

@@ -451,7 +451,7 @@ void TestSceneView::incompleteNamesOpenTheDialogPreFilled()
     QCOMPARE(dialog->findChild<QLineEdit *>("path1")->text(), QString());
     QCOMPARE(dialog->findChild<QLineEdit *>("path2")->text(), m_oli[2]);
     QVERIFY(!dialog->findChild<QPushButton *>("accept")->isEnabled());
-    QVERIFY(!f.window.composition().scene());
+    QVERIFY(f.window.composition().showsOlinda());
 }
 
 void TestSceneView::compositesAreTheStretchedBands_data()
@@ -877,7 +877,7 @@ void TestSceneView::cancelledLoadLeavesTheScene()
     cancel->click();
     QVERIFY(!waitForLoad(ended));
     QVERIFY(!opening.isLoading());
-    QVERIFY(!f.window.composition().scene());
+    QVERIFY(f.window.composition().showsOlinda());
     QCOMPARE(captions(f), (QStringList{"Banda 3 (roja)", "Banda 4 (IRC)", "Banda 5 (SWIR)"}));
     QCOMPARE(f.get<PictureBox>("Image3")->source(), QStringLiteral(":/scene/band3.jpg"));
     QVERIFY(!shownMessage());
@@ -1022,7 +1022,7 @@ void TestSceneView::theDialogStaysUntilTheSceneShows()
     QVERIFY(!waitForLoad(ended));
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(dialogRows(*dialog), before);
-    QVERIFY(!f.window.composition().scene());
+    QVERIFY(f.window.composition().showsOlinda());
     QMessageBox *box = shownMessage();
     if (way == "cancelled") {
         QVERIFY(!box);
@@ -1071,7 +1071,7 @@ void TestSceneView::cancellingTheDialogCancelsItsLoad()
     QTest::mouseClick(cancel, Qt::LeftButton);
     QVERIFY(!dialog || !dialog->isVisible());
     QVERIFY(!waitForLoad(ended));
-    QVERIFY(!f.window.composition().scene());
+    QVERIFY(f.window.composition().showsOlinda());
     QVERIFY(!shownMessage());
 }
 
@@ -1086,7 +1086,7 @@ void TestSceneView::olindaComesBackAsAtStart()
     chooseComposite(f, 345);
     QVERIFY(f.window.sceneMenu().olindaAction()->isEnabled());
     f.window.sceneMenu().olindaAction()->trigger();
-    QVERIFY(!f.window.composition().scene());
+    QVERIFY(f.window.composition().showsOlinda());
     QCOMPARE(captions(f), captions(fresh));
     for (const QString &name : QStringList{"Image3", "Image4", "Image5"} + kCompositeNames) {
         auto *picture = f.get<PictureBox>(name);

@@ -765,17 +765,18 @@ void TestXServer::recipeAndBandFromTheKeyboard()
     };
 
     choose("Menu", "Combinaciones de bandas", "Infrarrojo color (4-3-2)");
-    QTRY_COMPARE(f.window.composition().shownBands(), (BandTriple{"4", "3", "2"}));
+    QTRY_COMPARE(f.window.composition().shown().shownBands(), (BandTriple{"4", "3", "2"}));
     QVERIFY(f.window.composition().keyShown());
     QTRY_VERIFY2(usableInArea(), qPrintable(focusName()));
 
     choose("shift+F10", "Recuadro 1: Banda 2 (verde)", "Banda 7");
     QTRY_COMPARE(f.window.composition().boxes().number(0), QStringLiteral("7"));
-    QVERIFY(f.window.composition().shownComposite().isNull()); // a new band ends the composite
+    QVERIFY(
+        f.window.composition().shown().shownComposite().isNull()); // a new band ends the composite
     QTRY_VERIFY2(usableInArea(), qPrintable(focusName()));
 
     choose("shift+F10", "Índices", "NDVI");
-    QTRY_COMPARE(f.window.composition().shownIndex(), std::optional(IndexKind::Ndvi));
+    QTRY_COMPARE(f.window.composition().shown().shownIndex(), std::optional(IndexKind::Ndvi));
     QTRY_VERIFY2(usableInArea(), qPrintable(focusName()));
 }
 
@@ -1369,7 +1370,7 @@ void TestXServer::screenReaderHearsTheKey()
     f.clickAt(f.get("Opt_Bot_3"), f.get("Opt_Bot_3")->rect().center());
     QTRY_VERIFY(f.get("OptBaRoj_0")->isEnabled());
     QVERIFY(f.window.sceneMenu().chooseRecipe(*bandRecipesFor(Sensor::EtmPlus).at(1)));
-    QTRY_COMPARE(f.window.composition().shownBands(), (BandTriple{"4", "3", "2"}));
+    QTRY_COMPARE(f.window.composition().shown().shownBands(), (BandTriple{"4", "3", "2"}));
     // Prints the description of every object of this process that has one, a line each.
     const QString script = QStringLiteral(R"(
 import sys, pyatspi

@@ -1,5 +1,6 @@
 #include "LargeView.h"
 
+#include "ProbeSession.h"
 #include "SignatureProbe.h"
 
 #include "controls/PointerTip.h"
@@ -34,11 +35,8 @@ QAccessibleInterface *largeViewInterface(const QString &className, QObject *obje
 
 LargeView::LargeView(std::function<LargePicture()> source, QWidget *mainWindow)
     : QWidget(mainWindow, Qt::Window), m_source(std::move(source)), m_view(new ZoomView(this)),
-      m_tip(new PointerTip(this)),
-      m_signatures(std::make_unique<SignatureProbe>(m_tip, std::vector<PictureBox *>{}))
+      m_probe(std::make_unique<ProbeSession>(this, std::vector<PictureBox *>{}, 1))
 {
-    // A chart that grows (a new legend) needs the tip sized again.
-    m_signatures->setResized([this] { m_tipSize = QSize(); });
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(largeViewInterface);
         return true;
@@ -94,6 +92,11 @@ LargeView::LargeView(std::function<LargePicture()> source, QWidget *mainWindow)
     follow();
 }
 
+SignatureProbe &LargeView::signatures() const
+{
+    return m_probe->signatures();
+}
+
 LargeView::~LargeView() = default;
 
 QAction *LargeView::addShortcutAction(const QString &text, const QKeySequence &key)
@@ -130,7 +133,7 @@ void LargeView::showPicture(const LargePicture &picture)
 {
     // The tip spoke of the picture before; the probe reads this one from now.
     withdrawProbe();
-    m_tipSize = QSize();
+    m_probe->forgetSizes();
     m_scene = picture.scene;
     m_probeScene = picture.probeScene;
     m_probed = picture.probed;
@@ -144,8 +147,8 @@ void LargeView::showPicture(const LargePicture &picture)
     m_key = picture.key;
     m_keyDescription = picture.keyDescription;
     showKey();
-    m_signatures->setSignature(picture.signature);
-    m_signatures->setHeldBands(picture.heldBands);
+    m_probe->signatures().setSignature(picture.signature);
+    m_probe->signatures().setHeldBands(picture.heldBands);
 }
 
 void LargeView::setKeyShown(bool shown)
@@ -187,13 +190,13 @@ void LargeView::setPinMarks(std::vector<NumberedMark> marks)
     std::vector<QPoint> pins;
     for (const NumberedMark &mark : marks)
         pins.push_back(mark.pixel);
-    m_signatures->setPins(std::move(pins));
+    m_probe->signatures().setPins(std::move(pins));
     m_view->setNumberedMarks(std::move(marks));
 }
 
 void LargeView::setReferencesShown(bool shown)
 {
-    m_signatures->setReferencesShown(shown);
+    m_probe->signatures().setReferencesShown(shown);
 }
 
 void LargeView::keyPressEvent(QKeyEvent *event)
@@ -215,16 +218,9 @@ void LargeView::probeAt(QPoint scenePixel, QPoint globalPos)
     const QImage &image = m_view->image();
     if (!image.valid(scenePixel))
         return;
-    // Sized once per picture, for its widest values, so a move lays out no text.
-    // The chart first: the first pointer makes it, and the tip's size takes it in.
-    const QString signature = m_signatures->pointerAt(scenePixel, m_probed.composite);
-    if (m_tipSize.isEmpty())
-        m_tipSize = m_tip->sizeFor(
-            probeText(m_probeScene, m_probed, scenePixel, qRgb(255, 255, 255), true));
     m_probedFrom = globalPos;
-    const QString text = probeText(m_probeScene, m_probed, scenePixel, image.pixel(scenePixel));
-    m_tip->showAt(globalPos, text, m_tipSize,
-                  signature.isEmpty() ? text : text + QLatin1Char('\n') + signature);
+    m_probe->showAt(0, m_probeScene, m_probed, scenePixel, image.pixel(scenePixel),
+                    m_probed.composite, globalPos);
     emit probing(scenePixel);
 }
 
@@ -233,7 +229,7 @@ void LargeView::withdrawProbe()
     if (!m_probedFrom)
         return;
     m_probedFrom.reset();
-    m_tip->hide();
+    m_probe->hide();
     emit probeEnded();
 }
 

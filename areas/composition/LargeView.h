@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-class PointerTip;
+class ProbeSession;
 class SignatureProbe;
 class QFont;
 class QPainter;
@@ -28,7 +28,7 @@ struct Scene;
 struct LargePicture {
     QImage image; // null: nothing to show now (no composite on screen)
     QString title;
-    std::shared_ptr<const Scene> scene; // null: the embedded scene
+    std::shared_ptr<const Scene> scene;
     ProbeScene probeScene;
     ProbedPicture probed;
     // The key to its colours (a recipe's, an index's legend), drawn over the
@@ -77,14 +77,14 @@ public:
     QAction *fullScreenAction() const { return m_fullScreen; }
     QAction *closeAction() const { return m_close; }
 
-    // The scene of the picture it shows; null: the embedded scene.
+    // The scene of the picture it shows.
     const std::shared_ptr<const Scene> &scene() const { return m_scene; }
     // The pinned pixels of that scene, numbered on the picture and drawn on
     // the chart beside the probe's text.
     void setPinMarks(std::vector<NumberedMark> marks);
     void setReferencesShown(bool shown);
     // The chart beside the probe's text, as the area's pictures show it.
-    SignatureProbe &signatures() const { return *m_signatures; }
+    SignatureProbe &signatures() const;
     // The key of its picture drawn in the view's lower left corner, larger
     // than in the area to be read across a classroom, while `shown`.
     void setKeyShown(bool shown);
@@ -124,8 +124,6 @@ private:
     std::function<void(QPainter &, const QRect &, const QFont &)> m_key;
     QString m_keyDescription;
     bool m_keyShown = false;
-    PointerTip *m_tip;
-    std::unique_ptr<SignatureProbe> m_signatures;
-    QSize m_tipSize;                    // for the picture shown, found on the first move over it
+    std::unique_ptr<ProbeSession> m_probe;
     std::optional<QPoint> m_probedFrom; // the pointer on the screen, while the tip is up
 };

@@ -1,5 +1,6 @@
 #include "PixelProbe.h"
 
+#include "ProbeSession.h"
 #include "SignatureProbe.h"
 #include "controls/PictureBox.h"
 #include "controls/PointerTip.h"
@@ -10,7 +11,7 @@
 PixelProbe::PixelProbe(const std::array<PictureBox *, 3> &bands, const BandCaptions &bandCaptions,
                        const std::array<PictureBox *, 6> &composites,
                        const std::array<int, 6> &codes, QObject *parent)
-    : QObject(parent), m_tip(new PointerTip(bands[0]->window()))
+    : QObject(parent)
 {
     m_scene.captions = bandCaptions;
     for (int i = 0; i < kBands; ++i)
@@ -19,9 +20,10 @@ PixelProbe::PixelProbe(const std::array<PictureBox *, 3> &bands, const BandCapti
         m_pictures[kBands + i] = composites[i];
         m_assignments[i] = assignmentOfCode(codes[i]);
     }
-    m_signatures = std::make_unique<SignatureProbe>(
-        m_tip, std::vector<PictureBox *>(m_pictures.begin(), m_pictures.begin() + kIndex));
-    m_signatures->setResized([this] { m_tipSizes.fill(QSize()); });
+    m_session = std::make_unique<ProbeSession>(
+        bands[0]->window(),
+        std::vector<PictureBox *>(m_pictures.begin(), m_pictures.begin() + kIndex),
+        int(m_pictures.size()));
     for (int i = 0; i < kIndex; ++i)
         watch(i);
 }
@@ -30,7 +32,7 @@ void PixelProbe::setIndexPicture(PictureBox *picture)
 {
     m_pictures[kIndex] = picture;
     watch(kIndex);
-    m_signatures->addPicture(picture);
+    m_session->signatures().addPicture(picture);
 }
 
 void PixelProbe::watch(int i)
@@ -42,15 +44,20 @@ void PixelProbe::watch(int i)
     });
     connect(picture, &PictureBox::pointerLeft, this, [this, i] { pointerLeft(i); });
     connect(picture, &PictureBox::clickedOnce, this,
-            [this](QPoint scenePixel) { m_signatures->pin(scenePixel); });
+            [this](QPoint scenePixel) { m_session->signatures().pin(scenePixel); });
 }
 
 PixelProbe::~PixelProbe() = default;
 
+SignatureProbe &PixelProbe::signatures() const
+{
+    return m_session->signatures();
+}
+
 void PixelProbe::setScene(const ProbeScene &scene)
 {
     m_scene = scene;
-    m_tipSizes.fill(QSize()); // the widest texts changed
+    m_session->forgetSizes(); // the widest texts changed
     if (m_source >= 0)
         pointerLeft(m_source);
 }
@@ -78,15 +85,7 @@ void PixelProbe::pointerAt(int source, QPoint scenePixel, QPoint globalPos)
     for (int i = kBands; !assignment && i < kIndex; ++i)
         if (m_pictures[i]->isVisible())
             assignment = m_assignments[i - kBands];
-    const QString signature = m_signatures->pointerAt(scenePixel, assignment);
-    // Sized once per picture, for its widest values, so a move lays out no text.
-    QSize &tipSize = m_tipSizes[source];
-    if (tipSize.isEmpty())
-        tipSize = m_tip->sizeFor(
-            probeText(m_scene, probed(source), scenePixel, qRgb(255, 255, 255), true));
-    const QString text = probeText(m_scene, probed(source), scenePixel, *pixel);
-    m_tip->showAt(globalPos, text, tipSize,
-                  signature.isEmpty() ? text : text + QLatin1Char('\n') + signature);
+    m_session->showAt(source, m_scene, probed(source), scenePixel, *pixel, assignment, globalPos);
     markAllBut(source, scenePixel);
 }
 
@@ -117,7 +116,7 @@ void PixelProbe::withdraw()
 {
     qApp->removeEventFilter(this);
     m_source = -1;
-    m_tip->hide();
+    m_session->hide();
     for (PictureBox *picture : m_pictures)
         if (picture)
             picture->setMark(std::nullopt);
@@ -142,7 +141,7 @@ bool PixelProbe::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::WindowBlocked:
     case QEvent::WindowDeactivate:
-        if (watched == m_tip->parentWidget())
+        if (watched == m_session->tip()->parentWidget())
             withdraw();
         break;
     default:

@@ -10,7 +10,7 @@
 #include <optional>
 
 class PictureBox;
-class PointerTip;
+class ProbeSession;
 class SignatureProbe;
 
 // Links the band pictures and the composites at the scene point under the
@@ -38,7 +38,7 @@ public:
     void markFromElsewhere(std::optional<QPoint> scenePixel);
 
     // The spectral signature beside the text, and the pixels pinned by a click.
-    SignatureProbe &signatures() const { return *m_signatures; }
+    SignatureProbe &signatures() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -56,8 +56,6 @@ private:
     std::array<PictureBox *, 10> m_pictures{};
     std::array<Assignment, 6> m_assignments{};
     ProbeScene m_scene;
-    PointerTip *m_tip = nullptr;
-    std::array<QSize, 10> m_tipSizes{}; // by picture, found on the first move over it
-    int m_source = -1;                  // the picture under the pointer
-    std::unique_ptr<SignatureProbe> m_signatures;
+    std::unique_ptr<ProbeSession> m_session;
+    int m_source = -1; // the picture under the pointer
 };

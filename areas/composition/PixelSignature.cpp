@@ -1,6 +1,5 @@
 #include "PixelSignature.h"
 
-#include "EmbeddedValues.h"
 #include "ProbeText.h"
 #include "SceneTexts.h"
 #include "scene/Scene.h"
@@ -27,20 +26,6 @@ const SensorBand *charted(Sensor sensor, const QString &number)
 
 } // namespace
 
-PixelSignature PixelSignature::embedded(std::shared_ptr<EmbeddedValues> values)
-{
-    PixelSignature signature;
-    signature.m_embedded = std::move(values);
-    signature.m_sensor = kEmbeddedSceneSensor;
-    for (int i = 0; i < int(kEmbeddedBandNumbers.size()); ++i) {
-        const QString number = QLatin1String(kEmbeddedBandNumbers[std::size_t(i)]);
-        if (const SensorBand *band = charted(signature.m_sensor, number))
-            signature.m_bands.push_back({number, band->centre, i});
-    }
-    byWavelength(signature.m_bands);
-    return signature;
-}
-
 PixelSignature PixelSignature::of(std::shared_ptr<const Scene> scene)
 {
     PixelSignature signature;
@@ -57,6 +42,8 @@ PixelSignature PixelSignature::of(std::shared_ptr<const Scene> scene)
         signature.m_reflectance = signature.m_reflectance && sceneBand.reflectance.isKnown();
         signature.m_surface = signature.m_surface && sceneBand.reflectance.isSurface();
         signature.m_integer = signature.m_integer && sceneBand.isInteger();
+        signature.m_eightBit =
+            signature.m_eightBit && sceneBand.values.type() == BandValues::Type::UInt8;
     }
     if (signature.m_bands.empty())
         signature.m_reflectance = signature.m_surface = false;
@@ -69,7 +56,7 @@ bool PixelSignature::sameScene(const PixelSignature &other) const
 {
     if (m_scene && other.m_scene)
         return m_scene->serial == other.m_scene->serial;
-    return m_scene == other.m_scene && m_embedded == other.m_embedded;
+    return m_scene == other.m_scene;
 }
 
 std::vector<std::optional<double>> PixelSignature::at(QPoint scenePixel) const
@@ -77,14 +64,9 @@ std::vector<std::optional<double>> PixelSignature::at(QPoint scenePixel) const
     std::vector<std::optional<double>> values;
     values.reserve(m_bands.size());
     for (const Band &band : m_bands) {
-        if (m_scene) {
-            const SceneBand &b = m_scene->bands[std::size_t(band.offered)];
-            values.push_back(m_reflectance ? b.reflectanceAt(scenePixel.x(), scenePixel.y())
-                                           : b.valueAt(scenePixel.x(), scenePixel.y()));
-        } else {
-            const std::optional<int> value = m_embedded->valueAt(band.number, scenePixel);
-            values.push_back(value ? std::optional<double>(*value) : std::nullopt);
-        }
+        const SceneBand &b = m_scene->bands[std::size_t(band.offered)];
+        values.push_back(m_reflectance ? b.reflectanceAt(scenePixel.x(), scenePixel.y())
+                                       : b.valueAt(scenePixel.x(), scenePixel.y()));
     }
     return values;
 }
@@ -117,7 +99,7 @@ std::optional<std::pair<double, double>> PixelSignature::range() const
 {
     if (m_reflectance)
         return std::pair(0.0, 0.5);
-    if (m_embedded)
+    if (m_eightBit && !m_bands.empty())
         return std::pair(0.0, 255.0);
     return std::nullopt;
 }

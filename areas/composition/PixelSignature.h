@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-class EmbeddedValues;
 struct Scene;
 
 // A scene's bands as a pixel's spectral signature reads them: every band of
@@ -31,7 +30,6 @@ public:
     };
 
     PixelSignature() = default; // no bands: no chart
-    static PixelSignature embedded(std::shared_ptr<EmbeddedValues> values);
     static PixelSignature of(std::shared_ptr<const Scene> scene);
 
     bool isEmpty() const { return m_bands.empty(); }
@@ -53,18 +51,19 @@ public:
     QString valueText(std::optional<double> value) const;
     // The values for a screen reader: "Firma espectral: banda 1 (0,48 µm) 73; …".
     QString spokenText(const std::vector<std::optional<double>> &values) const;
-    // What the y axis covers at least: the whole 8-bit range of the embedded
-    // scene, and 0 to 0,5 of reflectance; none for other file values.
+    // What the y axis covers at least: 0 to 0,5 of reflectance, and the
+    // whole range of 8-bit values (the built-in scene's); none for other
+    // file values.
     std::optional<std::pair<double, double>> range() const;
     // The reference curves to compare with: none unless isSurface().
     ReferenceSpectra references() const;
 
 private:
-    std::shared_ptr<EmbeddedValues> m_embedded;
     std::shared_ptr<const Scene> m_scene;
     std::vector<Band> m_bands;
     Sensor m_sensor = Sensor::Unknown;
     bool m_reflectance = false;
     bool m_surface = false;
     bool m_integer = true;
+    bool m_eightBit = true;
 };

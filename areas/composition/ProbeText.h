@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CompositeCode.h"
+#include "scene/OlindaScene.h"
 #include "scene/SensorBands.h"
 
 #include <QPoint>
@@ -16,7 +17,7 @@ using BandCaptions = std::array<QString, 3>;
 
 // The embedded scene of Olinda is a Landsat 7 ETM+ scene: its band numbers
 // by role, from that sensor's table.
-inline constexpr Sensor kEmbeddedSceneSensor = Sensor::EtmPlus;
+inline constexpr Sensor kEmbeddedSceneSensor = kOlindaSensor;
 QString embeddedBandNumber(BandRole role);
 
 // Where the near-infrared band is: the box that holds it and its number.

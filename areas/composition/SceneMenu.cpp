@@ -34,7 +34,8 @@ SceneMenu::SceneMenu(CompositionArea &area, SceneLoader &loader, QWidget *window
     m_key = new QAction(tr("Mostrar la clave de colores"), this);
     m_key->setCheckable(true);
     connect(m_key, &QAction::toggled, this, [this](bool on) { m_area.setKeyShown(on); });
-    connect(m_large, &QAction::triggered, this, [this] { m_area.openLargeView(m_largeTarget); });
+    connect(m_large, &QAction::triggered, this,
+            [this] { m_area.largeViews().open(m_largeTarget); });
     for (QAction *action : {m_open, m_save, m_copy, m_olinda})
         action->setShortcutContext(Qt::WindowShortcut);
     m_window->addActions({m_open, m_save, m_copy, m_olinda});
@@ -55,10 +56,10 @@ SceneMenu::SceneMenu(CompositionArea &area, SceneLoader &loader, QWidget *window
 
 void SceneMenu::updateActions()
 {
-    const bool shown = !m_area.shownComposite().isNull() || m_area.shownIndex();
+    const bool shown = !m_area.exporter().isEmpty();
     m_save->setEnabled(shown);
     m_copy->setEnabled(shown);
-    m_olinda->setEnabled(m_area.scene() != nullptr);
+    m_olinda->setEnabled(!m_area.showsOlinda());
     m_key->setChecked(m_area.keyShown()); // a recipe turns the key on
 }
 
@@ -113,39 +114,22 @@ OpenSceneDialog *SceneMenu::openDialog(const SceneRequest &request, const QStrin
     return dialog;
 }
 
-// "olinda-composicion-543.png", and with the recipe that names the composite
-// "olinda-composicion-432-infrarrojo-color.png"; the scene's name, the bands
-// and the recipe's name made safe for a file name.
-QString SceneMenu::compositeFileName() const
-{
-    QString scene = m_area.scene() ? fileNamePart(m_area.scene()->name) : QStringLiteral("olinda");
-    if (scene.isEmpty())
-        scene = tr("escena", "the start of a file name, where the scene's name leaves none");
-    if (const std::optional<IndexKind> index = m_area.shownIndex()) // "olinda-ndvi.png"
-        return QStringLiteral("%1-%2.png").arg(scene, QLatin1String(spectralIndex(*index).id));
-    const QString bands = fileNamePart(m_area.shownBandsLabel());
-    if (const BandRecipe *recipe = m_area.shownRecipe())
-        return tr("%1-composicion-%2-%3.png")
-            .arg(scene, bands, fileNamePart(recipe->name().toLower()));
-    return tr("%1-composicion-%2.png").arg(scene, bands);
-}
-
 bool SceneMenu::saveComposite(const QString &path)
 {
-    QImage composite = m_area.shownCompositeAsDrawn();
+    QImage composite = m_area.exporter().asDrawn();
     if (composite.isNull())
         return false;
-    for (const auto &[key, value] : m_area.shownCompositeFields())
+    for (const auto &[key, value] : m_area.exporter().fields())
         composite.setText(key, value);
     return composite.save(path, "PNG");
 }
 
 void SceneMenu::saveCompositeAs()
 {
-    if (m_area.shownComposite().isNull() && !m_area.shownIndex())
+    if (m_area.exporter().isEmpty())
         return;
     QString path = QFileDialog::getSaveFileName(m_window, tr("Guardar la composición como imagen"),
-                                                QDir::home().filePath(compositeFileName()),
+                                                QDir::home().filePath(m_area.exporter().fileName()),
                                                 tr("Imagen PNG (*.png)"));
     if (path.isEmpty())
         return;
@@ -160,7 +144,7 @@ void SceneMenu::saveCompositeAs()
 
 void SceneMenu::copyComposite()
 {
-    const QImage composite = m_area.shownCompositeAsDrawn();
+    const QImage composite = m_area.exporter().asDrawn();
     if (!composite.isNull())
         QGuiApplication::clipboard()->setImage(composite);
 }
@@ -179,7 +163,7 @@ QMenu *SceneMenu::popUpMenu(const QPoint &globalPos)
     updateActions();
     m_menu = new QMenu(m_window);
     m_menu->setAttribute(Qt::WA_DeleteOnClose);
-    m_largeTarget = m_area.largeViewTargetAt(globalPos);
+    m_largeTarget = m_area.largeViews().targetAt(globalPos);
     m_menu->addAction(m_large);
     m_menu->addSeparator();
     if (m_area.isActive()) {
@@ -228,7 +212,7 @@ void SceneMenu::addBandMenus(QMenu *menu)
     const std::array<QString, 3> lesson = boxes.lessonNumbers();
     QAction *back =
         menu->addAction(tr("La lección: bandas %1, %2, %3").arg(lesson[0], lesson[1], lesson[2]));
-    back->setEnabled(!boxes.isLesson() || !m_area.shownComposite().isNull() || m_area.shownIndex());
+    back->setEnabled(!boxes.isLesson() || !m_area.exporter().isEmpty());
     connect(back, &QAction::triggered, this, [this] { m_area.showLessonBands(); });
     addIndexMenu(menu);
     menu->addAction(m_key);
@@ -290,12 +274,12 @@ void SceneMenu::addIndexMenu(QMenu *menu)
     };
     QMenu *indices = menu->addMenu(tr("Índices"));
     for (const SpectralIndex &index : spectralIndices()) {
-        const QStringList missing = m_area.indexMissing(index.kind);
+        const QStringList missing = m_area.shown().indexMissing(index.kind);
         QAction *action = indices->addAction(
             withMissing(tr(kTexts[std::size_t(index.kind)]), missing, m_area.boxes().coming()));
         action->setEnabled(missing.isEmpty());
         action->setCheckable(true);
-        action->setChecked(m_area.shownIndex() == index.kind);
+        action->setChecked(m_area.shown().shownIndex() == index.kind);
         connect(action, &QAction::triggered, this,
                 [this, kind = index.kind] { chooseIndex(kind); });
     }

@@ -76,7 +76,6 @@ protected:
 private:
     void saveCompositeAs();
     void updateActions();
-    QString compositeFileName() const;
     void addBandMenus(QMenu *menu);
     void addSignatureEntries(QMenu *menu);
     void addIndexMenu(QMenu *menu);

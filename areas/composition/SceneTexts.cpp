@@ -70,6 +70,8 @@ QString widestProbeValueText(bool withReflectance)
 
 QString sceneBandDescription(const QString &number, const QString &sceneName)
 {
+    if (sceneName.isEmpty()) // the built-in scene
+        return embeddedBandDescription(number);
     return OpenedScene::tr("Imagen de la banda %1 en gris. Escena: %2").arg(number, sceneName);
 }
 

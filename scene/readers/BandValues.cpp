@@ -2,13 +2,67 @@
 
 #include <QtGlobal>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <mutex>
+
+struct BandValues::Deferred {
+    std::once_flag once;
+    std::function<BandValues()> make;
+    BandValues values;
+    std::atomic<bool> done{false};
+};
 
 BandValues::BandValues(Type type, int width, int height)
     : m_type(type), m_width(width), m_height(height),
       m_data(qsizetype(width) * qsizetype(height) * bytesPerValue(), '\0')
 {
+}
+
+BandValues BandValues::onFirstNeed(Type type, int width, int height,
+                                   std::function<BandValues()> make)
+{
+    BandValues values;
+    values.m_type = type;
+    values.m_width = width;
+    values.m_height = height;
+    values.m_deferred = std::make_shared<Deferred>();
+    values.m_deferred->make = std::move(make);
+    return values;
+}
+
+const BandValues &BandValues::made() const
+{
+    if (!m_deferred)
+        return *this;
+    std::call_once(m_deferred->once, [d = m_deferred.get(), this] {
+        d->values = d->make();
+        d->make = nullptr;
+        // What the type and size promised: values that do not keep it read
+        // as zeros rather than past their end.
+        if (d->values.m_type != m_type || d->values.m_width != m_width ||
+            d->values.m_height != m_height)
+            d->values = BandValues(m_type, m_width, m_height);
+        d->done = true;
+    });
+    return m_deferred->values;
+}
+
+bool BandValues::isMade() const
+{
+    if (!m_deferred)
+        return true;
+    return m_deferred->done;
+}
+
+unsigned char *BandValues::data()
+{
+    if (m_deferred) { // written to: a copy of its own, made now
+        BandValues copy = made();
+        *this = std::move(copy);
+    }
+    return reinterpret_cast<unsigned char *>(m_data.data());
 }
 
 int BandValues::bytesPerValue() const
@@ -51,6 +105,8 @@ void loadColumns(const unsigned char *row, int width, const int *columns, int co
 
 double BandValues::storedAt(int x, int y) const
 {
+    if (m_deferred)
+        return made().storedAt(x, y);
     const auto *p = reinterpret_cast<const unsigned char *>(m_data.constData()) +
                     (std::size_t(y) * std::size_t(m_width) + std::size_t(x)) * bytesPerValue();
     switch (m_type) {
@@ -76,12 +132,18 @@ double BandValues::storedAt(int x, int y) const
 
 void BandValues::setNoData(std::optional<double> noData, bool zeroIsNoData)
 {
+    if (m_deferred) {
+        BandValues copy = made();
+        *this = std::move(copy);
+    }
     m_noData = noData;
     m_zeroIsNoData = zeroIsNoData;
 }
 
 bool BandValues::isNoData(double stored) const
 {
+    if (m_deferred)
+        return made().isNoData(stored);
     if (std::isnan(stored))
         return true;
     if (m_zeroIsNoData && stored == 0)
@@ -97,6 +159,8 @@ bool BandValues::isNoData(double stored) const
 
 std::optional<double> BandValues::valueAt(int x, int y) const
 {
+    if (m_deferred)
+        return made().valueAt(x, y);
     if (x < 0 || y < 0 || x >= m_width || y >= m_height)
         return std::nullopt;
     const double v = storedAt(x, y);
@@ -107,6 +171,8 @@ std::optional<double> BandValues::valueAt(int x, int y) const
 
 void BandValues::rowAt(int y, const int *columns, int count, double *out) const
 {
+    if (m_deferred)
+        return made().rowAt(y, columns, count, out);
     if (y < 0 || y >= m_height) {
         std::fill(out, out + count, std::nan(""));
         return;

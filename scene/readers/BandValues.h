@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <functional>
+#include <memory>
 #include <optional>
 
 // The values one band holds at each working-grid pixel, in the file's own type.
@@ -13,6 +15,13 @@ public:
 
     BandValues() = default;
     BandValues(Type type, int width, int height);
+    // Values of a known type and size made by `make` the first time they are
+    // read, once for every copy: a built-in scene's bands cost nothing until
+    // used. `make` must give exactly that type and size.
+    static BandValues onFirstNeed(Type type, int width, int height,
+                                  std::function<BandValues()> make);
+    // Whether the values are there without making them.
+    bool isMade() const;
 
     Type type() const { return m_type; }
     int width() const { return m_width; }
@@ -30,12 +39,17 @@ public:
     // For the readers: the stored values, row by row, and the rules that
     // make a stored value no-data.
     int bytesPerValue() const;
-    unsigned char *data() { return reinterpret_cast<unsigned char *>(m_data.data()); }
+    unsigned char *data();
     double storedAt(int x, int y) const;
     void setNoData(std::optional<double> noData, bool zeroIsNoData);
     bool isNoData(double stored) const;
 
 private:
+    struct Deferred;
+    // The values made on first need, or this where they were never deferred.
+    const BandValues &made() const;
+
+    std::shared_ptr<Deferred> m_deferred;
     Type m_type = Type::UInt8;
     int m_width = 0;
     int m_height = 0;

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "CompositeCode.h"
+#include "CompositeKey.h"
+#include "IndexLegend.h"
+#include "scene/BandIndices.h"
+#include "scene/BandRecipes.h"
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <array>
+#include <memory>
+#include <optional>
+
+class AreaScenes;
+class PictureBox;
+
+// What the composition area shows in the composite's place: one of the six
+// composites of the boxes' bands, or an index picture (made on first use in a
+// box of its own), with the recipe's key or the index's legend drawn over it
+// while the key is on. It makes an opened scene's composite when it is shown
+// and reuses a hidden one's memory for the next. It reads the scene and the
+// boxes; it never changes the guns.
+class ShownPicture : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `composites` in the order of kCompositeCodes.
+    ShownPicture(const std::array<PictureBox *, 6> &composites, AreaScenes &scenes);
+    ~ShownPicture() override;
+
+    const std::array<PictureBox *, 6> &composites() const { return m_composites; }
+    // Shows the composite of a code, hiding the other five; an unknown code
+    // leaves them as they are.
+    void showComposite(int code);
+    // Hides the composites and the index picture.
+    void hideAll();
+
+    // The composites' pictures and descriptions made again for the bands the
+    // boxes now hold; one on screen is made again.
+    void refreshComposites();
+
+    // The composite on screen at its working size, with nothing drawn over
+    // it; null when no composite is shown.
+    QImage shownComposite() const;
+    // The bands on the red, green and blue guns of the composite on screen;
+    // empty when none is shown.
+    BandTriple shownBands() const;
+    // The same as titles and file names write them ("543", "12-11-4").
+    QString shownBandsLabel() const;
+    // The assignment of the composite on screen, if one is.
+    std::optional<Assignment> shownAssignment() const;
+    // Its key; empty when none is shown or no recipe names it.
+    CompositeKey shownKey() const;
+    const BandRecipe *shownRecipe() const;
+
+    // The key or legend drawn over the picture: off at start, on once a
+    // recipe or an index is chosen; a screen reader hears it either way.
+    bool keyShown() const { return m_keyShown; }
+    void setKeyShown(bool shown);
+
+    // An index picture of two bands, in the composite's place.
+    // The bands of an index the scene lacks, by number (by name where the
+    // sensor is unknown); empty where it has both.
+    QStringList indexMissing(IndexKind kind) const;
+    std::optional<IndexInput> indexInput(IndexKind kind) const;
+    // Shows it, made at the box's size; nothing where the scene lacks a band.
+    bool showIndex(IndexKind kind);
+    std::optional<IndexKind> shownIndex() const { return m_index; }
+    // An index on screen made again from the scene now shown; false where the
+    // scene lacks its bands (it is then still shown: the caller ends it).
+    bool refreshIndex();
+    // The index on screen over the whole working grid, made once per showing.
+    QImage shownIndexPicture() const;
+    IndexLegend shownLegend() const;
+    // The index's line for the probe at a scene pixel (or its widest); null
+    // while no index is shown.
+    std::function<QString(QPoint, bool)> indexProbe() const;
+    PictureBox *indexBox() const { return m_indexBox; }
+
+signals:
+    // A composite or an index picture was shown or hidden.
+    void changed(bool shown);
+    // The index picture's box, made when the first index is shown.
+    void indexBoxMade(PictureBox *box);
+
+private:
+    void compositeShownOrHidden(std::size_t index, bool shown);
+    CompositeKey keyOf(std::size_t composite) const;
+    std::array<QString, 3> onGunsOf(std::size_t composite) const;
+    std::array<std::optional<int>, 2> indexBands(IndexKind kind) const;
+    PictureBox *makeIndexBox();
+    void showIndexPicture();
+    void hideIndex();
+
+    std::array<PictureBox *, 6> m_composites;
+    AreaScenes &m_scenes;
+    // The window's own descriptions of the built-in scene's lesson composites.
+    std::array<QString, 6> m_windowTexts;
+    std::unique_ptr<QObject> m_watch;
+    bool m_keyShown = false;
+    PictureBox *m_indexBox = nullptr; // made when the first index is shown
+    std::optional<IndexKind> m_index; // the index on screen
+    std::optional<IndexInput> m_indexInput;
+    mutable QImage m_indexFull; // the index on screen on the working grid, once made
+};
