@@ -175,6 +175,18 @@ DrawingTargets CompositionArea::drawingTargets() const
             .compositeCode = shown};
 }
 
+SceneTarget CompositionArea::sceneTarget()
+{
+    return {
+        .drawingTargets = [this] { return drawingTargets(); },
+        .show = [this](std::shared_ptr<const Scene> scene,
+                       SceneDrawing drawing) { showScene(std::move(scene), std::move(drawing)); },
+        .addBand = [this](const SceneBand &band,
+                          BandDrawing drawing) { addSceneBand(band, std::move(drawing)); },
+        .bandsComing = [this](const QStringList &numbers) { setBandsComing(numbers); },
+        .bandDropped = [this](const QString &number) { dropComingBand(number); }};
+}
+
 void CompositionArea::showScene(std::shared_ptr<const Scene> scene, SceneDrawing drawing)
 {
     m_scenes.show(std::move(scene), std::move(drawing));

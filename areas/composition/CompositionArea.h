@@ -6,6 +6,7 @@
 #include "CompositionExport.h"
 #include "CompositionLesson.h"
 #include "LargeViews.h"
+#include "SceneTarget.h"
 #include "ShownPicture.h"
 #include "areas/Area.h"
 
@@ -87,6 +88,8 @@ public:
     void dropComingBand(const QString &number);
     // What an opened scene is drawn into, for drawScene().
     DrawingTargets drawingTargets() const;
+    // The above, for a loader of scenes.
+    SceneTarget sceneTarget();
 
     // Puts an offered band in a box (the two boxes swap where another holds
     // it). What is shown ends first, as "Nueva" ends it, so that no

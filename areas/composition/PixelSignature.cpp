@@ -1,7 +1,6 @@
 #include "PixelSignature.h"
 
-#include "ProbeText.h"
-#include "SceneTexts.h"
+#include "ValueText.h"
 #include "scene/Scene.h"
 
 #include <QLocale>

@@ -1,6 +1,5 @@
 #include "SceneLoader.h"
 
-#include "CompositionArea.h"
 #include "SceneDrawing.h"
 #include "scene/MemoryBudget.h"
 #include "scene/readers/ReaderModule.h"
@@ -16,6 +15,7 @@
 #include <limits>
 #include <new>
 #include <thread>
+#include <utility>
 
 namespace
 {
@@ -32,8 +32,8 @@ struct SceneLoader::Job {
     QPointer<QWidget> over; // where its progress and message show; null for the window
 };
 
-SceneLoader::SceneLoader(CompositionArea &area, QWidget *window)
-    : QObject(window), m_area(area), m_window(window)
+SceneLoader::SceneLoader(SceneTarget target, QWidget *window)
+    : QObject(window), m_target(std::move(target)), m_window(window)
 {
 }
 
@@ -88,7 +88,7 @@ void SceneLoader::load(const SceneRequest &request, QWidget *over)
     };
     GrowingLoad growing;
     growing.lessonRead = [this, id, post, &job,
-                          targets = m_area.drawingTargets()](std::shared_ptr<const Scene> scene) {
+                          targets = m_target.drawingTargets()](std::shared_ptr<const Scene> scene) {
         if (job.cancel)
             return;
         SceneDrawing drawing = drawScene(*scene, targets);
@@ -97,7 +97,7 @@ void SceneLoader::load(const SceneRequest &request, QWidget *over)
         });
     };
     growing.bandRead = [this, id, post, &job,
-                        targets = m_area.drawingTargets()](const SceneBand &band) {
+                        targets = m_target.drawingTargets()](const SceneBand &band) {
         if (job.cancel)
             return;
         // Scaled here, so that a box given this band later draws it at once.
@@ -119,9 +119,9 @@ void SceneLoader::load(const SceneRequest &request, QWidget *over)
                 return;
             m_dropped << error.message;
             if (error.file.isEmpty()) // none of the others will come
-                m_area.setBandsComing({});
+                m_target.bandsComing({});
             else
-                m_area.dropComingBand(m_comingOf.value(error.file));
+                m_target.bandDropped(m_comingOf.value(error.file));
         });
     };
     m_comingOf.clear();
@@ -172,7 +172,7 @@ void SceneLoader::stopGrowing()
     m_jobs.at(m_growing)->cancel = true;
     m_growing = 0;
     m_dropped.clear();
-    m_area.setBandsComing({});
+    m_target.bandsComing({});
     emit otherBandsEnded();
 }
 
@@ -186,8 +186,8 @@ void SceneLoader::lessonRead(quint64 id, std::shared_ptr<const Scene> scene, Sce
     m_dropped = scene->notes;
     if (m_progress)
         m_progress->hide();
-    m_area.showScene(std::move(scene), std::move(drawing));
-    m_area.setBandsComing(m_comingOf.values());
+    m_target.show(std::move(scene), std::move(drawing));
+    m_target.bandsComing(m_comingOf.values());
     emit loadEnded(true);
     // From a zero timer: a later turn of the event loop than the paint the
     // scene asked for.
@@ -200,7 +200,7 @@ void SceneLoader::lessonRead(quint64 id, std::shared_ptr<const Scene> scene, Sce
 void SceneLoader::otherBandRead(quint64 id, const SceneBand &band, BandDrawing drawing)
 {
     if (id == m_growing)
-        m_area.addSceneBand(band, std::move(drawing));
+        m_target.addBand(band, std::move(drawing));
 }
 
 void SceneLoader::progressed(quint64 id, int percent)
@@ -217,7 +217,7 @@ void SceneLoader::threadEnded(quint64 id)
     job->thread->wait();   // it has left its function; let it end before it goes
     if (id == m_growing) { // the lesson is on screen: the others have all come
         m_growing = 0;
-        m_area.setBandsComing({});
+        m_target.bandsComing({});
         if (!m_dropped.isEmpty())
             report(std::exchange(m_dropped, {}).join(QLatin1Char('\n')));
         emit otherBandsEnded();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SceneDrawing.h"
+#include "SceneTarget.h"
 #include "scene/Scene.h"
 #include "scene/SceneRequest.h"
 
@@ -10,12 +11,11 @@
 #include <map>
 #include <memory>
 
-class CompositionArea;
 class QProgressDialog;
 class QWidget;
 
 // Loads a teacher's own scene on a thread of its own, then shows it in the
-// composition area: the lesson's three bands first, then, in the background,
+// composition area (through `target`): the lesson's three bands first, then, in the background,
 // the scene's other bands, which the area offers as they arrive. A load that
 // takes more than half a second to show its lesson shows its progress with
 // "Cancelar". A newer load replaces the one under way, which is cancelled
@@ -30,7 +30,7 @@ class SceneLoader : public QObject
 
 public:
     // `window` parents the progress dialog and the messages.
-    SceneLoader(CompositionArea &area, QWidget *window);
+    SceneLoader(SceneTarget target, QWidget *window);
     // Cancels every load whose thread still runs and waits for it.
     ~SceneLoader() override;
 
@@ -75,7 +75,7 @@ private:
     void threadEnded(quint64 id);
     void stopGrowing();
 
-    CompositionArea &m_area;
+    SceneTarget m_target;
     QWidget *m_window;
     BandOpener m_opener = nullptr;
     std::map<quint64, std::unique_ptr<Job>> m_jobs; // by identity: every load whose thread runs

@@ -3,7 +3,7 @@
 #include "BoxBands.h"
 #include "CompositeCode.h"
 #include "ProbeText.h"
-#include "scene/Reflectance.h"
+#include "ValueText.h"
 
 #include <QString>
 #include <array>
@@ -20,17 +20,6 @@ std::array<QString, 3> captionNumbers(const std::array<QString, 3> &numbers);
 // The band captions in the sensor's own numbers: "Banda 4 (roja)",
 // "Banda 8A (IRC)", "Banda 11 (SWIR)" (numbers as captionNumbers gives them).
 BandCaptions sceneCaptions(const std::array<QString, 3> &numbers);
-
-// A value read from a band file as the probe shows it: whole numbers as they
-// are, others to four significant figures (whole from five digits on) with
-// the decimal separator of the program's language, "sin datos" for no-data.
-QString probeValueText(std::optional<double> value, bool integer);
-// The same with the value's reflectance beside it where the band's product
-// gives it, to three decimals: "9120 (reflectancia 0,051)", "(reflectancia
-// sin datos)" for the product's fill value; the value alone otherwise.
-QString probeValueText(std::optional<double> value, bool integer, const Reflectance &reflectance);
-// The widest text of either form, to size the probe's tip.
-QString widestProbeValueText(bool withReflectance);
 
 // The accessible description of a band picture and of a composite of an
 // opened scene: what it shows, then the scene's name.
