@@ -606,7 +606,8 @@ void CompositionArea::showBandPictures(const std::array<QString, 3> &captions)
         if (m_scene) {
             picture->setPicture(m_scene->bands[std::size_t(m_boxes.held(box))].image, true,
                                 drawn[std::size_t(box)].inBandBox);
-            picture->setAccessibleDescription(sceneBandDescription(number, m_scene->name));
+            picture->setAccessibleDescription(
+                sceneBandDescription(number, m_scene->name, m_boxes.missingLesson()));
         } else if (m_boxes.isLesson()) {
             const PictureTexts &texts = m_embeddedTexts[std::size_t(box)];
             if (picture->source() != texts.source)

@@ -225,10 +225,15 @@ void SceneMenu::addBandMenus(QMenu *menu)
         connect(action, &QAction::triggered, this, [this, recipe] { chooseRecipe(*recipe); });
     }
     recipes->setEnabled(!known.isEmpty());
-    const std::array<QString, 3> lesson = boxes.lessonNumbers();
-    QAction *back =
-        menu->addAction(tr("La lección: bandas %1, %2, %3").arg(lesson[0], lesson[1], lesson[2]));
-    back->setEnabled(!boxes.isLesson() || !m_area.shownComposite().isNull() || m_area.shownIndex());
+    // A scene without one of the lesson's bands says which; entering the area
+    // still brings back the bands in their place.
+    const std::array<QString, 3> lesson = boxes.lessonRoleNumbers();
+    QAction *back = menu->addAction(
+        withMissing(tr("La lección: bandas %1, %2, %3").arg(lesson[0], lesson[1], lesson[2]),
+                    boxes.missingLesson(), {}));
+    back->setEnabled(
+        boxes.missingLesson().isEmpty() &&
+        (!boxes.isLesson() || !m_area.shownComposite().isNull() || m_area.shownIndex()));
     connect(back, &QAction::triggered, this, [this] { m_area.showLessonBands(); });
     addIndexMenu(menu);
     menu->addAction(m_key);

@@ -68,9 +68,18 @@ QString widestProbeValueText(bool withReflectance)
                            : value;
 }
 
-QString sceneBandDescription(const QString &number, const QString &sceneName)
+QString sceneBandDescription(const QString &number, const QString &sceneName,
+                             const QStringList &missingLesson)
 {
-    return OpenedScene::tr("Imagen de la banda %1 en gris. Escena: %2").arg(number, sceneName);
+    const QString picture =
+        OpenedScene::tr("Imagen de la banda %1 en gris. Escena: %2").arg(number, sceneName);
+    if (missingLesson.isEmpty())
+        return picture;
+    const QString list = missingLesson.join(QStringLiteral(", "));
+    return picture + QLatin1Char(' ') +
+           (missingLesson.size() == 1
+                ? OpenedScene::tr("Para la lección falta la banda %1.").arg(list)
+                : OpenedScene::tr("Para la lección faltan las bandas %1.").arg(list));
 }
 
 QString sceneCompositeDescription(const Assignment &assignment,
