@@ -182,13 +182,15 @@ BandSearch searchBands(const QStringList &paths)
 {
     auto [byProduct, unnamed, folders] = gatherBands(paths);
 
-    // Products count by the bands the window shows: one with no band a
-    // composite can use (thermal alone) is not what the teacher is opening.
-    std::erase_if(byProduct, [](const auto &product) {
-        return std::none_of(product.second.begin(), product.second.end(), [](const Candidate &c) {
-            return findSensorBand(c.name.sensor, c.name.band)->forComposites;
-        });
-    });
+    // Products count by the bands the window shows: beside one with a band
+    // for a role, one with none is not what the teacher is opening (another
+    // date's stray band); a product without the lesson's bands still opens.
+    const auto playsNoRole = [](const auto &product) {
+        return std::none_of(product.second.begin(), product.second.end(),
+                            [](const Candidate &c) { return c.name.role != BandRole::None; });
+    };
+    if (!std::all_of(byProduct.begin(), byProduct.end(), playsNoRole))
+        std::erase_if(byProduct, playsNoRole);
 
     BandSearch search;
     if (byProduct.empty() && unnamed.isEmpty()) {

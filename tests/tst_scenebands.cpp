@@ -347,14 +347,14 @@ void TestSceneBands::lessonBoxesFillWhatAProductLacks_data()
     QTest::addColumn<QStringList>("missing");
     QTest::addColumn<QString>("entry"); // the menu's lesson entry, as the boxes' model numbers it
     QTest::newRow("MSI 10 m bands: green in place of SWIR 1")
-        << int(Sensor::Sentinel2) << QStringList{"2", "3", "4", "8"}
-        << QStringList{"4", "8", "3"} << QStringList{"11"} << "4, 8, 11";
+        << int(Sensor::Sentinel2) << QStringList{"2", "3", "4", "8"} << QStringList{"4", "8", "3"}
+        << QStringList{"11"} << "4, 8, 11";
     QTest::newRow("MSI with 8A for 8 and every band")
         << int(Sensor::Sentinel2) << QStringList{"12", "2", "11", "8A", "3", "4", "5"}
         << QStringList{"4", "8A", "11"} << QStringList{} << "4, 8A, 11";
     QTest::newRow("OLI without red or SWIR 1: green, then blue")
-        << int(Sensor::Oli) << QStringList{"7", "2", "5", "3", "1"}
-        << QStringList{"3", "5", "2"} << QStringList{"4", "6"} << "4, 5, 6";
+        << int(Sensor::Oli) << QStringList{"7", "2", "5", "3", "1"} << QStringList{"3", "5", "2"}
+        << QStringList{"4", "6"} << "4, 5, 6";
     QTest::newRow("TM without the lesson: green, blue, SWIR 2")
         << int(Sensor::Tm) << QStringList{"7", "1", "2"} << QStringList{"2", "1", "7"}
         << QStringList{"3", "4", "5"} << "3, 4, 5";

@@ -515,8 +515,7 @@ private slots:
         QTest::newRow("two bands")
             << QStringList{a + "3.TIF", a + "4.TIF"} << int(BandSearch::Partial) << 2;
         QTest::newRow("two bands and the panchromatic")
-            << QStringList{a + "3.TIF", a + "4.TIF", a + "8.TIF"} << int(BandSearch::Partial)
-            << 2;
+            << QStringList{a + "3.TIF", a + "4.TIF", a + "8.TIF"} << int(BandSearch::Partial) << 2;
         // Products count by their bands for the three roles.
         QTest::newRow("another date's other band")
             << QStringList{a + "3.TIF", a + "4.TIF", a + "5.TIF", b + "1.TIF"}

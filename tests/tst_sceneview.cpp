@@ -499,6 +499,7 @@ void TestSceneView::tenMetreBandsOpenWithoutTheLessonsSwir()
     QVERIFY(fixtures::writeBands(files, layout, oliValue));
 
     WindowFixture f;
+    f.click("Opt_Bot_3"); // the dialog's load leaves the area as it is
     QSignalSpy ended(&f.window.sceneLoader(), &SceneLoader::loadEnded);
     QSignalSpy othersEnded(&f.window.sceneLoader(), &SceneLoader::otherBandsEnded);
     if (way == "command line") {
