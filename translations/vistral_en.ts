@@ -651,35 +651,47 @@ Options:
     </message>
     <message>
         <source>Orden de las bandas:</source>
-        <translation>Order of the bands:</translation>
+        <translation type="vanished">Order of the bands:</translation>
     </message>
     <message>
         <source>Ningún sensor tiene ese número de bandas: elija en cada fila la banda del archivo y su número en el rótulo.</source>
-        <translation>No sensor has that number of bands: in each row, choose the band in the file and its number in the caption.</translation>
+        <translation type="vanished">No sensor has that number of bands: in each row, choose the band in the file and its number in the caption.</translation>
     </message>
     <message>
         <source>Bandas del archivo</source>
-        <translation>Bands in the file</translation>
+        <translation type="vanished">Bands in the file</translation>
     </message>
     <message>
         <source>Banda supuesta</source>
-        <translation>Assumed band</translation>
+        <translation type="vanished">Assumed band</translation>
     </message>
     <message>
         <source>%1 bandas en el archivo %2</source>
-        <translation>%1 bands in the file %2</translation>
+        <translation type="vanished">%1 bands in the file %2</translation>
     </message>
     <message>
         <source>Supuesto: %1</source>
-        <translation>Assumed: %1</translation>
+        <translation type="vanished">Assumed: %1</translation>
     </message>
     <message>
         <source>Ninguno: una banda del archivo en cada fila</source>
-        <translation>None: one band of the file in each row</translation>
+        <translation type="vanished">None: one band of the file in each row</translation>
     </message>
     <message>
         <source>%1 (no se usa en las composiciones)</source>
-        <translation>%1 (not used in composites)</translation>
+        <translation type="vanished">%1 (not used in composites)</translation>
+    </message>
+    <message>
+        <source>Elegir el archivo de: %1</source>
+        <translation>Choose the file for: %1</translation>
+    </message>
+    <message>
+        <source>Banda del archivo para: %1</source>
+        <translation>Band in the file for: %1</translation>
+    </message>
+    <message>
+        <source>Número en el rótulo para: %1</source>
+        <translation>Number in the caption for: %1</translation>
     </message>
 </context>
 <context>
@@ -751,6 +763,14 @@ Options:
     <message>
         <source>%1 (reflectancia sin datos)</source>
         <translation>%1 (reflectance: no data)</translation>
+    </message>
+    <message>
+        <source>Para la lección falta la banda %1.</source>
+        <translation>For the lesson, band %1 is missing.</translation>
+    </message>
+    <message>
+        <source>Para la lección faltan las bandas %1.</source>
+        <translation>For the lesson, bands %1 are missing.</translation>
     </message>
 </context>
 <context>
@@ -1001,11 +1021,11 @@ Options:
     </message>
     <message>
         <source>Falta la banda roja; se esperan las tres bandas</source>
-        <translation>The red band is missing; the three bands are expected</translation>
+        <translation type="vanished">The red band is missing; the three bands are expected</translation>
     </message>
     <message>
         <source>Falta la banda del infrarrojo cercano (IRC); se esperan las tres bandas</source>
-        <translation>The near-infrared band (NIR) is missing; the three bands are expected</translation>
+        <translation type="vanished">The near-infrared band (NIR) is missing; the three bands are expected</translation>
     </message>
     <message>
         <source>se ha dado, con su banda %1, como banda roja y como banda del infrarrojo cercano (IRC); se espera una banda distinta para cada papel</source>
@@ -1113,7 +1133,7 @@ Options:
     </message>
     <message>
         <source>Falta la banda del infrarrojo de onda corta (SWIR); se esperan las tres bandas</source>
-        <translation>The short-wave infrared band (SWIR) is missing; the three bands are expected</translation>
+        <translation type="vanished">The short-wave infrared band (SWIR) is missing; the three bands are expected</translation>
     </message>
     <message>
         <source>se ha dado, con su banda %1, como banda roja y como banda del infrarrojo de onda corta (SWIR); se espera una banda distinta para cada papel</source>
@@ -1206,6 +1226,10 @@ Options:
     <message>
         <source>no da los desplazamientos que lleva un producto de la línea base %1.%2</source>
         <translation>it does not give the offsets that a product of processing baseline %1.%2 carries</translation>
+    </message>
+    <message>
+        <source>Faltan bandas: se esperan al menos tres bandas de una misma escena para las composiciones</source>
+        <translation>Bands are missing: at least three bands of one scene are expected for the composites</translation>
     </message>
 </context>
 <context>
@@ -1475,6 +1499,45 @@ Options:
     <message>
         <source>Firma %1 (%2, %3)</source>
         <translation>Signature %1 (%2, %3)</translation>
+    </message>
+</context>
+<context>
+    <name>StackOrderChoice</name>
+    <message>
+        <source>Orden de las bandas:</source>
+        <translation>Order of the bands:</translation>
+    </message>
+    <message>
+        <source>Ningún sensor tiene ese número de bandas: elija en cada fila la banda del archivo y su número en el rótulo.</source>
+        <translation>No sensor has that number of bands: in each row, choose the band in the file and its number in the caption.</translation>
+    </message>
+    <message>
+        <source>Bandas del archivo</source>
+        <translation>Bands in the file</translation>
+    </message>
+    <message>
+        <source>Banda del archivo</source>
+        <translation>Band in the file</translation>
+    </message>
+    <message>
+        <source>Banda supuesta</source>
+        <translation>Assumed band</translation>
+    </message>
+    <message>
+        <source>%1 bandas en el archivo %2</source>
+        <translation>%1 bands in the file %2</translation>
+    </message>
+    <message>
+        <source>Supuesto: %1</source>
+        <translation>Assumed: %1</translation>
+    </message>
+    <message>
+        <source>Ninguno: una banda del archivo en cada fila</source>
+        <translation>None: one band of the file in each row</translation>
+    </message>
+    <message>
+        <source>%1 (no se usa en las composiciones)</source>
+        <translation>%1 (not used in composites)</translation>
     </message>
 </context>
 <context>

@@ -399,12 +399,16 @@ void OpenSceneDialog::fitHeight()
     QWidget *rows = m_grid->parentWidget();
     auto *scroll = qobject_cast<QScrollArea *>(rows->parentWidget()->parentWidget());
     const Row &first = m_rows.front();
-    const int perRow = first.label->sizeHint().height() + first.path->sizeHint().height() +
-                       2 * m_grid->verticalSpacing();
-    const int hidden = std::max(0, int(m_rows.size()) - kShownRows);
-    scroll->setFixedHeight(rows->sizeHint().height() - hidden * perRow);
-    scroll->setMinimumWidth(rows->minimumSizeHint().width() +
-                            scroll->verticalScrollBar()->sizeHint().width());
+    const int fields = std::max({first.path->sizeHint().height(), first.choose->sizeHint().height(),
+                                 first.sample->sizeHint().height()});
+    const int spacing = m_grid->verticalSpacing();
+    const int perRow = first.label->sizeHint().height() + fields + 2 * spacing;
+    const int header = m_grid->itemAtPosition(0, 2)->widget()->sizeHint().height() + spacing;
+    scroll->setFixedHeight(header + std::min(int(m_rows.size()), kShownRows) * perRow);
+    rows->setMinimumHeight(header + int(m_rows.size()) * perRow); // scrolls, never squeezes
+    scroll->setMinimumWidth(rows->sizeHint().width() +
+                            scroll->verticalScrollBar()->sizeHint().width() +
+                            2 * scroll->frameWidth());
     if (!isVisible())
         return;
     m_stack->layout()->activate();
