@@ -650,38 +650,6 @@ Opcions:
         <translation>Número de la banda de l&apos;infraroig d&apos;ona curta (SWIR) en el rètol</translation>
     </message>
     <message>
-        <source>Orden de las bandas:</source>
-        <translation type="vanished">Orde de les bandes:</translation>
-    </message>
-    <message>
-        <source>Ningún sensor tiene ese número de bandas: elija en cada fila la banda del archivo y su número en el rótulo.</source>
-        <translation type="vanished">Cap sensor no té eixe nombre de bandes: trieu en cada fila la banda del fitxer i el seu número en el rètol.</translation>
-    </message>
-    <message>
-        <source>Bandas del archivo</source>
-        <translation type="vanished">Bandes del fitxer</translation>
-    </message>
-    <message>
-        <source>Banda supuesta</source>
-        <translation type="vanished">Banda suposada</translation>
-    </message>
-    <message>
-        <source>%1 bandas en el archivo %2</source>
-        <translation type="vanished">%1 bandes en el fitxer %2</translation>
-    </message>
-    <message>
-        <source>Supuesto: %1</source>
-        <translation type="vanished">Suposat: %1</translation>
-    </message>
-    <message>
-        <source>Ninguno: una banda del archivo en cada fila</source>
-        <translation type="vanished">Cap: una banda del fitxer en cada fila</translation>
-    </message>
-    <message>
-        <source>%1 (no se usa en las composiciones)</source>
-        <translation type="vanished">%1 (no s&apos;usa en les composicions)</translation>
-    </message>
-    <message>
         <source>Elegir el archivo de: %1</source>
         <translation>Tria el fitxer per a: %1</translation>
     </message>
@@ -1020,14 +988,6 @@ Opcions:
         <translation>No es troba el mòdul de lectura de bandes (vistral-scene-readers): %1. Torneu a instal·lar el programa.</translation>
     </message>
     <message>
-        <source>Falta la banda roja; se esperan las tres bandas</source>
-        <translation type="vanished">Falta la banda roja; s&apos;esperen les tres bandes</translation>
-    </message>
-    <message>
-        <source>Falta la banda del infrarrojo cercano (IRC); se esperan las tres bandas</source>
-        <translation type="vanished">Falta la banda de l&apos;infraroig proper (NIR); s&apos;esperen les tres bandes</translation>
-    </message>
-    <message>
         <source>se ha dado, con su banda %1, como banda roja y como banda del infrarrojo cercano (IRC); se espera una banda distinta para cada papel</source>
         <translation>s&apos;ha donat, amb la seua banda %1, com a banda roja i com a banda de l&apos;infraroig proper (NIR); s&apos;espera una banda diferent per a cada paper</translation>
     </message>
@@ -1130,10 +1090,6 @@ Opcions:
     <message>
         <source>Hay bandas de más de un producto (%1); se espera un solo producto: elija las tres bandas</source>
         <translation>Hi ha bandes de més d&apos;un producte (%1); s&apos;espera un sol producte: trieu les tres bandes</translation>
-    </message>
-    <message>
-        <source>Falta la banda del infrarrojo de onda corta (SWIR); se esperan las tres bandas</source>
-        <translation type="vanished">Falta la banda de l&apos;infraroig d&apos;ona curta (SWIR); s&apos;esperen les tres bandes</translation>
     </message>
     <message>
         <source>se ha dado, con su banda %1, como banda roja y como banda del infrarrojo de onda corta (SWIR); se espera una banda distinta para cada papel</source>

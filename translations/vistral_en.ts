@@ -650,38 +650,6 @@ Options:
         <translation>Number of the short-wave infrared band (SWIR) in the caption</translation>
     </message>
     <message>
-        <source>Orden de las bandas:</source>
-        <translation type="vanished">Order of the bands:</translation>
-    </message>
-    <message>
-        <source>Ningún sensor tiene ese número de bandas: elija en cada fila la banda del archivo y su número en el rótulo.</source>
-        <translation type="vanished">No sensor has that number of bands: in each row, choose the band in the file and its number in the caption.</translation>
-    </message>
-    <message>
-        <source>Bandas del archivo</source>
-        <translation type="vanished">Bands in the file</translation>
-    </message>
-    <message>
-        <source>Banda supuesta</source>
-        <translation type="vanished">Assumed band</translation>
-    </message>
-    <message>
-        <source>%1 bandas en el archivo %2</source>
-        <translation type="vanished">%1 bands in the file %2</translation>
-    </message>
-    <message>
-        <source>Supuesto: %1</source>
-        <translation type="vanished">Assumed: %1</translation>
-    </message>
-    <message>
-        <source>Ninguno: una banda del archivo en cada fila</source>
-        <translation type="vanished">None: one band of the file in each row</translation>
-    </message>
-    <message>
-        <source>%1 (no se usa en las composiciones)</source>
-        <translation type="vanished">%1 (not used in composites)</translation>
-    </message>
-    <message>
         <source>Elegir el archivo de: %1</source>
         <translation>Choose the file for: %1</translation>
     </message>
@@ -1020,14 +988,6 @@ Options:
         <translation>The band reading module (vistral-scene-readers) cannot be found: %1. Install the program again.</translation>
     </message>
     <message>
-        <source>Falta la banda roja; se esperan las tres bandas</source>
-        <translation type="vanished">The red band is missing; the three bands are expected</translation>
-    </message>
-    <message>
-        <source>Falta la banda del infrarrojo cercano (IRC); se esperan las tres bandas</source>
-        <translation type="vanished">The near-infrared band (NIR) is missing; the three bands are expected</translation>
-    </message>
-    <message>
         <source>se ha dado, con su banda %1, como banda roja y como banda del infrarrojo cercano (IRC); se espera una banda distinta para cada papel</source>
         <translation>its band %1 is given as both the red band and the near-infrared band (NIR); each role needs a different band</translation>
     </message>
@@ -1130,10 +1090,6 @@ Options:
     <message>
         <source>Hay bandas de más de un producto (%1); se espera un solo producto: elija las tres bandas</source>
         <translation>There are bands of more than one product (%1); a single product is expected: choose the three bands</translation>
-    </message>
-    <message>
-        <source>Falta la banda del infrarrojo de onda corta (SWIR); se esperan las tres bandas</source>
-        <translation type="vanished">The short-wave infrared band (SWIR) is missing; the three bands are expected</translation>
     </message>
     <message>
         <source>se ha dado, con su banda %1, como banda roja y como banda del infrarrojo de onda corta (SWIR); se espera una banda distinta para cada papel</source>

@@ -650,38 +650,6 @@ Opções:
         <translation>Número da banda do infravermelho de onda curta (SWIR) no rótulo</translation>
     </message>
     <message>
-        <source>Orden de las bandas:</source>
-        <translation type="vanished">Ordem das bandas:</translation>
-    </message>
-    <message>
-        <source>Ningún sensor tiene ese número de bandas: elija en cada fila la banda del archivo y su número en el rótulo.</source>
-        <translation type="vanished">Nenhum sensor tem esse número de bandas: escolha em cada linha a banda do arquivo e seu número no rótulo.</translation>
-    </message>
-    <message>
-        <source>Bandas del archivo</source>
-        <translation type="vanished">Bandas do arquivo</translation>
-    </message>
-    <message>
-        <source>Banda supuesta</source>
-        <translation type="vanished">Banda suposta</translation>
-    </message>
-    <message>
-        <source>%1 bandas en el archivo %2</source>
-        <translation type="vanished">%1 bandas no arquivo %2</translation>
-    </message>
-    <message>
-        <source>Supuesto: %1</source>
-        <translation type="vanished">Suposta: %1</translation>
-    </message>
-    <message>
-        <source>Ninguno: una banda del archivo en cada fila</source>
-        <translation type="vanished">Nenhuma: uma banda do arquivo em cada linha</translation>
-    </message>
-    <message>
-        <source>%1 (no se usa en las composiciones)</source>
-        <translation type="vanished">%1 (não é usada nas composições)</translation>
-    </message>
-    <message>
         <source>Elegir el archivo de: %1</source>
         <translation>Escolher o arquivo para: %1</translation>
     </message>
@@ -1020,14 +988,6 @@ Opções:
         <translation>O módulo de leitura de bandas (vistral-scene-readers) não foi encontrado: %1. Reinstale o programa.</translation>
     </message>
     <message>
-        <source>Falta la banda roja; se esperan las tres bandas</source>
-        <translation type="vanished">Falta a banda vermelha; esperam-se as três bandas</translation>
-    </message>
-    <message>
-        <source>Falta la banda del infrarrojo cercano (IRC); se esperan las tres bandas</source>
-        <translation type="vanished">Falta a banda do infravermelho próximo (IVP); esperam-se as três bandas</translation>
-    </message>
-    <message>
         <source>se ha dado, con su banda %1, como banda roja y como banda del infrarrojo cercano (IRC); se espera una banda distinta para cada papel</source>
         <translation>foi dado, com sua banda %1, como banda vermelha e como banda do infravermelho próximo (IVP); espera-se uma banda diferente para cada papel</translation>
     </message>
@@ -1130,10 +1090,6 @@ Opções:
     <message>
         <source>Hay bandas de más de un producto (%1); se espera un solo producto: elija las tres bandas</source>
         <translation>Há bandas de mais de um produto (%1); espera-se um único produto: escolha as três bandas</translation>
-    </message>
-    <message>
-        <source>Falta la banda del infrarrojo de onda corta (SWIR); se esperan las tres bandas</source>
-        <translation type="vanished">Falta a banda do infravermelho de onda curta (SWIR); esperam-se as três bandas</translation>
     </message>
     <message>
         <source>se ha dado, con su banda %1, como banda roja y como banda del infrarrojo de onda corta (SWIR); se espera una banda distinta para cada papel</source>
