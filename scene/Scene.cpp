@@ -1,5 +1,6 @@
 #include "Scene.h"
 
+#include "LessonBands.h"
 #include "MemoryBudget.h"
 #include "Stretch.h"
 #include "scene/readers/ReaderModule.h"
@@ -17,17 +18,6 @@
 
 namespace
 {
-
-// By role: red, near infrared, short-wave infrared. Whole sentences, as the
-// role's name agrees with the words around it.
-constexpr const char *kMissingBand[3] = {
-    QT_TRANSLATE_NOOP("SceneReaders", "Falta la banda roja; se esperan las tres bandas"),
-    QT_TRANSLATE_NOOP("SceneReaders",
-                      "Falta la banda del infrarrojo cercano (IRC); se esperan las tres bandas"),
-    QT_TRANSLATE_NOOP("SceneReaders",
-                      "Falta la banda del infrarrojo de onda corta (SWIR); se esperan las tres "
-                      "bandas"),
-};
 
 // By role: more than one band given for it.
 constexpr const char *kRoleTwice[3] = {
@@ -228,12 +218,21 @@ QString Scene::preparedComposite(const std::array<QString, 3> &onGuns) const
     return {};
 }
 
+std::vector<LessonCandidate> Scene::lessonCandidates() const
+{
+    std::vector<LessonCandidate> candidates;
+    for (const SceneBand &b : bands)
+        candidates.push_back({b.number, b.role});
+    return candidates;
+}
+
 std::array<QImage, 3> Scene::images() const
 {
     std::array<QImage, 3> images;
-    for (BandRole role : kRoles)
-        if (const SceneBand *shown = band(role))
-            images[int(role)] = shown->image;
+    const std::array<int, 3> boxes = lessonBoxes(sensor, lessonCandidates());
+    for (std::size_t box = 0; box < boxes.size(); ++box)
+        if (boxes[box] >= 0)
+            images[box] = bands[std::size_t(boxes[box])].image;
     return images;
 }
 
@@ -252,8 +251,10 @@ SceneLoad loadScene(const SceneRequest &request, const std::atomic<bool> &cancel
 namespace
 {
 
-// The request's bands with a file, or the refusal: each role given once, no
-// band given twice, no band number below 1.
+// The request's bands with a file, or the refusal: three or more bands a
+// composite can use, each role given at most once (a lesson band may be
+// missing: the boxes then take others), no band given twice, no band number
+// below 1.
 SceneLoad checkRequest(const SceneRequest &request, std::vector<BandSource> &bands)
 {
     // A band without a file is left out: a role left empty is missing.
@@ -262,11 +263,12 @@ SceneLoad checkRequest(const SceneRequest &request, std::vector<BandSource> &ban
     for (BandRole role : kRoles) {
         const auto given = std::count_if(bands.begin(), bands.end(),
                                          [role](const BandSource &b) { return b.role == role; });
-        if (given == 0)
-            return failure({}, ReaderTexts::tr(kMissingBand[int(role)]));
         if (given > 1)
             return failure({}, ReaderTexts::tr(kRoleTwice[int(role)]));
     }
+    if (!request.isComplete())
+        return failure({}, ReaderTexts::tr("Faltan bandas: se esperan al menos tres bandas de una "
+                                           "misma escena para las composiciones"));
     for (const BandSource &band : bands) {
         if (band.sample < 0)
             return failure(band.path,
@@ -580,13 +582,12 @@ SceneLoad load(const SceneRequest &request, const std::atomic<bool> &cancel,
     std::vector<BandSource> bands;
     if (SceneLoad refusal = checkRequest(request, bands); refused(refusal))
         return refusal;
-    if (growing) // the lesson's bands first, by role
-        std::stable_sort(bands.begin(), bands.end(), [](const BandSource &a, const BandSource &b) {
-            const auto rank = [](BandRole role) {
-                return role == BandRole::None ? int(kRoles.size()) : int(role);
-            };
-            return rank(a.role) < rank(b.role);
-        });
+    if (growing) // the bands the boxes take first: the lesson's, or those in their place
+        std::stable_sort(bands.begin(), bands.end(),
+                         [sensor = request.sensor](const BandSource &a, const BandSource &b) {
+                             return lessonRank(sensor, {a.number, a.role}) <
+                                    lessonRank(sensor, {b.number, b.role});
+                         });
     const std::size_t lesson = growing ? kRoles.size() : bands.size();
 
     // Another band that cannot join the lesson's is dropped, and told.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LessonBands.h"
 #include "SceneRequest.h"
 #include "scene/Reflectance.h"
 #include "scene/readers/BandReader.h"
@@ -75,8 +76,11 @@ struct Scene {
     QSize size() const;
     // The band that plays a role; null if none does.
     const SceneBand *band(BandRole role) const;
-    // The three roles' stretched pictures, by role; null where a role has no band.
+    // The stretched pictures of the bands the boxes start with (see
+    // LessonBands.h), by box: the three roles' where the scene has them.
     std::array<QImage, 3> images() const;
+    // Its bands' numbers and roles, for lessonBoxes().
+    std::vector<LessonCandidate> lessonCandidates() const;
 };
 
 struct SceneError {
@@ -99,9 +103,9 @@ using SceneProgress = std::function<void(int percent)>;
 
 // Reads the bands of a request into a scene, any number of them, at most
 // three at once. Safe to call from a worker thread (it touches no widget and
-// no global state); several loads may run at once. Checks the request (a band
-// for each of the three roles and only one, no file and band given twice; a
-// band without a file is left out, so a role left empty is missing), reads each band at most at the
+// no global state); several loads may run at once. Checks the request (three
+// or more bands a composite can use, at most one for each role, no file and
+// band given twice; a band without a file is left out), reads each band at most at the
 // working size from the file's overviews or resolution levels where they give it, else by taking
 // pixels at a regular step, and checks that the bands cover the same ground and, where their
 // names tell it, come from one sensor. Stops soon after `cancel` becomes true, returning an error
@@ -129,7 +133,8 @@ struct GrowingLoad {
     // the lesson's drawing. None: they start at once.
     std::function<void()> untilLessonShown;
 };
-// The lesson first: the three roles' bands are read before the others (the
+// The lesson first: the three bands the boxes start with (the roles', or
+// those in place of a missing one) are read before the others (the
 // working grid is theirs) and `progress` follows them alone; the scene of
 // those three is handed over, then the others as they end. Only a role's
 // band fails the load; another band that fails is dropped. Cancelled once the

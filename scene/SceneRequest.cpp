@@ -40,12 +40,47 @@ const BandSource *SceneRequest::band(BandRole role) const
     return at == bands.end() ? nullptr : &*at;
 }
 
+bool SceneRequest::sameFiles(const SceneRequest &other) const
+{
+    const auto files = [](const SceneRequest &request) {
+        QStringList paths;
+        for (const BandSource &band : request.bands)
+            if (band.isSet())
+                paths << band.path;
+        paths.sort();
+        return paths;
+    };
+    return files(*this) == files(other);
+}
+
+void SceneRequest::nameFromFiles()
+{
+    const BandSource *first = nullptr;
+    for (const BandSource &band : bands) {
+        if (!band.isSet())
+            continue;
+        const Sensor named = recogniseBandName(band.path).sensor;
+        if (!first) {
+            first = &band;
+            sensor = named;
+        } else if (named != sensor) {
+            sensor = Sensor::Unknown;
+        }
+    }
+    name = first ? QFileInfo(first->path).fileName() : QString();
+}
+
+int SceneRequest::compositeBandCount() const
+{
+    return int(std::count_if(bands.begin(), bands.end(), [this](const BandSource &source) {
+        const SensorBand *known = findSensorBand(sensor, source.number);
+        return source.isSet() && (!known || known->forComposites);
+    }));
+}
+
 bool SceneRequest::isComplete() const
 {
-    return std::all_of(kRoles.begin(), kRoles.end(), [this](BandRole role) {
-        const BandSource *source = band(role);
-        return source && source->isSet();
-    });
+    return compositeBandCount() >= 3;
 }
 
 SceneRequest SceneRequest::roleBandsOnly() const
@@ -147,12 +182,15 @@ BandSearch searchBands(const QStringList &paths)
 {
     auto [byProduct, unnamed, folders] = gatherBands(paths);
 
-    // Products count by the bands the window shows: one with no band for a
-    // role is not what the teacher is opening.
-    std::erase_if(byProduct, [](const auto &product) {
+    // Products count by the bands the window shows: beside one with a band
+    // for a role, one with none is not what the teacher is opening (another
+    // date's stray band); a product without the lesson's bands still opens.
+    const auto playsNoRole = [](const auto &product) {
         return std::none_of(product.second.begin(), product.second.end(),
                             [](const Candidate &c) { return c.name.role != BandRole::None; });
-    });
+    };
+    if (!std::all_of(byProduct.begin(), byProduct.end(), playsNoRole))
+        std::erase_if(byProduct, playsNoRole);
 
     BandSearch search;
     if (byProduct.empty() && unnamed.isEmpty()) {

@@ -25,8 +25,17 @@ struct SceneRequest {
 
     // The band given for a role; null if none is.
     const BandSource *band(BandRole role) const;
-    // Whether a file is given for each of the three roles.
+    // Whether it makes a scene: at least three bands with a file that a
+    // composite can use (the lesson's roles or not).
     bool isComplete() const;
+    // Whether both give the same files, in any order.
+    bool sameFiles(const SceneRequest &other) const;
+    // For files chosen one by one: the sensor where all their names agree on
+    // it, else Unknown, and the first file's name.
+    void nameFromFiles();
+    // How many bands with a file a composite can use (not thermal,
+    // panchromatic or cirrus).
+    int compositeBandCount() const;
     // The same request with only the bands of the three roles, in the order
     // of the roles: what the window opens and shows.
     SceneRequest roleBandsOnly() const;
@@ -39,8 +48,8 @@ struct SceneRequest {
 // The outcome of looking at files and folders for the bands of one product.
 struct BandSearch {
     enum Outcome {
-        Complete,           // all three roles found, in one product: open at once
-        Partial,            // some roles found (or a file of several bands): ask, pre-filled
+        Complete,           // three or more composite bands of one product: open at once
+        Partial,            // fewer, or files the names do not place: ask, pre-filled
         SeveralProducts,    // the folders hold bands of more than one product: ask
         NothingRecognisable // no file named as a band of a known sensor
     };

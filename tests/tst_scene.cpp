@@ -891,7 +891,9 @@ private slots:
         request.bands[1] = {};
         scene = load(request);
         QVERIFY(!scene);
-        QVERIFY(scene.error.message.contains("Falta la banda del infrarrojo cercano"));
+        // Two bands make no composite; a lesson band missing alone is no refusal.
+        QVERIFY2(scene.error.message.contains("se esperan al menos tres bandas"),
+                 qPrintable(scene.error.message));
     }
 
     void cancelled()

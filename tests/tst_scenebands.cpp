@@ -236,6 +236,8 @@ private slots:
     void boxesSwapAndKeepThreeBands();
     void ascendingOrderAndMissingBands_data();
     void ascendingOrderAndMissingBands();
+    void lessonBoxesFillWhatAProductLacks_data();
+    void lessonBoxesFillWhatAProductLacks();
 
     void everyRecipeOnOlinda_data();
     void everyRecipeOnOlinda();
@@ -335,6 +337,56 @@ void TestSceneBands::ascendingOrderAndMissingBands()
     const std::array<QString, 3> after = model.numbers();
     const QStringList unchanged{before[0], before[1], before[2]};
     QCOMPARE((QStringList{after[0], after[1], after[2]}), boxes.isEmpty() ? unchanged : boxes);
+}
+
+void TestSceneBands::lessonBoxesFillWhatAProductLacks_data()
+{
+    QTest::addColumn<int>("sensor");
+    QTest::addColumn<QStringList>("offered"); // in the order the load gives them
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QStringList>("missing");
+    QTest::addColumn<QString>("entry"); // the menu's lesson entry, as the boxes' model numbers it
+    QTest::newRow("MSI 10 m bands: green in place of SWIR 1")
+        << int(Sensor::Sentinel2) << QStringList{"2", "3", "4", "8"} << QStringList{"4", "8", "3"}
+        << QStringList{"11"} << "4, 8, 11";
+    QTest::newRow("MSI with 8A for 8 and every band")
+        << int(Sensor::Sentinel2) << QStringList{"12", "2", "11", "8A", "3", "4", "5"}
+        << QStringList{"4", "8A", "11"} << QStringList{} << "4, 8A, 11";
+    QTest::newRow("OLI without red or SWIR 1: green, then blue")
+        << int(Sensor::Oli) << QStringList{"7", "2", "5", "3", "1"} << QStringList{"3", "5", "2"}
+        << QStringList{"4", "6"} << "4, 5, 6";
+    QTest::newRow("TM without the lesson: green, blue, SWIR 2")
+        << int(Sensor::Tm) << QStringList{"7", "1", "2"} << QStringList{"2", "1", "7"}
+        << QStringList{"3", "4", "5"} << "3, 4, 5";
+    QTest::newRow("ETM+ with the lesson's three")
+        << int(Sensor::EtmPlus) << QStringList{"1", "5", "4", "3", "7"}
+        << QStringList{"3", "4", "5"} << QStringList{} << "3, 4, 5";
+}
+
+// The boxes start (and come back on each entry) with the lesson's bands where
+// the product has them, the next of red, NIR, SWIR 1, green, blue, SWIR 2 in
+// a box whose band it lacks; the lesson's own numbers stay what the menu says.
+void TestSceneBands::lessonBoxesFillWhatAProductLacks()
+{
+    QFETCH(int, sensor);
+    QFETCH(QStringList, offered);
+    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, missing);
+    QFETCH(QString, entry);
+    std::vector<OfferedBand> bands;
+    for (const QString &number : offered)
+        bands.push_back({number, findSensorBand(Sensor(sensor), number)->role});
+    BoxBands model;
+    model.setOffered(Sensor(sensor), bands);
+    const auto list = [](const std::array<QString, 3> &a) { return QStringList{a[0], a[1], a[2]}; };
+    QCOMPARE(list(model.numbers()), boxes);
+    QCOMPARE(list(model.lessonNumbers()), boxes);
+    QCOMPARE(model.missingLesson(), missing);
+    QCOMPARE(list(model.lessonRoleNumbers()).join(QStringLiteral(", ")), entry);
+    QVERIFY(model.put(0, int(offered.size()) - 1) || model.put(0, 0));
+    QVERIFY(!model.isLesson());
+    model.reset();
+    QCOMPARE(list(model.numbers()), boxes);
 }
 
 void TestSceneBands::everyRecipeOnOlinda_data()

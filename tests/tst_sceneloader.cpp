@@ -468,9 +468,9 @@ void TestSceneLoader::otherBandThatFailsIsDroppedAndTold()
         QVERIFY(fixtures::truncateFile(band2, 0.6));
     if (broken == "garbage")
         QVERIFY(fixtures::writeBytes(band2, QByteArray(4000, 'x')));
-    if (broken == "allocation") // the lesson's three, then 1, then 2
+    if (broken == "allocation") // the lesson's three, then 2 (green comes before blue 1)
         setBandAllocationHook([](int band) {
-            if (band == 4)
+            if (band == 3)
                 throw std::bad_alloc();
         });
     if (broken == "memory") { // room for the lesson only

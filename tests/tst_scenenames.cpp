@@ -508,8 +508,14 @@ private slots:
             << QStringList{a + "3.TIF", l2 + "4.TIF"} << int(BandSearch::SeveralProducts) << 0;
         QTest::newRow("two sensors") << QStringList{a + "3.TIF", "T31TCJ_20230601T105621_B04.jp2"}
                                      << int(BandSearch::SeveralProducts) << 0;
-        QTest::newRow("two of three")
-            << QStringList{a + "3.TIF", a + "4.TIF", a + "1.TIF"} << int(BandSearch::Partial) << 2;
+        // Three bands a composite can use open without the lesson's SWIR;
+        // two do not, nor the panchromatic band as the third.
+        QTest::newRow("three without SWIR")
+            << QStringList{a + "3.TIF", a + "4.TIF", a + "1.TIF"} << int(BandSearch::Complete) << 2;
+        QTest::newRow("two bands")
+            << QStringList{a + "3.TIF", a + "4.TIF"} << int(BandSearch::Partial) << 2;
+        QTest::newRow("two bands and the panchromatic")
+            << QStringList{a + "3.TIF", a + "4.TIF", a + "8.TIF"} << int(BandSearch::Partial) << 2;
         // Products count by their bands for the three roles.
         QTest::newRow("another date's other band")
             << QStringList{a + "3.TIF", a + "4.TIF", a + "5.TIF", b + "1.TIF"}

@@ -170,6 +170,8 @@ private slots:
     void aSceneFromOutsideSelectsTheCompositionArea_data();
     void aSceneFromOutsideSelectsTheCompositionArea();
     void incompleteNamesOpenTheDialogPreFilled();
+    void tenMetreBandsOpenWithoutTheLessonsSwir_data();
+    void tenMetreBandsOpenWithoutTheLessonsSwir();
     void compositesAreTheStretchedBands_data();
     void compositesAreTheStretchedBands();
     void aShownCompositeStaysAcrossAnOpenAndAHalfAssignmentStays();
@@ -452,6 +454,110 @@ void TestSceneView::incompleteNamesOpenTheDialogPreFilled()
     QCOMPARE(dialog->findChild<QLineEdit *>("path2")->text(), m_oli[2]);
     QVERIFY(!dialog->findChild<QPushButton *>("accept")->isEnabled());
     QVERIFY(f.window.composition().showsOlinda());
+}
+
+namespace
+{
+// The entry of the area's menu, or of one of its submenus, that starts so.
+QAction *menuEntry(QMenu *menu, const QString &startsWith)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text().startsWith(startsWith))
+            return action;
+        if (action->menu())
+            if (QAction *inside = menuEntry(action->menu(), startsWith))
+                return inside;
+    }
+    return nullptr;
+}
+} // namespace
+
+void TestSceneView::tenMetreBandsOpenWithoutTheLessonsSwir_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("command line, the folder") << "command line";
+    QTest::newRow("drop of the four files") << "drop";
+    QTest::newRow("dialog, Carpeta") << "dialog";
+}
+
+// A Copernicus Browser download of the four 10 m bands: no SWIR for the
+// lesson, yet natural colour, colour infrared and NDVI need nothing else.
+void TestSceneView::tenMetreBandsOpenWithoutTheLessonsSwir()
+{
+    QFETCH(QString, way);
+    const QString folder = m_dir->filePath("s2-10m");
+    QDir().mkpath(folder);
+    QStringList files;
+    for (const char *band : {"B02", "B03", "B04", "B08"})
+        files << QStringLiteral("%1/2023-06-01-00_00_2023-06-01-23_59_Sentinel-2_L2A_%2_(Raw).tiff")
+                     .arg(folder, QLatin1String(band));
+    fixtures::TiffLayout layout;
+    layout.width = kWidth;
+    layout.height = kHeight;
+    layout.bits = 16;
+    layout.format = SAMPLEFORMAT_UINT;
+    QVERIFY(fixtures::writeBands(files, layout, oliValue));
+
+    WindowFixture f;
+    f.click("Opt_Bot_3"); // the dialog's load leaves the area as it is
+    QSignalSpy ended(&f.window.sceneLoader(), &SceneLoader::loadEnded);
+    QSignalSpy othersEnded(&f.window.sceneLoader(), &SceneLoader::otherBandsEnded);
+    if (way == "command line") {
+        f.window.openPaths({folder});
+    } else if (way == "drop") {
+        QVERIFY(dropFiles(f.window, files));
+    } else {
+        QTest::keyClick(&f.window, Qt::Key_O, Qt::ControlModifier);
+        auto *dialog = f.window.findChild<OpenSceneDialog *>();
+        QVERIFY(dialog && dialog->isVisible());
+        dialog->fillFromFolder(folder);
+        // The lesson's rows, SWIR left empty, then the product's other bands.
+        const QStringList rows{files[2], files[3], QString(), files[0], files[1]};
+        for (int row = 0; row < rows.size(); ++row)
+            QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("path%1").arg(row))->text(),
+                     rows[row]);
+        QVERIFY(!dialog->findChild<QLineEdit *>("path5"));
+        QVERIFY(dialog->findChild<QPushButton *>("accept")->isEnabled());
+        QTest::mouseClick(dialog->findChild<QPushButton *>("accept"), Qt::LeftButton);
+    }
+    QVERIFY(waitForLoad(ended));
+    QVERIFY(othersEnded.size() == 1 || othersEnded.wait(20000));
+    QVERIFY(!shownMessage());
+
+    // Green takes the empty box; each entry into the area comes back to it.
+    const QStringList boxes{"Banda 4 (roja)", "Banda 8 (IRC)", "Banda 3 (verde)"};
+    QCOMPARE(captions(f), boxes);
+    QCOMPARE(f.window.composition().boxes().numbersInBandOrder(),
+             (QStringList{"2", "3", "4", "8"}));
+    for (const char *picture : kBandPictures) {
+        const QString description = f.get<PictureBox>(picture)->accessibleDescription();
+        QVERIFY2(description.contains("Para la lección falta la banda 11."),
+                 qPrintable(description));
+        QVERIFY(!f.get<PictureBox>(picture)->picture().isNull());
+    }
+    QVERIFY(!f.get<PictureBox>("Img345")->accessibleDescription().isEmpty());
+
+    QMenu *menu = areaMenu(f);
+    QAction *lesson = menuEntry(menu, "La lección:");
+    QVERIFY(lesson);
+    QCOMPARE(lesson->text(), QStringLiteral("La lección: bandas 4, 8, 11: falta la banda 11"));
+    QVERIFY(!lesson->isEnabled());
+    for (const char *usable : {"Color natural (4-3-2)", "Infrarrojo color (8-4-3)", "NDVI"}) {
+        QAction *entry = menuEntry(menu, QLatin1String(usable));
+        QVERIFY2(entry && entry->isEnabled(), usable);
+    }
+    QAction *natural = menuEntry(menu, "Color natural (4-3-2)");
+    natural->trigger();
+    closeMenus();
+    QVERIFY(!f.window.composition().shown().shownComposite().isNull());
+    menu = areaMenu(f);
+    menuEntry(menu, "NDVI")->trigger();
+    closeMenus();
+    QVERIFY(f.window.composition().shown().shownIndex());
+
+    f.click("Opt_Bot_1");
+    f.click("Opt_Bot_3");
+    QCOMPARE(captions(f), boxes);
 }
 
 void TestSceneView::compositesAreTheStretchedBands_data()

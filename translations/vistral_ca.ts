@@ -650,36 +650,16 @@ Opcions:
         <translation>Número de la banda de l&apos;infraroig d&apos;ona curta (SWIR) a l&apos;etiqueta</translation>
     </message>
     <message>
-        <source>Orden de las bandas:</source>
-        <translation>Ordre de les bandes:</translation>
+        <source>Elegir el archivo de: %1</source>
+        <translation>Tria el fitxer per a: %1</translation>
     </message>
     <message>
-        <source>Ningún sensor tiene ese número de bandas: elija en cada fila la banda del archivo y su número en el rótulo.</source>
-        <translation>Cap sensor no té aquest nombre de bandes: trieu a cada fila la banda del fitxer i el seu número a l&apos;etiqueta.</translation>
+        <source>Banda del archivo para: %1</source>
+        <translation>Banda del fitxer per a: %1</translation>
     </message>
     <message>
-        <source>Bandas del archivo</source>
-        <translation>Bandes del fitxer</translation>
-    </message>
-    <message>
-        <source>Banda supuesta</source>
-        <translation>Banda suposada</translation>
-    </message>
-    <message>
-        <source>%1 bandas en el archivo %2</source>
-        <translation>%1 bandes al fitxer %2</translation>
-    </message>
-    <message>
-        <source>Supuesto: %1</source>
-        <translation>Suposat: %1</translation>
-    </message>
-    <message>
-        <source>Ninguno: una banda del archivo en cada fila</source>
-        <translation>Cap: una banda del fitxer a cada fila</translation>
-    </message>
-    <message>
-        <source>%1 (no se usa en las composiciones)</source>
-        <translation>%1 (no es fa servir a les composicions)</translation>
+        <source>Número en el rótulo para: %1</source>
+        <translation>Número a l&apos;etiqueta per a: %1</translation>
     </message>
 </context>
 <context>
@@ -751,6 +731,14 @@ Opcions:
     <message>
         <source>%1 (reflectancia sin datos)</source>
         <translation>%1 (reflectància sense dades)</translation>
+    </message>
+    <message>
+        <source>Para la lección falta la banda %1.</source>
+        <translation>Per a la lliçó hi falta la banda %1.</translation>
+    </message>
+    <message>
+        <source>Para la lección faltan las bandas %1.</source>
+        <translation>Per a la lliçó hi falten les bandes %1.</translation>
     </message>
 </context>
 <context>
@@ -1000,14 +988,6 @@ Opcions:
         <translation>No es troba el mòdul de lectura de bandes (vistral-scene-readers): %1. Torneu a instal·lar el programa.</translation>
     </message>
     <message>
-        <source>Falta la banda roja; se esperan las tres bandas</source>
-        <translation>Falta la banda vermella; s&apos;esperen les tres bandes</translation>
-    </message>
-    <message>
-        <source>Falta la banda del infrarrojo cercano (IRC); se esperan las tres bandas</source>
-        <translation>Falta la banda de l&apos;infraroig proper (NIR); s&apos;esperen les tres bandes</translation>
-    </message>
-    <message>
         <source>se ha dado, con su banda %1, como banda roja y como banda del infrarrojo cercano (IRC); se espera una banda distinta para cada papel</source>
         <translation>s&apos;ha donat, amb la seva banda %1, com a banda vermella i com a banda de l&apos;infraroig proper (NIR); s&apos;espera una banda diferent per a cada paper</translation>
     </message>
@@ -1112,10 +1092,6 @@ Opcions:
         <translation>Hi ha bandes de més d&apos;un producte (%1); s&apos;espera un sol producte: trieu les tres bandes</translation>
     </message>
     <message>
-        <source>Falta la banda del infrarrojo de onda corta (SWIR); se esperan las tres bandas</source>
-        <translation>Falta la banda de l&apos;infraroig d&apos;ona curta (SWIR); s&apos;esperen les tres bandes</translation>
-    </message>
-    <message>
         <source>se ha dado, con su banda %1, como banda roja y como banda del infrarrojo de onda corta (SWIR); se espera una banda distinta para cada papel</source>
         <translation>s&apos;ha donat, amb la seva banda %1, com a banda vermella i com a banda de l&apos;infraroig d&apos;ona curta (SWIR); s&apos;espera una banda diferent per a cada paper</translation>
     </message>
@@ -1206,6 +1182,10 @@ Opcions:
     <message>
         <source>no da los desplazamientos que lleva un producto de la línea base %1.%2</source>
         <translation>no dona els desplaçaments que porta un producte de la línia de base %1.%2</translation>
+    </message>
+    <message>
+        <source>Faltan bandas: se esperan al menos tres bandas de una misma escena para las composiciones</source>
+        <translation>Hi falten bandes: s&apos;esperen almenys tres bandes d&apos;una mateixa escena per a les composicions</translation>
     </message>
 </context>
 <context>
@@ -1475,6 +1455,45 @@ Opcions:
     <message>
         <source>Firma %1 (%2, %3)</source>
         <translation>Signatura %1 (%2, %3)</translation>
+    </message>
+</context>
+<context>
+    <name>StackOrderChoice</name>
+    <message>
+        <source>Orden de las bandas:</source>
+        <translation>Ordre de les bandes:</translation>
+    </message>
+    <message>
+        <source>Ningún sensor tiene ese número de bandas: elija en cada fila la banda del archivo y su número en el rótulo.</source>
+        <translation>Cap sensor no té aquest nombre de bandes: trieu a cada fila la banda del fitxer i el seu número a l&apos;etiqueta.</translation>
+    </message>
+    <message>
+        <source>Bandas del archivo</source>
+        <translation>Bandes del fitxer</translation>
+    </message>
+    <message>
+        <source>Banda del archivo</source>
+        <translation>Banda del fitxer</translation>
+    </message>
+    <message>
+        <source>Banda supuesta</source>
+        <translation>Banda suposada</translation>
+    </message>
+    <message>
+        <source>%1 bandas en el archivo %2</source>
+        <translation>%1 bandes al fitxer %2</translation>
+    </message>
+    <message>
+        <source>Supuesto: %1</source>
+        <translation>Suposat: %1</translation>
+    </message>
+    <message>
+        <source>Ninguno: una banda del archivo en cada fila</source>
+        <translation>Cap: una banda del fitxer a cada fila</translation>
+    </message>
+    <message>
+        <source>%1 (no se usa en las composiciones)</source>
+        <translation>%1 (no es fa servir a les composicions)</translation>
     </message>
 </context>
 <context>

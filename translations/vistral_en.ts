@@ -650,36 +650,16 @@ Options:
         <translation>Number of the short-wave infrared band (SWIR) in the caption</translation>
     </message>
     <message>
-        <source>Orden de las bandas:</source>
-        <translation>Order of the bands:</translation>
+        <source>Elegir el archivo de: %1</source>
+        <translation>Choose the file for: %1</translation>
     </message>
     <message>
-        <source>Ningún sensor tiene ese número de bandas: elija en cada fila la banda del archivo y su número en el rótulo.</source>
-        <translation>No sensor has that number of bands: in each row, choose the band in the file and its number in the caption.</translation>
+        <source>Banda del archivo para: %1</source>
+        <translation>Band in the file for: %1</translation>
     </message>
     <message>
-        <source>Bandas del archivo</source>
-        <translation>Bands in the file</translation>
-    </message>
-    <message>
-        <source>Banda supuesta</source>
-        <translation>Assumed band</translation>
-    </message>
-    <message>
-        <source>%1 bandas en el archivo %2</source>
-        <translation>%1 bands in the file %2</translation>
-    </message>
-    <message>
-        <source>Supuesto: %1</source>
-        <translation>Assumed: %1</translation>
-    </message>
-    <message>
-        <source>Ninguno: una banda del archivo en cada fila</source>
-        <translation>None: one band of the file in each row</translation>
-    </message>
-    <message>
-        <source>%1 (no se usa en las composiciones)</source>
-        <translation>%1 (not used in composites)</translation>
+        <source>Número en el rótulo para: %1</source>
+        <translation>Number in the caption for: %1</translation>
     </message>
 </context>
 <context>
@@ -751,6 +731,14 @@ Options:
     <message>
         <source>%1 (reflectancia sin datos)</source>
         <translation>%1 (reflectance: no data)</translation>
+    </message>
+    <message>
+        <source>Para la lección falta la banda %1.</source>
+        <translation>For the lesson, band %1 is missing.</translation>
+    </message>
+    <message>
+        <source>Para la lección faltan las bandas %1.</source>
+        <translation>For the lesson, bands %1 are missing.</translation>
     </message>
 </context>
 <context>
@@ -1000,14 +988,6 @@ Options:
         <translation>The band reading module (vistral-scene-readers) cannot be found: %1. Install the program again.</translation>
     </message>
     <message>
-        <source>Falta la banda roja; se esperan las tres bandas</source>
-        <translation>The red band is missing; the three bands are expected</translation>
-    </message>
-    <message>
-        <source>Falta la banda del infrarrojo cercano (IRC); se esperan las tres bandas</source>
-        <translation>The near-infrared band (NIR) is missing; the three bands are expected</translation>
-    </message>
-    <message>
         <source>se ha dado, con su banda %1, como banda roja y como banda del infrarrojo cercano (IRC); se espera una banda distinta para cada papel</source>
         <translation>its band %1 is given as both the red band and the near-infrared band (NIR); each role needs a different band</translation>
     </message>
@@ -1112,10 +1092,6 @@ Options:
         <translation>There are bands of more than one product (%1); a single product is expected: choose the three bands</translation>
     </message>
     <message>
-        <source>Falta la banda del infrarrojo de onda corta (SWIR); se esperan las tres bandas</source>
-        <translation>The short-wave infrared band (SWIR) is missing; the three bands are expected</translation>
-    </message>
-    <message>
         <source>se ha dado, con su banda %1, como banda roja y como banda del infrarrojo de onda corta (SWIR); se espera una banda distinta para cada papel</source>
         <translation>its band %1 is given as both the red band and the short-wave infrared band (SWIR); each role needs a different band</translation>
     </message>
@@ -1206,6 +1182,10 @@ Options:
     <message>
         <source>no da los desplazamientos que lleva un producto de la línea base %1.%2</source>
         <translation>it does not give the offsets that a product of processing baseline %1.%2 carries</translation>
+    </message>
+    <message>
+        <source>Faltan bandas: se esperan al menos tres bandas de una misma escena para las composiciones</source>
+        <translation>Bands are missing: at least three bands of one scene are expected for the composites</translation>
     </message>
 </context>
 <context>
@@ -1475,6 +1455,45 @@ Options:
     <message>
         <source>Firma %1 (%2, %3)</source>
         <translation>Signature %1 (%2, %3)</translation>
+    </message>
+</context>
+<context>
+    <name>StackOrderChoice</name>
+    <message>
+        <source>Orden de las bandas:</source>
+        <translation>Order of the bands:</translation>
+    </message>
+    <message>
+        <source>Ningún sensor tiene ese número de bandas: elija en cada fila la banda del archivo y su número en el rótulo.</source>
+        <translation>No sensor has that number of bands: in each row, choose the band in the file and its number in the caption.</translation>
+    </message>
+    <message>
+        <source>Bandas del archivo</source>
+        <translation>Bands in the file</translation>
+    </message>
+    <message>
+        <source>Banda del archivo</source>
+        <translation>Band in the file</translation>
+    </message>
+    <message>
+        <source>Banda supuesta</source>
+        <translation>Assumed band</translation>
+    </message>
+    <message>
+        <source>%1 bandas en el archivo %2</source>
+        <translation>%1 bands in the file %2</translation>
+    </message>
+    <message>
+        <source>Supuesto: %1</source>
+        <translation>Assumed: %1</translation>
+    </message>
+    <message>
+        <source>Ninguno: una banda del archivo en cada fila</source>
+        <translation>None: one band of the file in each row</translation>
+    </message>
+    <message>
+        <source>%1 (no se usa en las composiciones)</source>
+        <translation>%1 (not used in composites)</translation>
     </message>
 </context>
 <context>

@@ -650,36 +650,16 @@ Opções:
         <translation>Número da banda do infravermelho de onda curta (SWIR) no rótulo</translation>
     </message>
     <message>
-        <source>Orden de las bandas:</source>
-        <translation>Ordem das bandas:</translation>
+        <source>Elegir el archivo de: %1</source>
+        <translation>Escolher o arquivo para: %1</translation>
     </message>
     <message>
-        <source>Ningún sensor tiene ese número de bandas: elija en cada fila la banda del archivo y su número en el rótulo.</source>
-        <translation>Nenhum sensor tem esse número de bandas: escolha em cada linha a banda do arquivo e seu número no rótulo.</translation>
+        <source>Banda del archivo para: %1</source>
+        <translation>Banda do arquivo para: %1</translation>
     </message>
     <message>
-        <source>Bandas del archivo</source>
-        <translation>Bandas do arquivo</translation>
-    </message>
-    <message>
-        <source>Banda supuesta</source>
-        <translation>Banda suposta</translation>
-    </message>
-    <message>
-        <source>%1 bandas en el archivo %2</source>
-        <translation>%1 bandas no arquivo %2</translation>
-    </message>
-    <message>
-        <source>Supuesto: %1</source>
-        <translation>Suposta: %1</translation>
-    </message>
-    <message>
-        <source>Ninguno: una banda del archivo en cada fila</source>
-        <translation>Nenhuma: uma banda do arquivo em cada linha</translation>
-    </message>
-    <message>
-        <source>%1 (no se usa en las composiciones)</source>
-        <translation>%1 (não é usada nas composições)</translation>
+        <source>Número en el rótulo para: %1</source>
+        <translation>Número no rótulo para: %1</translation>
     </message>
 </context>
 <context>
@@ -751,6 +731,14 @@ Opções:
     <message>
         <source>%1 (reflectancia sin datos)</source>
         <translation>%1 (refletância sem dados)</translation>
+    </message>
+    <message>
+        <source>Para la lección falta la banda %1.</source>
+        <translation>Para a lição falta a banda %1.</translation>
+    </message>
+    <message>
+        <source>Para la lección faltan las bandas %1.</source>
+        <translation>Para a lição faltam as bandas %1.</translation>
     </message>
 </context>
 <context>
@@ -1000,14 +988,6 @@ Opções:
         <translation>O módulo de leitura de bandas (vistral-scene-readers) não foi encontrado: %1. Reinstale o programa.</translation>
     </message>
     <message>
-        <source>Falta la banda roja; se esperan las tres bandas</source>
-        <translation>Falta a banda vermelha; esperam-se as três bandas</translation>
-    </message>
-    <message>
-        <source>Falta la banda del infrarrojo cercano (IRC); se esperan las tres bandas</source>
-        <translation>Falta a banda do infravermelho próximo (IVP); esperam-se as três bandas</translation>
-    </message>
-    <message>
         <source>se ha dado, con su banda %1, como banda roja y como banda del infrarrojo cercano (IRC); se espera una banda distinta para cada papel</source>
         <translation>foi dado, com sua banda %1, como banda vermelha e como banda do infravermelho próximo (IVP); espera-se uma banda diferente para cada papel</translation>
     </message>
@@ -1112,10 +1092,6 @@ Opções:
         <translation>Há bandas de mais de um produto (%1); espera-se um único produto: escolha as três bandas</translation>
     </message>
     <message>
-        <source>Falta la banda del infrarrojo de onda corta (SWIR); se esperan las tres bandas</source>
-        <translation>Falta a banda do infravermelho de onda curta (SWIR); esperam-se as três bandas</translation>
-    </message>
-    <message>
         <source>se ha dado, con su banda %1, como banda roja y como banda del infrarrojo de onda corta (SWIR); se espera una banda distinta para cada papel</source>
         <translation>foi dado, com sua banda %1, como banda vermelha e como banda do infravermelho de onda curta (SWIR); espera-se uma banda diferente para cada papel</translation>
     </message>
@@ -1206,6 +1182,10 @@ Opções:
     <message>
         <source>no da los desplazamientos que lleva un producto de la línea base %1.%2</source>
         <translation>não dá os deslocamentos que um produto da linha de base %1.%2 traz</translation>
+    </message>
+    <message>
+        <source>Faltan bandas: se esperan al menos tres bandas de una misma escena para las composiciones</source>
+        <translation>Faltam bandas: esperam-se ao menos três bandas de uma mesma cena para as composições</translation>
     </message>
 </context>
 <context>
@@ -1475,6 +1455,45 @@ Opções:
     <message>
         <source>Firma %1 (%2, %3)</source>
         <translation>Assinatura %1 (%2, %3)</translation>
+    </message>
+</context>
+<context>
+    <name>StackOrderChoice</name>
+    <message>
+        <source>Orden de las bandas:</source>
+        <translation>Ordem das bandas:</translation>
+    </message>
+    <message>
+        <source>Ningún sensor tiene ese número de bandas: elija en cada fila la banda del archivo y su número en el rótulo.</source>
+        <translation>Nenhum sensor tem esse número de bandas: escolha em cada linha a banda do arquivo e seu número no rótulo.</translation>
+    </message>
+    <message>
+        <source>Bandas del archivo</source>
+        <translation>Bandas do arquivo</translation>
+    </message>
+    <message>
+        <source>Banda del archivo</source>
+        <translation>Banda do arquivo</translation>
+    </message>
+    <message>
+        <source>Banda supuesta</source>
+        <translation>Banda suposta</translation>
+    </message>
+    <message>
+        <source>%1 bandas en el archivo %2</source>
+        <translation>%1 bandas no arquivo %2</translation>
+    </message>
+    <message>
+        <source>Supuesto: %1</source>
+        <translation>Suposta: %1</translation>
+    </message>
+    <message>
+        <source>Ninguno: una banda del archivo en cada fila</source>
+        <translation>Nenhuma: uma banda do arquivo em cada linha</translation>
+    </message>
+    <message>
+        <source>%1 (no se usa en las composiciones)</source>
+        <translation>%1 (não é usada nas composições)</translation>
     </message>
 </context>
 <context>

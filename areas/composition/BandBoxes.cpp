@@ -62,7 +62,8 @@ void BandBoxes::show(const AreaScenes &scenes)
             } else {
                 picture->setPicture(band.image, !scene.picturesFillBoxes, drawn[box].inBandBox);
             }
-            picture->setAccessibleDescription(sceneBandDescription(number, scene.name));
+            picture->setAccessibleDescription(
+                sceneBandDescription(number, scene.name, boxes.missingLesson()));
         }
         picture->setAccessibleName(caption);
     }

@@ -9,20 +9,13 @@ void BoxBands::setOffered(Sensor sensor, std::vector<OfferedBand> offered)
     m_coming.clear();
     while (m_offered.size() < 3) // three boxes, whatever a scene lacks
         m_offered.push_back({});
-    // The lesson: the band of each role; a box whose role no band plays takes
-    // the first band left, so that the boxes hold three different bands.
-    m_lesson = {-1, -1, -1};
-    for (BandRole role : kRoles) {
-        const auto at = std::find_if(m_offered.begin(), m_offered.end(),
-                                     [role](const OfferedBand &b) { return b.role == role; });
-        if (at != m_offered.end())
-            m_lesson[std::size_t(role)] = int(at - m_offered.begin());
-    }
-    for (int &box : m_lesson) {
-        for (int index = 0; box < 0; ++index)
-            if (std::find(m_lesson.begin(), m_lesson.end(), index) == m_lesson.end())
-                box = index;
-    }
+    // The lesson: the band of each role; a box whose role no band plays
+    // takes the next band in the order the lesson fills boxes.
+    std::vector<LessonCandidate> candidates;
+    for (const OfferedBand &band : m_offered)
+        candidates.push_back({band.number, band.role});
+    m_lesson = lessonBoxes(sensor, candidates);
+    m_missingLesson = missingLessonNumbers(sensor, candidates);
     reset();
 }
 
@@ -55,6 +48,18 @@ std::array<QString, 3> BoxBands::lessonNumbers() const
 {
     return {m_offered[std::size_t(m_lesson[0])].number, m_offered[std::size_t(m_lesson[1])].number,
             m_offered[std::size_t(m_lesson[2])].number};
+}
+
+std::array<QString, 3> BoxBands::lessonRoleNumbers() const
+{
+    std::array<QString, 3> numbers = lessonNumbers();
+    for (BandRole role : kRoles) {
+        const auto played = std::find_if(m_offered.begin(), m_offered.end(),
+                                         [role](const OfferedBand &b) { return b.role == role; });
+        numbers[std::size_t(role)] =
+            played != m_offered.end() ? played->number : roleBandNumber(m_sensor, role);
+    }
+    return numbers;
 }
 
 void BoxBands::reset()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scene/BandRecipes.h"
+#include "scene/LessonBands.h"
 #include "scene/SensorBands.h"
 
 #include <QString>
@@ -17,7 +18,8 @@ struct OfferedBand {
 
 // Which of a scene's bands each of the three boxes holds. The boxes start
 // with the lesson's bands (red, near infrared, short-wave infrared, in that
-// order) and always hold three different bands. The composites stay keyed by
+// order), others in place of those the scene lacks (see LessonBands.h), and
+// always hold three different bands. The composites stay keyed by
 // the boxes: box i plays "band 3 + i" in a composite's code. No widgets.
 class BoxBands
 {
@@ -46,8 +48,13 @@ public:
     const QString &number(int box) const { return m_offered[std::size_t(held(box))].number; }
     std::array<QString, 3> numbers() const { return {number(0), number(1), number(2)}; }
 
-    // The numbers of the lesson's bands, by box.
+    // The numbers of the bands the boxes start with, by box.
     std::array<QString, 3> lessonNumbers() const;
+    // The numbers of the lesson's own three bands, by role, those the scene
+    // lacks as the sensor numbers them: "4", "8", "11".
+    std::array<QString, 3> lessonRoleNumbers() const;
+    // The lesson's bands the scene lacks ("11"); empty where it has all three.
+    const QStringList &missingLesson() const { return m_missingLesson; }
     // The boxes back to the lesson's bands.
     void reset();
     // Whether each box holds its lesson band.
@@ -81,5 +88,6 @@ private:
     std::vector<OfferedBand> m_offered{{}, {}, {}};
     std::array<int, 3> m_lesson{0, 1, 2};
     std::array<int, 3> m_held{0, 1, 2};
+    QStringList m_missingLesson;
     QStringList m_coming;
 };

@@ -1,26 +1,23 @@
 #include "OpenSceneDialog.h"
 
 #include "SceneTexts.h"
+#include "StackOrderChoice.h"
 #include "scene/BandName.h"
 #include "scene/Scene.h"
-#include "scene/readers/ReaderTexts.h"
 
-#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPromise>
 #include <QPushButton>
-#include <QSignalBlocker>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QThreadPool>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
@@ -56,8 +53,8 @@ constexpr std::array<RoleTexts, 3> kRoleTexts{{
                        "Número de la banda del infrarrojo de onda corta (SWIR) en el rótulo")},
 }};
 
-// The rows of a file's bands the list shows before it scrolls.
-constexpr int kListedBands = 7;
+// The rows the dialog shows before they scroll: the lesson's three and two more.
+constexpr int kShownRows = 5;
 
 } // namespace
 
@@ -66,10 +63,7 @@ constexpr int kListedBands = 7;
 OpenSceneDialog::~OpenSceneDialog()
 {
     for (Row &row : m_rows)
-        if (row.path)
-            row.path->disconnect(this);
-    if (m_orders)
-        m_orders->disconnect(this);
+        row.path->disconnect(this);
 }
 
 OpenSceneDialog::OpenSceneDialog(QWidget *parent) : QDialog(parent)
@@ -81,83 +75,28 @@ OpenSceneDialog::OpenSceneDialog(QWidget *parent) : QDialog(parent)
     m_note->hide();
     layout->addWidget(m_note);
 
-    // Two lines to a role, the name above its fields, so that the dialog is
-    // no wider than the window in any language.
-    auto *grid = new QGridLayout;
-    auto *sampleHeader = new QLabel(tr("Banda del archivo"), this);
-    auto *numberHeader = new QLabel(tr("Número en el rótulo"), this);
-    grid->addWidget(sampleHeader, 0, 2, Qt::AlignLeft | Qt::AlignBottom);
-    grid->addWidget(numberHeader, 0, 3, Qt::AlignLeft | Qt::AlignBottom);
-    for (int role = 0; role < 3; ++role) {
-        const RoleTexts &texts = kRoleTexts[role];
-        Row &row = m_rows[role];
-        const int line = 2 * role;
-        auto *label = new QLabel(tr(texts.name), this);
-        row.path = new QLineEdit(this);
-        row.path->setObjectName(QStringLiteral("path%1").arg(role));
-        row.path->setMinimumWidth(320);
-        label->setBuddy(row.path);
-        row.choose = new QPushButton(tr("Elegir…"), this);
-        row.choose->setObjectName(QStringLiteral("choose%1").arg(role));
-        row.choose->setAccessibleName(tr(texts.choose));
-        row.sample = new QSpinBox(this);
-        row.sample->setObjectName(QStringLiteral("sample%1").arg(role));
-        row.sample->setRange(1, 1);
-        row.sample->setEnabled(false);
-        row.sample->setAccessibleName(tr(texts.sample));
-        row.number = new QLineEdit(this);
-        row.number->setObjectName(QStringLiteral("number%1").arg(role));
-        row.number->setMaximumWidth(60);
-        row.number->setAccessibleName(tr(texts.number));
-        grid->addWidget(label, line, 0, 1, 2, Qt::AlignLeft | Qt::AlignBottom);
-        grid->addWidget(row.path, line + 1, 0);
-        grid->addWidget(row.choose, line + 1, 1);
-        grid->addWidget(row.sample, line + 1, 2);
-        grid->addWidget(row.number, line + 1, 3);
-        connect(row.choose, &QPushButton::clicked, this, [this, role] { chooseFile(role); });
-        connect(row.path, &QLineEdit::editingFinished, this, [this, role] { pathChanged(role); });
-        connect(row.path, &QLineEdit::textChanged, this, &OpenSceneDialog::updateAccept);
-    }
-    layout->addLayout(grid);
+    // Two lines to a band, the name above its fields, so that the dialog is
+    // no wider than the window in any language; a product's many bands scroll.
+    auto *rows = new QWidget;
+    m_grid = new QGridLayout(rows);
+    m_grid->setContentsMargins(0, 0, 0, 0);
+    m_grid->addWidget(new QLabel(tr("Banda del archivo"), rows), 0, 2,
+                      Qt::AlignLeft | Qt::AlignBottom);
+    m_grid->addWidget(new QLabel(tr("Número en el rótulo"), rows), 0, 3,
+                      Qt::AlignLeft | Qt::AlignBottom);
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("bandRows"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(rows);
+    layout->addWidget(scroll);
+    for (BandRole role : kRoles)
+        addRow(role, tr(kRoleTexts[std::size_t(role)].name));
 
-    // A file of several bands: how many, the orders proposed for them, and
-    // what each band of the file is under the order chosen.
-    m_stack = new QWidget(this);
-    auto *stackLayout = new QVBoxLayout(m_stack);
-    // Apart from the rows above, which it fills.
-    stackLayout->setContentsMargins(0, fontMetrics().height() / 2, 0, 0);
-    m_stackCount = new QLabel(m_stack);
-    m_stackCount->setObjectName(QStringLiteral("stackCount"));
-    m_stackCount->setWordWrap(true);
-    stackLayout->addWidget(m_stackCount);
-    m_orderLine = new QWidget(m_stack);
-    auto *orderLayout = new QHBoxLayout(m_orderLine);
-    orderLayout->setContentsMargins(0, 0, 0, 0);
-    auto *orderLabel = new QLabel(tr("Orden de las bandas:"), m_orderLine);
-    m_orders = new QComboBox(m_orderLine);
-    m_orders->setObjectName(QStringLiteral("orders"));
-    orderLabel->setBuddy(m_orders);
-    orderLayout->addWidget(orderLabel);
-    orderLayout->addWidget(m_orders, 1);
-    stackLayout->addWidget(m_orderLine);
-    m_noOrder = new QLabel(tr("Ningún sensor tiene ese número de bandas: elija en cada fila la "
-                              "banda del archivo y su número en el rótulo."),
-                           m_stack);
-    m_noOrder->setObjectName(QStringLiteral("noOrder"));
-    m_noOrder->setWordWrap(true);
-    stackLayout->addWidget(m_noOrder);
-    m_stackBands = new QTreeWidget(m_stack);
-    m_stackBands->setObjectName(QStringLiteral("stackBands"));
-    m_stackBands->setAccessibleName(tr("Bandas del archivo"));
-    m_stackBands->setColumnCount(2);
-    m_stackBands->setHeaderLabels({tr("Banda del archivo"), tr("Banda supuesta")});
-    m_stackBands->setRootIsDecorated(false);
-    m_stackBands->setUniformRowHeights(true);
-    m_stackBands->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    stackLayout->addWidget(m_stackBands);
-    m_stack->hide();
+    m_stack = new StackOrderChoice(this);
     layout->addWidget(m_stack);
-    connect(m_orders, &QComboBox::currentIndexChanged, this, &OpenSceneDialog::orderChosen);
+    connect(m_stack, &StackOrderChoice::orderChanged, this, &OpenSceneDialog::orderChosen);
 
     auto *buttons = new QDialogButtonBox(this);
     auto *folder = buttons->addButton(tr("Carpeta…"), QDialogButtonBox::ActionRole);
@@ -170,6 +109,64 @@ OpenSceneDialog::OpenSceneDialog(QWidget *parent) : QDialog(parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     updateAccept();
+    fitHeight();
+}
+
+// A band's two lines at the end of the grid: its name, then its file, the
+// file's band and the number in the caption. The lesson's rows take their
+// accessible names from the role; the others from the band's number.
+void OpenSceneDialog::addRow(BandRole role, const QString &title)
+{
+    const int index = int(m_rows.size());
+    QWidget *rows = m_grid->parentWidget();
+    Row &row = m_rows.emplace_back();
+    row.role = role;
+    row.label = new QLabel(title, rows);
+    row.path = new QLineEdit(rows);
+    row.path->setObjectName(QStringLiteral("path%1").arg(index));
+    row.path->setMinimumWidth(320);
+    row.label->setBuddy(row.path);
+    row.choose = new QPushButton(tr("Elegir…"), rows);
+    row.choose->setObjectName(QStringLiteral("choose%1").arg(index));
+    row.sample = new QSpinBox(rows);
+    row.sample->setObjectName(QStringLiteral("sample%1").arg(index));
+    row.sample->setRange(1, 1);
+    row.sample->setEnabled(false);
+    row.number = new QLineEdit(rows);
+    row.number->setObjectName(QStringLiteral("number%1").arg(index));
+    row.number->setMaximumWidth(60);
+    if (role != BandRole::None) {
+        const RoleTexts &texts = kRoleTexts[std::size_t(role)];
+        row.choose->setAccessibleName(tr(texts.choose));
+        row.sample->setAccessibleName(tr(texts.sample));
+        row.number->setAccessibleName(tr(texts.number));
+    } else {
+        row.choose->setAccessibleName(tr("Elegir el archivo de: %1").arg(title));
+        row.sample->setAccessibleName(tr("Banda del archivo para: %1").arg(title));
+        row.number->setAccessibleName(tr("Número en el rótulo para: %1").arg(title));
+    }
+    const int line = 1 + 2 * index;
+    m_grid->addWidget(row.label, line, 0, 1, 2, Qt::AlignLeft | Qt::AlignBottom);
+    m_grid->addWidget(row.path, line + 1, 0);
+    m_grid->addWidget(row.choose, line + 1, 1);
+    m_grid->addWidget(row.sample, line + 1, 2);
+    m_grid->addWidget(row.number, line + 1, 3);
+    connect(row.choose, &QPushButton::clicked, this, [this, index] { chooseFile(index); });
+    connect(row.path, &QLineEdit::editingFinished, this, [this, index] { pathChanged(index); });
+    connect(row.path, &QLineEdit::textChanged, this, &OpenSceneDialog::updateAccept);
+}
+
+// Back to the lesson's three rows.
+void OpenSceneDialog::removeOtherRows()
+{
+    while (m_rows.size() > kRoles.size()) {
+        Row &row = m_rows.back();
+        row.path->disconnect(this);
+        for (QWidget *widget : std::initializer_list<QWidget *>{row.label, row.path, row.choose,
+                                                                row.sample, row.number})
+            delete widget;
+        m_rows.pop_back();
+    }
 }
 
 void OpenSceneDialog::fill(const SceneRequest &request, const QString &note)
@@ -177,12 +174,21 @@ void OpenSceneDialog::fill(const SceneRequest &request, const QString &note)
     m_filled = request;
     m_note->setText(note);
     m_note->setVisible(!note.isEmpty());
-    for (BandRole role : kRoles) {
-        const BandSource *given = request.band(role);
+    removeOtherRows();
+    // The lesson's bands in their rows, then the product's others in its order.
+    std::vector<BandSource> others;
+    std::copy_if(
+        request.bands.begin(), request.bands.end(), std::back_inserter(others),
+        [](const BandSource &band) { return band.role == BandRole::None && band.isSet(); });
+    for (const BandSource &other : others)
+        addRow(BandRole::None, bandMenuText(request.sensor, {other.number, BandRole::None}));
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        const BandSource *given =
+            i < kRoles.size() ? request.band(m_rows[i].role) : &others[i - kRoles.size()];
         const BandSource band = given ? *given : BandSource{};
-        Row &row = m_rows[int(role)];
+        Row &row = m_rows[i];
         row.path->setText(band.path);
-        takePath(int(role));
+        takePath(int(i));
         // Kept while the file is looked at; its count then bounds it.
         row.sample->setMaximum(std::max(row.sample->maximum(), band.sample + 1));
         row.sample->setValue(band.sample + 1);
@@ -190,6 +196,7 @@ void OpenSceneDialog::fill(const SceneRequest &request, const QString &note)
             row.number->setText(band.number);
     }
     updateAccept();
+    fitHeight();
 }
 
 void OpenSceneDialog::fillFromFolder(const QString &folder)
@@ -201,44 +208,37 @@ void OpenSceneDialog::fillFromFolder(const QString &folder)
 SceneRequest OpenSceneDialog::request() const
 {
     if (const std::optional<StackOrder> order = orderInForce())
-        return stackedRequest(m_stackPath, *order);
+        return stackedRequest(m_stack->path(), *order);
     SceneRequest request;
-    QStringList paths, filledPaths;
-    for (BandRole role : kRoles) {
-        const Row &row = m_rows[int(role)];
-        request.bands.push_back({.path = row.path->text().trimmed(),
+    for (const Row &row : m_rows) {
+        const QString path = row.path->text().trimmed();
+        if (row.role == BandRole::None && path.isEmpty())
+            continue;
+        request.bands.push_back({.path = path,
                                  .sample = row.sample->value() - 1,
                                  .number = row.number->text().trimmed(),
-                                 .role = role});
-        paths << request.bands.back().path;
-        const BandSource *filled = m_filled.band(role);
-        filledPaths << (filled ? filled->path : QString());
+                                 .role = row.role});
     }
-    if (paths == filledPaths && !m_filled.name.isEmpty()) {
+    // The product filled in keeps its name and sensor while its files stay.
+    if (!m_filled.name.isEmpty() && request.sameFiles(m_filled)) {
         request.sensor = m_filled.sensor;
         request.name = m_filled.name;
-    } else {
-        // Files chosen one by one: the sensor where all three names agree on it.
-        const Sensor first = recogniseBandName(paths[0]).sensor;
-        request.sensor = first;
-        for (const QString &path : paths) {
-            if (recogniseBandName(path).sensor != first)
-                request.sensor = Sensor::Unknown;
-        }
-        request.name = QFileInfo(paths[0]).fileName();
+        return request;
     }
+    request.nameFromFiles();
     return request;
 }
 
-void OpenSceneDialog::chooseFile(int role)
+void OpenSceneDialog::chooseFile(int index)
 {
     const QString path = QFileDialog::getOpenFileName(
-        this, tr("Elegir la banda"), QFileInfo(m_rows[role].path->text()).absolutePath(),
+        this, tr("Elegir la banda"),
+        QFileInfo(m_rows[std::size_t(index)].path->text()).absolutePath(),
         tr("Bandas (*.tif *.tiff *.TIF *.TIFF *.jp2 *.png *.jpg *.jpeg);;Todos los archivos (*)"));
     if (path.isEmpty())
         return;
-    m_rows[role].path->setText(path);
-    pathChanged(role);
+    m_rows[std::size_t(index)].path->setText(path);
+    pathChanged(index);
 }
 
 void OpenSceneDialog::chooseFolder()
@@ -250,36 +250,40 @@ void OpenSceneDialog::chooseFolder()
 }
 
 // The teacher's edit of a row's file: nothing to do where it is the same file.
-void OpenSceneDialog::pathChanged(int role)
+void OpenSceneDialog::pathChanged(int index)
 {
-    if (m_rows[role].path->text().trimmed() != m_rows[role].inspected)
-        takePath(role);
+    const Row &row = m_rows[std::size_t(index)];
+    if (row.path->text().trimmed() != row.inspected)
+        takePath(index);
 }
 
 // A new file: its band number from its name, and how many bands it holds
 // once it has been looked at.
-void OpenSceneDialog::takePath(int role)
+void OpenSceneDialog::takePath(int index)
 {
-    Row &row = m_rows[role];
+    Row &row = m_rows[std::size_t(index)];
     row.fromOrder = false;
     const BandName name = recogniseBandName(row.path->text().trimmed());
     if (name.isBand())
         row.number->setText(name.band);
-    inspect(role);
-    leaveBrokenOrder();
+    inspect(index);
+    // A row given another file: the order no longer holds, and the rows are
+    // the teacher's again.
+    if (!orderInForce())
+        m_stack->leaveOrder();
     hideStackIfUnused();
     updateFields();
     updateAccept();
 }
 
-void OpenSceneDialog::inspect(int role)
+void OpenSceneDialog::inspect(int index)
 {
-    Row &row = m_rows[role];
+    Row &row = m_rows[std::size_t(index)];
     row.inspected = row.path->text().trimmed();
     row.bands = 0;
     const quint64 ticket = ++row.ticket;
     if (row.inspected.isEmpty()) {
-        inspected(role, ticket, {});
+        inspected(index, ticket, {});
         return;
     }
     // The header only, on a worker thread: a file on a network share or a
@@ -287,10 +291,10 @@ void OpenSceneDialog::inspect(int role)
     // dialog, so a look that ends after it is dropped.
     auto promise = std::make_shared<QPromise<BandFileInfo>>();
     auto *watcher = new QFutureWatcher<BandFileInfo>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, role, ticket] {
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, index, ticket] {
         watcher->deleteLater();
         if (watcher->future().resultCount() > 0)
-            inspected(role, ticket, watcher->result());
+            inspected(index, ticket, watcher->result());
     });
     watcher->setFuture(promise->future());
     promise->start();
@@ -300,11 +304,12 @@ void OpenSceneDialog::inspect(int role)
     });
 }
 
-void OpenSceneDialog::inspected(int role, quint64 ticket, const BandFileInfo &info)
+void OpenSceneDialog::inspected(int index, quint64 ticket, const BandFileInfo &info)
 {
-    Row &row = m_rows[role];
-    if (ticket != row.ticket)
-        return; // the row has had another file since
+    // A row removed by a later fill, or given another file since.
+    if (std::size_t(index) >= m_rows.size() || ticket != m_rows[std::size_t(index)].ticket)
+        return;
+    Row &row = m_rows[std::size_t(index)];
     row.bands = std::max(1, info.bands);
     row.sample->setRange(1, row.bands);
     if (row.bands > 1)
@@ -324,117 +329,57 @@ bool OpenSceneDialog::isInspecting() const
 // otherwise the rows stay as the teacher filled them until an order is chosen.
 void OpenSceneDialog::showStack(const QString &path, int bands)
 {
-    if (path == m_stackPath && bands == m_stackSize)
-        return;
     const bool othersFree = std::all_of(m_rows.begin(), m_rows.end(), [&path](const Row &row) {
         const QString given = row.path->text().trimmed();
         return given.isEmpty() || given == path || row.fromOrder;
     });
-    m_stackPath = path;
-    m_stackSize = bands;
-    m_stackOrders = stackOrders(bands, path);
-    const QString shortName =
-        m_stackCount->fontMetrics().elidedText(QFileInfo(path).fileName(), Qt::ElideMiddle, 280);
-    m_stackCount->setText(
-        tr("%1 bandas en el archivo %2").arg(bands).arg(quotedFileName(shortName)));
-    m_stackCount->setToolTip(path);
-    {
-        const QSignalBlocker quiet(m_orders);
-        m_orders->clear();
-        for (const StackOrder &order : m_stackOrders)
-            m_orders->addItem(tr("Supuesto: %1").arg(order.description()));
-        m_orders->addItem(tr("Ninguno: una banda del archivo en cada fila"));
-        m_orders->setCurrentIndex(othersFree ? 0 : int(m_stackOrders.size()));
-    }
-    m_orderLine->setVisible(!m_stackOrders.isEmpty());
-    m_noOrder->setVisible(m_stackOrders.isEmpty());
-    m_stack->show();
-    orderChosen();
+    m_stack->showFile(path, bands, othersFree);
 }
 
 void OpenSceneDialog::hideStackIfUnused()
 {
-    if (m_stackPath.isEmpty() || std::any_of(m_rows.begin(), m_rows.end(), [this](const Row &row) {
-            return row.path->text().trimmed() == m_stackPath;
+    const QString &path = m_stack->path();
+    if (path.isEmpty() || std::any_of(m_rows.begin(), m_rows.end(), [&path](const Row &row) {
+            return row.path->text().trimmed() == path;
         }))
         return;
-    m_stackPath.clear();
-    m_stackSize = 0;
-    m_stackOrders.clear();
-    m_stack->hide();
+    m_stack->forget();
     fitHeight();
 }
 
-// An order fills the three rows with the file's bands of the three roles;
-// "Ninguno" leaves the rows for the teacher.
+// An order fills the lesson's rows with the file's bands of the three roles
+// and opens all its bands; "Ninguno" leaves the rows for the teacher.
 void OpenSceneDialog::orderChosen()
 {
-    const int index = m_orders->currentIndex();
-    m_stackBands->clear();
-    const bool ordered = index >= 0 && index < int(m_stackOrders.size());
-    m_stackBands->setVisible(ordered);
-    if (ordered) {
-        const StackOrder &order = m_stackOrders[index];
-        const SceneRequest stacked = stackedRequest(m_stackPath, order);
-        for (BandRole role : kRoles) {
-            const BandSource *band = stacked.band(role);
-            Row &row = m_rows[int(role)];
-            row.path->setText(m_stackPath);
-            row.inspected = m_stackPath;
-            row.bands = m_stackSize;
+    if (const std::optional<StackOrder> order = m_stack->chosen()) {
+        removeOtherRows();
+        const SceneRequest stacked = stackedRequest(m_stack->path(), *order);
+        for (Row &row : m_rows) {
+            const BandSource *band = stacked.band(row.role);
+            row.path->setText(m_stack->path());
+            row.inspected = m_stack->path();
+            row.bands = m_stack->size();
             ++row.ticket; // a look at the row's former file is no longer wanted
             row.fromOrder = true;
-            row.sample->setRange(1, m_stackSize);
-            row.sample->setValue(band->sample + 1);
-            row.number->setText(band->number);
+            row.sample->setRange(1, m_stack->size());
+            row.sample->setValue(band ? band->sample + 1 : 1);
+            row.number->setText(band ? band->number : QString());
         }
-        for (int sample = 0; sample < m_stackSize; ++sample) {
-            const QString number = QLatin1String(order.numbers[std::size_t(sample)]);
-            const auto kept =
-                std::find_if(stacked.bands.begin(), stacked.bands.end(),
-                             [sample](const BandSource &band) { return band.sample == sample; });
-            const QString text = bandMenuText(stacked.sensor, {number, BandRole::None});
-            m_stackBands->addTopLevelItem(
-                new QTreeWidgetItem({QString::number(sample + 1),
-                                     kept != stacked.bands.end()
-                                         ? text
-                                         : tr("%1 (no se usa en las composiciones)").arg(text)}));
-        }
-        const int shown = std::min(m_stackSize, kListedBands);
-        m_stackBands->setFixedHeight(m_stackBands->header()->sizeHint().height() +
-                                     shown * m_stackBands->sizeHintForRow(0) +
-                                     2 * m_stackBands->frameWidth());
     }
     updateFields();
     updateAccept();
     fitHeight();
 }
 
-// A row given another file: the order no longer holds, and the rows are the
-// teacher's again.
-void OpenSceneDialog::leaveBrokenOrder()
-{
-    if (m_stackOrders.isEmpty() || orderInForce() ||
-        m_orders->currentIndex() >= int(m_stackOrders.size()))
-        return;
-    {
-        const QSignalBlocker quiet(m_orders);
-        m_orders->setCurrentIndex(int(m_stackOrders.size()));
-    }
-    m_stackBands->clear();
-    m_stackBands->hide();
-    fitHeight();
-}
-
 std::optional<StackOrder> OpenSceneDialog::orderInForce() const
 {
-    const int index = m_orders->currentIndex();
-    if (m_stackPath.isEmpty() || index < 0 || index >= int(m_stackOrders.size()))
+    const std::optional<StackOrder> order = m_stack->chosen();
+    if (!order)
         return std::nullopt;
     for (const Row &row : m_rows)
-        if (row.path->text().trimmed() != m_stackPath)
+        if (row.path->text().trimmed() != m_stack->path())
             return std::nullopt;
-    return m_stackOrders[index];
+    return order;
 }
 
 // Under an order, the order numbers the rows and chooses their bands.
@@ -447,9 +392,23 @@ void OpenSceneDialog::updateFields()
     }
 }
 
-// The dialog grows and shrinks with the file's bands; its width stays.
+// The dialog grows and shrinks with the product's bands, up to kShownRows of
+// them, and with the file's bands; its width stays.
 void OpenSceneDialog::fitHeight()
 {
+    QWidget *rows = m_grid->parentWidget();
+    auto *scroll = qobject_cast<QScrollArea *>(rows->parentWidget()->parentWidget());
+    const Row &first = m_rows.front();
+    const int fields = std::max({first.path->sizeHint().height(), first.choose->sizeHint().height(),
+                                 first.sample->sizeHint().height()});
+    const int spacing = m_grid->verticalSpacing();
+    const int perRow = first.label->sizeHint().height() + fields + 2 * spacing;
+    const int header = m_grid->itemAtPosition(0, 2)->widget()->sizeHint().height() + spacing;
+    scroll->setFixedHeight(header + std::min(int(m_rows.size()), kShownRows) * perRow);
+    rows->setMinimumHeight(header + int(m_rows.size()) * perRow); // scrolls, never squeezes
+    scroll->setMinimumWidth(rows->sizeHint().width() +
+                            scroll->verticalScrollBar()->sizeHint().width() +
+                            2 * scroll->frameWidth());
     if (!isVisible())
         return;
     m_stack->layout()->activate();
@@ -460,8 +419,9 @@ void OpenSceneDialog::fitHeight()
 
 void OpenSceneDialog::updateAccept()
 {
-    bool complete = true;
-    for (const Row &row : m_rows)
-        complete = complete && !row.path->text().trimmed().isEmpty();
-    m_accept->setEnabled(complete);
+    // Three bands make a composite; the lesson's rows may be left empty.
+    const auto given = std::count_if(m_rows.begin(), m_rows.end(), [](const Row &row) {
+        return !row.path->text().trimmed().isEmpty();
+    });
+    m_accept->setEnabled(given >= 3);
 }

@@ -209,10 +209,15 @@ void SceneMenu::addBandMenus(QMenu *menu)
         connect(action, &QAction::triggered, this, [this, recipe] { chooseRecipe(*recipe); });
     }
     recipes->setEnabled(!known.isEmpty());
-    const std::array<QString, 3> lesson = boxes.lessonNumbers();
-    QAction *back =
-        menu->addAction(tr("La lección: bandas %1, %2, %3").arg(lesson[0], lesson[1], lesson[2]));
-    back->setEnabled(!boxes.isLesson() || !m_area.exporter().isEmpty());
+    // A scene without one of the lesson's bands says which; entering the area
+    // still brings back the bands in their place.
+    const std::array<QString, 3> lesson = boxes.lessonRoleNumbers();
+    QAction *back = menu->addAction(
+        withMissing(tr("La lección: bandas %1, %2, %3").arg(lesson[0], lesson[1], lesson[2]),
+                    boxes.missingLesson(), {}));
+    back->setEnabled(
+        boxes.missingLesson().isEmpty() &&
+        (!boxes.isLesson() || !m_area.exporter().isEmpty()));
     connect(back, &QAction::triggered, this, [this] { m_area.showLessonBands(); });
     addIndexMenu(menu);
     menu->addAction(m_key);

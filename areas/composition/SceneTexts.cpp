@@ -35,11 +35,20 @@ BandCaptions sceneCaptions(const std::array<QString, 3> &numbers)
             OpenedScene::tr("Banda %1 (SWIR)").arg(shown[2])};
 }
 
-QString sceneBandDescription(const QString &number, const QString &sceneName)
+QString sceneBandDescription(const QString &number, const QString &sceneName,
+                             const QStringList &missingLesson)
 {
-    if (sceneName.isEmpty()) // the built-in scene
+    if (sceneName.isEmpty()) // the built-in scene, which has every band of the lesson
         return embeddedBandDescription(number);
-    return OpenedScene::tr("Imagen de la banda %1 en gris. Escena: %2").arg(number, sceneName);
+    const QString picture =
+        OpenedScene::tr("Imagen de la banda %1 en gris. Escena: %2").arg(number, sceneName);
+    if (missingLesson.isEmpty())
+        return picture;
+    const QString list = missingLesson.join(QStringLiteral(", "));
+    return picture + QLatin1Char(' ') +
+           (missingLesson.size() == 1
+                ? OpenedScene::tr("Para la lección falta la banda %1.").arg(list)
+                : OpenedScene::tr("Para la lección faltan las bandas %1.").arg(list));
 }
 
 QString sceneCompositeDescription(const Assignment &assignment,

@@ -6,6 +6,7 @@
 #include "ValueText.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -22,8 +23,10 @@ std::array<QString, 3> captionNumbers(const std::array<QString, 3> &numbers);
 BandCaptions sceneCaptions(const std::array<QString, 3> &numbers);
 
 // The accessible description of a band picture and of a composite of an
-// opened scene: what it shows, then the scene's name.
-QString sceneBandDescription(const QString &number, const QString &sceneName);
+// opened scene: what it shows, then the scene's name; for a band picture, the
+// lesson's bands the scene lacks, if any ("Para la lección falta la banda 11.").
+QString sceneBandDescription(const QString &number, const QString &sceneName,
+                             const QStringList &missingLesson = {});
 // `numbers` by box; the vegetation sentence where a box holds the near
 // infrared; without the scene's name for the embedded scene (empty name).
 QString sceneCompositeDescription(const Assignment &assignment,
