@@ -121,7 +121,7 @@ ColoresRgb::ColoresRgb(std::unique_ptr<UnitRandom> random, QWidget *parent)
         connectHandler(selectors[i], &OptionButton::clicked, [this, i] { Opt_Bot_Click(i); });
     connect(ui.Boton_Salir, &QAbstractButton::clicked, this, &ColoresRgb::Boton_Salir_Click);
 
-    m_sceneLoader = new SceneLoader(*m_composition, this);
+    m_sceneLoader = new SceneLoader(*m_composition, this, ui.Frm_Simul);
     m_sceneMenu = new SceneMenu(*m_composition, *m_sceneLoader, this, ui.Frm_Simul);
     setAcceptDrops(true);
 

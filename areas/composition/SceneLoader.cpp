@@ -2,6 +2,7 @@
 
 #include "CompositionArea.h"
 #include "SceneDrawing.h"
+#include "controls/PassingNotice.h"
 #include "scene/MemoryBudget.h"
 #include "scene/readers/ReaderModule.h"
 
@@ -32,8 +33,8 @@ struct SceneLoader::Job {
     QPointer<QWidget> over; // where its progress and message show; null for the window
 };
 
-SceneLoader::SceneLoader(CompositionArea &area, QWidget *window)
-    : QObject(window), m_area(area), m_window(window)
+SceneLoader::SceneLoader(CompositionArea &area, QWidget *window, QWidget *areaFrame)
+    : QObject(window), m_area(area), m_window(window), m_areaFrame(areaFrame)
 {
 }
 
@@ -219,7 +220,7 @@ void SceneLoader::threadEnded(quint64 id)
         m_growing = 0;
         m_area.setBandsComing({});
         if (!m_dropped.isEmpty())
-            report(std::exchange(m_dropped, {}).join(QLatin1Char('\n')));
+            notify(std::exchange(m_dropped, {}).join(QLatin1Char('\n')));
         emit otherBandsEnded();
         return;
     }
@@ -245,6 +246,14 @@ void SceneLoader::report(const QString &line, QWidget *over)
     box->button(QMessageBox::Ok)->setText(tr("Aceptar"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
+}
+
+void SceneLoader::notify(const QString &lines)
+{
+    std::fprintf(stderr, "%s\n", lines.toLocal8Bit().constData());
+    if (!m_notice)
+        m_notice = new PassingNotice(m_areaFrame);
+    m_notice->showText(lines);
 }
 
 QProgressDialog *SceneLoader::progressDialog() const
