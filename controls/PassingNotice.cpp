@@ -91,10 +91,12 @@ void PassingNotice::showText(const QString &text)
     QAccessible::updateAccessibility(&alert);
 }
 
-// Along the lower edge of the part, as wide as its lines need, wrapped within it.
+// Along the lower edge of its room, as wide as its lines need, wrapped within it.
 void PassingNotice::place()
 {
-    const QRect room = parentWidget()->rect().adjusted(kInset, kInset, -kInset, -kInset);
+    const QRect whole = parentWidget()->rect();
+    const QRect room =
+        (m_room.isValid() ? m_room & whole : whole).adjusted(kInset, kInset, -kInset, -kInset);
     const int textRoom = room.width() - 2 * margin();
     const QRect bounds = fontMetrics().boundingRect(QRect(0, 0, textRoom, 0),
                                                     Qt::AlignLeft | Qt::TextWordWrap, m_text);

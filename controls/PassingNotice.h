@@ -17,6 +17,10 @@ public:
     // Shown over `over`, which parents it.
     explicit PassingNotice(QWidget *over);
 
+    // The part of its parent it may cover, in the parent's coordinates; the
+    // whole parent where not set. It sits along the lower edge of it.
+    void setRoom(const QRect &room) { m_room = room; }
+
     // Shows `text` (lines apart by '\n'), replacing any text it showed.
     void showText(const QString &text);
     QString text() const { return m_text; }
@@ -36,5 +40,6 @@ private:
     void place();
 
     QString m_text;
+    QRect m_room;
     QBasicTimer m_reading;
 };

@@ -630,9 +630,15 @@ void TestSceneLoader::openingDespiteAProblemTakesNothing()
         QVERIFY2(!w->isVisible() || windowsBefore.contains(w), qPrintable(w->objectName()));
     QCOMPARE(QApplication::focusWidget(), focused);
     QCOMPARE(QApplication::activeWindow(), &f.window);
-    // Over the area, within it.
-    auto *notice = f.get("Frm_Simul")->findChild<PassingNotice *>();
-    QVERIFY(f.get("Frm_Simul")->rect().contains(notice->geometry()));
+    // Within the area, over no control but the pictures.
+    QWidget *area = f.get("Frm_Simul");
+    auto *notice = area->findChild<PassingNotice *>();
+    QVERIFY(area->rect().contains(notice->geometry()));
+    for (QWidget *control : area->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (control != notice && control->isVisible() && !qobject_cast<PictureBox *>(control))
+            QVERIFY2(!control->geometry().intersects(notice->geometry()),
+                     qPrintable(control->objectName()));
+    }
     QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
     // Screen readers find an alert that reads the line (the alert event itself is heard
     // only over a real accessibility bus: tst_xserver).

@@ -33,8 +33,10 @@ struct SceneLoader::Job {
     QPointer<QWidget> over; // where its progress and message show; null for the window
 };
 
-SceneLoader::SceneLoader(CompositionArea &area, QWidget *window, QWidget *areaFrame)
-    : QObject(window), m_area(area), m_window(window), m_areaFrame(areaFrame)
+SceneLoader::SceneLoader(CompositionArea &area, QWidget *window, QWidget *areaFrame,
+                         const QRect &noticeRoom)
+    : QObject(window), m_area(area), m_window(window), m_areaFrame(areaFrame),
+      m_noticeRoom(noticeRoom)
 {
 }
 
@@ -251,8 +253,10 @@ void SceneLoader::report(const QString &line, QWidget *over)
 void SceneLoader::notify(const QString &lines)
 {
     std::fprintf(stderr, "%s\n", lines.toLocal8Bit().constData());
-    if (!m_notice)
+    if (!m_notice) {
         m_notice = new PassingNotice(m_areaFrame);
+        m_notice->setRoom(m_noticeRoom);
+    }
     m_notice->showText(lines);
 }
 

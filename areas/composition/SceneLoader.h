@@ -33,8 +33,10 @@ class SceneLoader : public QObject
 
 public:
     // `window` parents the progress dialog and the messages; the notices
-    // show over `areaFrame`, the composition area's part of it.
-    SceneLoader(CompositionArea &area, QWidget *window, QWidget *areaFrame);
+    // show over `noticeRoom` of `areaFrame`, the composition area's part of
+    // it (where they cover no control: the composite's place).
+    SceneLoader(CompositionArea &area, QWidget *window, QWidget *areaFrame,
+                const QRect &noticeRoom);
     // Cancels every load whose thread still runs and waits for it.
     ~SceneLoader() override;
 
@@ -86,6 +88,7 @@ private:
     CompositionArea &m_area;
     QWidget *m_window;
     QWidget *m_areaFrame;
+    QRect m_noticeRoom;
     PassingNotice *m_notice = nullptr; // made at the first notice
     BandOpener m_opener = nullptr;
     std::map<quint64, std::unique_ptr<Job>> m_jobs; // by identity: every load whose thread runs
