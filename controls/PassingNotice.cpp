@@ -70,6 +70,14 @@ int PassingNotice::readingTimeMs(const QString &text)
     return std::clamp(kNoticeMs + kPerWordMs * int(words.size()), kShortestMs, kLongestMs);
 }
 
+// File names are long words of underscores ("LC08_L1TP_…_MTL.txt"): a break
+// allowed after each underscore wraps them within the notice rather than cut them.
+QString PassingNotice::shownText() const
+{
+    QString shown = m_text;
+    return shown.replace(QLatin1Char('_'), QStringLiteral("_\u200B"));
+}
+
 int PassingNotice::margin() const
 {
     return 4 + style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth, nullptr, this);
@@ -99,7 +107,7 @@ void PassingNotice::place()
         (m_room.isValid() ? m_room & whole : whole).adjusted(kInset, kInset, -kInset, -kInset);
     const int textRoom = room.width() - 2 * margin();
     const QRect bounds = fontMetrics().boundingRect(QRect(0, 0, textRoom, 0),
-                                                    Qt::AlignLeft | Qt::TextWordWrap, m_text);
+                                                    Qt::AlignLeft | Qt::TextWordWrap, shownText());
     const QSize size(std::min(room.width(), bounds.width() + 2 * margin()),
                      std::min(room.height(), bounds.height() + 2 * margin()));
     setGeometry(QRect(
@@ -147,5 +155,5 @@ void PassingNotice::paintEvent(QPaintEvent *)
     style()->drawPrimitive(QStyle::PE_PanelTipLabel, &frame, &painter, this);
     painter.setPen(palette().color(QPalette::ToolTipText));
     painter.drawText(rect().adjusted(margin(), margin(), -margin(), -margin()),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_text);
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, shownText());
 }

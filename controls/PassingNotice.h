@@ -37,6 +37,7 @@ protected:
 
 private:
     int margin() const;
+    QString shownText() const;
     void place();
 
     QString m_text;
