@@ -121,7 +121,12 @@ ColoresRgb::ColoresRgb(std::unique_ptr<UnitRandom> random, QWidget *parent)
         connectHandler(selectors[i], &OptionButton::clicked, [this, i] { Opt_Bot_Click(i); });
     connect(ui.Boton_Salir, &QAbstractButton::clicked, this, &ColoresRgb::Boton_Salir_Click);
 
-    m_sceneLoader = new SceneLoader(m_composition->sceneTarget(), this);
+    // Notices go over the composite's place, below its buttons: never over a control.
+    const QRect compositePlace(ui.BotCompSim->x(), ui.Img543->y(),
+                               ui.Frm_Simul->width() - ui.BotCompSim->x(),
+                               ui.Frm_Simul->height() - ui.Img543->y());
+    m_sceneLoader =
+        new SceneLoader(m_composition->sceneTarget(), this, ui.Frm_Simul, compositePlace);
     m_sceneMenu = new SceneMenu(*m_composition, *m_sceneLoader, this, ui.Frm_Simul);
     setAcceptDrops(true);
 

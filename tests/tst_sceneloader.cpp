@@ -1,7 +1,8 @@
 // The loading of a teacher's scene in the window when things go wrong: a scene too large for
 // the memory the computer has free, an allocation that fails on a loading thread, and a load
 // replaced by a newer one while its reader is still at work. In each, the scene on screen
-// stays until a load succeeds.
+// stays until a load succeeds. A scene that opens all the same (a band or a metadata file it
+// could not use) is told in a passing notice over the area, never in a box.
 
 #include "compositionsupport.h"
 
@@ -10,9 +11,11 @@
 #include "areas/composition/CompositionArea.h"
 #include "areas/composition/SceneLoader.h"
 #include "areas/composition/SceneMenu.h"
+#include "controls/PassingNotice.h"
 #include "scene/MemoryBudget.h"
 #include "scene/Scene.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -62,6 +65,13 @@ QMessageBox *shownMessage()
             return box;
     }
     return nullptr;
+}
+
+// The text of the notice shown over the composition area; empty where none shows.
+QString shownNotice(WindowFixture &f)
+{
+    const auto *notice = f.get("Frm_Simul")->findChild<PassingNotice *>();
+    return notice && notice->isVisible() ? notice->text() : QString();
 }
 
 std::optional<qint64> fewKilobytes()
@@ -247,6 +257,8 @@ private slots:
     void otherBandThatFailsIsDroppedAndTold();
     void untrustedMetadataIsToldOnce_data();
     void untrustedMetadataIsToldOnce();
+    void openingDespiteAProblemTakesNothing_data();
+    void openingDespiteAProblemTakesNothing();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -495,19 +507,20 @@ void TestSceneLoader::otherBandThatFailsIsDroppedAndTold()
     QVERIFY(waitForLoad(ended));
     QVERIFY(othersEnded.size() == 1 || othersEnded.wait(20000));
 
-    QMessageBox *box = shownMessage();
-    QVERIFY(box);
+    // The scene opened: a notice, not a box.
+    QVERIFY(!shownMessage());
+    const QString told = shownNotice(f);
     const bool memory = broken == "memory" || broken == "allocation";
     if (memory)
-        QVERIFY2(box->text().startsWith(
+        QVERIFY2(told.startsWith(
                      QStringLiteral("Las demás bandas de la escena %1 no caben en la memoria de "
                                     "este ordenador: se ofrecen solo las ya le")
                          .arg(kTmProduct)),
-                 qPrintable(box->text()));
+                 qPrintable(told));
     else
-        QVERIFY2(box->text().startsWith(QStringLiteral("«%1_B2.TIF»: ").arg(kTmProduct)),
-                 qPrintable(box->text()));
-    QCOMPARE(box->text().count('\n'), 0); // one message, told once
+        QVERIFY2(told.startsWith(QStringLiteral("«%1_B2.TIF»: ").arg(kTmProduct)),
+                 qPrintable(told));
+    QCOMPARE(told.count('\n'), 0); // one message, told once
     const QStringList offered = offeredBands(f);
     const QString natural = recipeEntry(f, "Color natural").first;
     if (broken == "allocation") {
@@ -543,7 +556,7 @@ void TestSceneLoader::untrustedMetadataIsToldOnce_data()
 
 // The MTL beside a Level-1 product's bands cannot be trusted: the scene shows with the
 // files' values, and once all the bands have come one message names the MTL, once for all
-// the bands it speaks for, beside any band that could not be read.
+// the bands it speaks for, beside any band that could not be read, in the area's notice.
 void TestSceneLoader::untrustedMetadataIsToldOnce()
 {
     QFETCH(QByteArray, mtl);
@@ -563,9 +576,8 @@ void TestSceneLoader::untrustedMetadataIsToldOnce()
     QVERIFY(waitForLoad(ended));
     QVERIFY(othersEnded.size() == 1 || othersEnded.wait(20000));
 
-    QMessageBox *box = shownMessage();
-    QVERIFY(box);
-    const QStringList lines = box->text().split('\n');
+    QVERIFY(!shownMessage());
+    const QStringList lines = shownNotice(f).split('\n');
     QCOMPARE(lines.size(), brokenBand ? 2 : 1);
     QCOMPARE(lines[0], QStringLiteral("«%1_MTL.txt»: %2; los valores quedan los del archivo.")
                            .arg(kTmProduct, why));
@@ -577,6 +589,76 @@ void TestSceneLoader::untrustedMetadataIsToldOnce()
     QCOMPARE(scene->bands.size(), std::size_t(brokenBand ? 5 : 6)); // 1 to 5 and 7
     for (const SceneBand &band : scene->bands)
         QVERIFY2(!band.reflectance.isKnown(), qPrintable(band.number));
+}
+
+void TestSceneLoader::openingDespiteAProblemTakesNothing_data()
+{
+    QTest::addColumn<QString>("then"); // what the student does once the notice shows
+    QTest::newRow("a click elsewhere in the window") << "click";
+    QTest::newRow("a key") << "key";
+    QTest::newRow("nothing: it goes by itself") << "nothing";
+}
+
+// A product whose MTL is cut short opens with the files' values. The window gets no box and
+// no window of any kind over it, the keyboard stays where it was, and the notice over the
+// area says why (an alert to screen readers), until the next click or key, or its
+// reading time.
+void TestSceneLoader::openingDespiteAProblemTakesNothing()
+{
+    QFETCH(QString, then);
+    const QString folder = writeTmScene(m_dir->filePath("tm"));
+    QVERIFY(fixtures::writeBytes(QStringLiteral("%1/%2_MTL.txt").arg(folder, kTmProduct),
+                                 "GROUP = LANDSAT_METADATA_FILE\n  GROUP = PRODUCT_CONTENTS\n"));
+    WindowFixture f;
+    f.click("Opt_Bot_3");
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    const QWidgetList windowsBefore = QApplication::topLevelWidgets();
+    SceneLoader &loader = f.window.sceneLoader();
+    QSignalSpy ended(&loader, &SceneLoader::loadEnded);
+    QSignalSpy othersEnded(&loader, &SceneLoader::otherBandsEnded);
+    f.window.openPaths({folder});
+    QVERIFY(waitForLoad(ended));
+    QVERIFY(othersEnded.size() == 1 || othersEnded.wait(20000));
+
+    const QString line = QStringLiteral("«%1_MTL.txt»: no se pudo leer: se corta antes de su "
+                                        "final, «END»; los valores quedan los del archivo.")
+                             .arg(kTmProduct);
+    QCOMPARE(shownNotice(f), line);
+    QVERIFY(!shownMessage());
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible() || windowsBefore.contains(w), qPrintable(w->objectName()));
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QCOMPARE(QApplication::activeWindow(), &f.window);
+    // Within the area, over no control but the pictures.
+    QWidget *area = f.get("Frm_Simul");
+    auto *notice = area->findChild<PassingNotice *>();
+    QVERIFY(area->rect().contains(notice->geometry()));
+    for (QWidget *control : area->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (control != notice && control->isVisible() && !qobject_cast<PictureBox *>(control))
+            QVERIFY2(!control->geometry().intersects(notice->geometry()),
+                     qPrintable(control->objectName()));
+    }
+    QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
+    // Screen readers find an alert that reads the line (the alert event itself is heard
+    // only over a real accessibility bus: tst_xserver).
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(notice);
+    QCOMPARE(spoken->role(), QAccessible::AlertMessage);
+    QCOMPARE(spoken->text(QAccessible::Name), line);
+
+    if (then == "click") {
+        f.click("LblSim");
+        QVERIFY(shownNotice(f).isEmpty());
+    } else if (then == "key") {
+        QTest::keyClick(focused, Qt::Key_Shift);
+        QVERIFY(shownNotice(f).isEmpty());
+    } else {
+        QTest::qWait(1000);
+        QCOMPARE(shownNotice(f), line); // not yet: it has a few seconds to be read
+        QTRY_VERIFY_WITH_TIMEOUT(shownNotice(f).isEmpty(),
+                                 PassingNotice::readingTimeMs(line) + 2000);
+    }
+    QCOMPARE(QApplication::focusWidget(), focused);
 }
 
 QTEST_MAIN(TestSceneLoader)

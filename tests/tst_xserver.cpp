@@ -9,14 +9,18 @@
 // is none, or where a client it needs is missing.
 #include "compositionsupport.h"
 
+#include "SceneFixtures.h"
+
 #include "areas/composition/CompositionArea.h"
 #include "areas/composition/LargeView.h"
+#include "areas/composition/SceneLoader.h"
 #include "areas/composition/SceneMenu.h"
 #include "controls/CaptionLabel.h"
 #include "controls/ChangeScrollBar.h"
 #include "controls/ColorTextBox.h"
 #include "controls/LegibleGrey.h"
 #include "controls/OptionButton.h"
+#include "controls/PassingNotice.h"
 #include "controls/PictureBox.h"
 #include "controls/PointerTip.h"
 #include "controls/ZoomView.h"
@@ -31,8 +35,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStyleOptionSlider>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <array>
 #include <cmath>
@@ -259,6 +265,7 @@ private slots:
     void largeViewByKeyboardAlone_data();
     void largeViewByKeyboardAlone();
     void screenReaderFindsTheLargeView();
+    void sceneOpenedDespiteItsMetadataLeavesOneWindow();
 };
 
 void TestXServer::init()
@@ -1399,6 +1406,104 @@ for app in pyatspi.Registry.getDesktop(0):
                      reader.output.contains(key),
                  qPrintable(reader.output + reader.errors));
     }
+}
+
+// Prints every event of an alert the accessibility bus carries from the process (its pid is
+// the first argument), as "<event> | <name>", for eight seconds after "ready".
+const char *const kAlertListener = R"(
+import sys, pyatspi
+from gi.repository import GLib
+pid = int(sys.argv[1])
+def heard(event):
+    try:
+        source = event.source
+        if source.get_process_id() != pid or source.getRole() != pyatspi.ROLE_ALERT:
+            return
+        print(event.type + " | " + (source.name or ""), flush=True)
+    except Exception:
+        pass
+pyatspi.Registry.registerEventListener(heard, "object", "window")
+GLib.timeout_add(8000, lambda: pyatspi.Registry.stop())
+GLib.timeout_add(300, lambda: print("ready", flush=True) and False)
+pyatspi.Registry.start()
+)";
+
+// A Landsat 5 product whose MTL is cut short, as the program opens it from the server: the
+// scene shows with the files' values, the X server holds no window of the program but the
+// main one (no box, no notice window), the keyboard stays with the main window, and a screen
+// reader listening on the accessibility bus hears the notice as an alert with the line.
+void TestXServer::sceneOpenedDespiteItsMetadataLeavesOneWindow()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString product = QStringLiteral("LT05_L1TP_214065_19900726_20200915_02_T1");
+    QStringList paths;
+    for (int band = 1; band <= 7; ++band)
+        paths << dir.filePath(QStringLiteral("%1_B%2.TIF").arg(product).arg(band));
+    fixtures::TiffLayout layout;
+    layout.format = SAMPLEFORMAT_UINT;
+    QVERIFY(fixtures::writeBands(
+        paths, layout, [](int x, int y, int band) { return 200 + 401 * band + 5 * x + 17 * y; }));
+    QVERIFY(fixtures::writeBytes(dir.filePath(product + "_MTL.txt"),
+                                 "GROUP = LANDSAT_METADATA_FILE\n  GROUP = PRODUCT_CONTENTS\n"));
+    const QString line = QStringLiteral("«%1_MTL.txt»: no se pudo leer: se corta antes de su "
+                                        "final, «END»; los valores quedan los del archivo.")
+                             .arg(product);
+
+    XWindowFixture f;
+    xdotool({"mousemove", "1200", "1000"}); // off the pictures: no probe's tip
+    f.click("Opt_Bot_3");
+    QWidget *focused = QApplication::focusWidget();
+    // A screen reader, where there is one, listens from before the opening.
+    const bool busOn = QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000);
+    QProcess listener;
+    if (busOn) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), g_display);
+        listener.setProcessEnvironment(environment);
+        listener.start(QStringLiteral("/usr/bin/python3"),
+                       {"-c", kAlertListener, QString::number(QCoreApplication::applicationPid())});
+        QVERIFY(QTest::qWaitFor(
+            [&] { return listener.state() == QProcess::NotRunning || listener.canReadLine(); },
+            10000));
+    }
+
+    SceneLoader &loader = f.window.sceneLoader();
+    QSignalSpy ended(&loader, &SceneLoader::loadEnded);
+    QSignalSpy othersEnded(&loader, &SceneLoader::otherBandsEnded);
+    f.window.openPaths({dir.path()});
+    QVERIFY(ended.wait(20000));
+    QVERIFY(ended.first().first().toBool());
+    QVERIFY(othersEnded.size() == 1 || othersEnded.wait(20000));
+    auto *notice = f.get("Frm_Simul")->findChild<PassingNotice *>();
+    QVERIFY(notice && notice->isVisible());
+    QCOMPARE(notice->text(), line);
+    QTest::qWait(300); // let anything the load opened reach the server
+
+    bool found = false;
+    const QString visible = runClient(
+        "xdotool",
+        {"search", "--onlyvisible", "--pid", QString::number(QCoreApplication::applicationPid())},
+        &found);
+    QCOMPARE(visible.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             QStringList{QString::number(f.window.winId())});
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY2(w == &f.window || !w->internalWinId() || !onTheServer(w->internalWinId()),
+                 qPrintable(w->metaObject()->className()));
+    QVERIFY(f.window.isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), focused);
+
+    if (!busOn)
+        QSKIP("no accessibility bus here: the alert's delivery is not checked");
+    QVERIFY(QTest::qWaitFor([&] { return listener.state() == QProcess::NotRunning; }, 20000));
+    const QString heard = QString::fromUtf8(listener.readAllStandardOutput());
+    const QString errors = QString::fromUtf8(listener.readAllStandardError());
+    if (errors.contains(QLatin1String("No module named")))
+        QSKIP("no pyatspi here: the alert's delivery is not checked");
+    // The toolkit's bridge tells the alert's showing, with its name; that is what a screen
+    // reader announces.
+    QVERIFY2(heard.contains(QStringLiteral("object:state-changed:showing | ") + line),
+             qPrintable(heard + errors));
 }
 
 int main(int argc, char *argv[])

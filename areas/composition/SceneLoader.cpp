@@ -1,6 +1,7 @@
 #include "SceneLoader.h"
 
 #include "SceneDrawing.h"
+#include "controls/PassingNotice.h"
 #include "scene/MemoryBudget.h"
 #include "scene/readers/ReaderModule.h"
 
@@ -32,8 +33,10 @@ struct SceneLoader::Job {
     QPointer<QWidget> over; // where its progress and message show; null for the window
 };
 
-SceneLoader::SceneLoader(SceneTarget target, QWidget *window)
-    : QObject(window), m_target(std::move(target)), m_window(window)
+SceneLoader::SceneLoader(SceneTarget target, QWidget *window, QWidget *areaFrame,
+                         const QRect &noticeRoom)
+    : QObject(window), m_target(std::move(target)), m_window(window), m_areaFrame(areaFrame),
+      m_noticeRoom(noticeRoom)
 {
 }
 
@@ -219,7 +222,7 @@ void SceneLoader::threadEnded(quint64 id)
         m_growing = 0;
         m_target.bandsComing({});
         if (!m_dropped.isEmpty())
-            report(std::exchange(m_dropped, {}).join(QLatin1Char('\n')));
+            notify(std::exchange(m_dropped, {}).join(QLatin1Char('\n')));
         emit otherBandsEnded();
         return;
     }
@@ -245,6 +248,16 @@ void SceneLoader::report(const QString &line, QWidget *over)
     box->button(QMessageBox::Ok)->setText(tr("Aceptar"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
+}
+
+void SceneLoader::notify(const QString &lines)
+{
+    std::fprintf(stderr, "%s\n", lines.toLocal8Bit().constData());
+    if (!m_notice) {
+        m_notice = new PassingNotice(m_areaFrame);
+        m_notice->setRoom(m_noticeRoom);
+    }
+    m_notice->showText(lines);
 }
 
 QProgressDialog *SceneLoader::progressDialog() const

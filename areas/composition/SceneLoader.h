@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 
+class PassingNotice;
 class QProgressDialog;
 class QWidget;
 
@@ -21,16 +22,20 @@ class QWidget;
 // "Cancelar". A newer load replaces the one under way, which is cancelled
 // and kept until its thread has ended. A failed or cancelled load leaves the
 // scene on screen as it was; a failure is told in a message and on standard
-// error, as are, once the background ends, the other bands that could not be
-// read and the products' metadata files that could not be trusted. The loading threads touch no
-// object of the window: what they read comes back by queued calls, with the identity of its load.
+// error. A scene that opened has nothing to answer: once the background
+// ends, the other bands that could not be read and the products' metadata
+// files that could not be trusted are told in a passing notice over the area
+// and on standard error. The loading threads touch no object of the window:
+// what they read comes back by queued calls, with the identity of its load.
 class SceneLoader : public QObject
 {
     Q_OBJECT
 
 public:
-    // `window` parents the progress dialog and the messages.
-    SceneLoader(SceneTarget target, QWidget *window);
+    // `window` parents the progress dialog and the messages; the notices
+    // show over `noticeRoom` of `areaFrame`, the composition area's part of
+    // it (where they cover no control: the composite's place).
+    SceneLoader(SceneTarget target, QWidget *window, QWidget *areaFrame, const QRect &noticeRoom);
     // Cancels every load whose thread still runs and waits for it.
     ~SceneLoader() override;
 
@@ -54,6 +59,10 @@ public:
     // Tells what went wrong in opening a scene: in a message over `over`
     // (else the window) and on standard error.
     void report(const QString &line, QWidget *over = nullptr);
+    // Tells what a scene that opened all the same could not use: in a notice
+    // over the area, which asks for nothing and takes no keyboard, and on
+    // standard error.
+    void notify(const QString &lines);
 
     // Opens the band files with `open` instead of the readers' module; null
     // goes back to the module. For tests.
@@ -77,6 +86,9 @@ private:
 
     SceneTarget m_target;
     QWidget *m_window;
+    QWidget *m_areaFrame;
+    QRect m_noticeRoom;
+    PassingNotice *m_notice = nullptr; // made at the first notice
     BandOpener m_opener = nullptr;
     std::map<quint64, std::unique_ptr<Job>> m_jobs; // by identity: every load whose thread runs
     quint64 m_current = 0;                          // the load under way; 0 for none
