@@ -96,6 +96,13 @@ private slots:
     void referenceSpectraBands_data();
     void referenceSpectraBands();
     void builtInSceneHoldsTheCompositeBandsOfEtmPlus();
+    void sentinel2BandIds();
+    void standIn_data();
+    void standIn();
+    void recipesAndIndicesOnAScene_data();
+    void recipesAndIndicesOnAScene();
+    void matchingOnAScene_data();
+    void matchingOnAScene();
 };
 
 void TestSensorFacts::recipeTriples_data()
@@ -224,6 +231,127 @@ void TestSensorFacts::builtInSceneHoldsTheCompositeBandsOfEtmPlus()
     for (const char *number : kEmbeddedBandNumbers)
         embedded << QString::fromLatin1(number);
     QCOMPARE(embedded, (QStringList{"1", "2", "3", "4", "5", "7"}));
+    QCOMPARE(compositeBandNumbers(Sensor::EtmPlus), embedded);
+}
+
+// A Sentinel-2 product's metadata numbers its bands by their place in the
+// sensor's table: band_id 8 is B8A, 9 is B09.
+void TestSensorFacts::sentinel2BandIds()
+{
+    QCOMPARE(sensorBandIndex(Sensor::Sentinel2, u"1"), 0);
+    QCOMPARE(sensorBandIndex(Sensor::Sentinel2, u"8"), 7);
+    QCOMPARE(sensorBandIndex(Sensor::Sentinel2, u"8A"), 8);
+    QCOMPARE(sensorBandIndex(Sensor::Sentinel2, u"9"), 9);
+    QCOMPARE(sensorBandIndex(Sensor::Sentinel2, u"12"), 12);
+    QCOMPARE(sensorBandIndex(Sensor::Sentinel2, u"13"), -1);
+    QCOMPARE(sensorBandIndex(Sensor::Unknown, u"1"), -1);
+}
+
+void TestSensorFacts::standIn_data()
+{
+    QTest::addColumn<Sensor>("sensor");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QStringList>("available");
+    QTest::addColumn<QString>("taken");
+    const QStringList fine{"2", "3", "4", "8"};
+    const QStringList coarse{"2", "3", "4", "5", "6", "7", "8A", "11", "12"};
+    QTest::newRow("B08 there") << Sensor::Sentinel2 << "8" << fine << "8";
+    QTest::newRow("B8A for a lacking B08") << Sensor::Sentinel2 << "8" << coarse << "8A";
+    QTest::newRow("both there") << Sensor::Sentinel2 << "8" << fine + coarse << "8";
+    QTest::newRow("B8A in lower case") << Sensor::Sentinel2 << "8" << QStringList{"8a"} << "8A";
+    QTest::newRow("neither: B08 lacks") << Sensor::Sentinel2 << "8" << QStringList{"4"} << "8";
+    QTest::newRow("never B08 for B8A") << Sensor::Sentinel2 << "8A" << fine << "8A";
+    QTest::newRow("no stand-in for red") << Sensor::Sentinel2 << "4" << coarse << "4";
+    QTest::newRow("OLI's near infrared has none") << Sensor::Oli << "5" << QStringList{"4"} << "5";
+}
+
+void TestSensorFacts::standIn()
+{
+    QFETCH(Sensor, sensor);
+    QFETCH(QString, number);
+    QFETCH(QStringList, available);
+    QFETCH(QString, taken);
+    QCOMPARE(availableBand(sensor, number, available), taken);
+}
+
+void TestSensorFacts::recipesAndIndicesOnAScene_data()
+{
+    QTest::addColumn<QStringList>("available");
+    QTest::addColumn<QString>("colorInfrared");
+    QTest::addColumn<QString>("shortWaveInfrared");
+    QTest::addColumn<QString>("ndvi");
+    QTest::addColumn<QString>("ndviFormula");
+    QTest::addColumn<bool>("unchanged"); // every recipe and index as on the sensor
+    // A product's 20 m folder: no B08.
+    QTest::newRow("20 m folder") << QStringList{"2", "3", "4", "5", "6", "7", "8A", "11", "12"}
+                                 << "8A-4-3"
+                                 << "12-8A-4"
+                                 << "8A-4"
+                                 << "NDVI = (B8A − B4) / (B8A + B4)" << false;
+    QTest::newRow("10 m folder") << QStringList{"2", "3", "4", "8"} << "8-4-3"
+                                 << "12-8A-4"
+                                 << "8-4"
+                                 << "NDVI = (B8 − B4) / (B8 + B4)" << true;
+    QTest::newRow("every band") << compositeBandNumbers(Sensor::Sentinel2) << "8-4-3"
+                                << "12-8A-4"
+                                << "8-4"
+                                << "NDVI = (B8 − B4) / (B8 + B4)" << true;
+}
+
+// Where B08 lacks, B8A takes its place in every recipe and index that takes
+// B08; a recipe that takes B8A itself keeps it, lacking or not.
+void TestSensorFacts::recipesAndIndicesOnAScene()
+{
+    QFETCH(QStringList, available);
+    QFETCH(QString, colorInfrared);
+    QFETCH(QString, shortWaveInfrared);
+    QFETCH(QString, ndvi);
+    QFETCH(QString, ndviFormula);
+    QFETCH(bool, unchanged);
+    const Sensor s2 = Sensor::Sentinel2;
+    QCOMPARE(text(recipeById("colorInfrared")->bands(s2, available)), colorInfrared);
+    QCOMPARE(text(recipeById("shortWaveInfrared")->bands(s2, available)), shortWaveInfrared);
+    QCOMPARE(text(spectralIndex(IndexKind::Ndvi).bands(s2, available)), ndvi);
+    QCOMPARE(spectralIndex(IndexKind::Ndvi).formula(s2, available), ndviFormula);
+    bool same = true;
+    for (const BandRecipe &recipe : allBandRecipes()) {
+        const BandTriple own = recipe.bands(s2);
+        const BandTriple taken = recipe.bands(s2, available);
+        same = same && taken == own;
+        // Only the near infrared changes, and only to B8A.
+        QVERIFY(taken.red == own.red || (own.red == "8" && taken.red == "8A"));
+        QVERIFY(taken.green == own.green || (own.green == "8" && taken.green == "8A"));
+        QVERIFY(taken.blue == own.blue || (own.blue == "8" && taken.blue == "8A"));
+    }
+    for (const SpectralIndex &index : spectralIndices())
+        same = same && index.bands(s2, available) == index.bands(s2);
+    QCOMPARE(same, unchanged);
+    QVERIFY(recipeById("geology")->bands(Sensor::Oli, available).isEmpty());
+}
+
+void TestSensorFacts::matchingOnAScene_data()
+{
+    QTest::addColumn<QString>("guns");
+    QTest::addColumn<QStringList>("available");
+    QTest::addColumn<QByteArray>("id"); // empty: none
+    const QStringList coarse{"2", "3", "4", "5", "6", "7", "8A", "11", "12"};
+    const QStringList every = compositeBandNumbers(Sensor::Sentinel2);
+    QTest::newRow("8A-4-3 without B08") << "8A-4-3" << coarse << QByteArray("colorInfrared");
+    QTest::newRow("8A-4-3 with B08") << "8A-4-3" << every << QByteArray();
+    QTest::newRow("8-4-3 with B08") << "8-4-3" << every << QByteArray("colorInfrared");
+    QTest::newRow("11-8A-4 without B08") << "11-8A-4" << coarse << QByteArray("vegetationAnalysis");
+    QTest::newRow("12-8A-4 without B08") << "12-8A-4" << coarse << QByteArray("shortWaveInfrared");
+}
+
+void TestSensorFacts::matchingOnAScene()
+{
+    QFETCH(QString, guns);
+    QFETCH(QStringList, available);
+    QFETCH(QByteArray, id);
+    const QStringList parts = guns.split(u'-');
+    const BandTriple triple{parts[0], parts[1], parts[2]};
+    const BandRecipe *found = bandRecipeMatching(Sensor::Sentinel2, triple, available);
+    QCOMPARE(QByteArray(found ? found->id : ""), id);
 }
 
 QTEST_GUILESS_MAIN(TestSensorFacts)

@@ -48,7 +48,12 @@ QString CompositeKey::description() const
 
 CompositeKey compositeKey(const BandRecipe &recipe, Sensor sensor, const QString &scene)
 {
-    return {recipeLabel(recipe, sensor), recipe.key(), scene};
+    return compositeKey(recipe, recipe.bands(sensor), scene);
+}
+
+CompositeKey compositeKey(const BandRecipe &recipe, const BandTriple &bands, const QString &scene)
+{
+    return {recipeLabel(recipe, bands), recipe.key(), scene};
 }
 
 QRect keyRect(const QRect &picture, const CompositeKey &key, const QFont &font)

@@ -111,7 +111,14 @@ QString IndexLegend::description() const
 
 IndexLegend indexLegend(IndexKind kind, Sensor sensor, bool reflectance, const QString &scene)
 {
-    IndexLegend legend{kind, spectralIndex(kind).formula(sensor), {}, {}, scene};
+    // A scene with every band of its sensor takes each index's own bands.
+    return indexLegend(kind, sensor, compositeBandNumbers(sensor), reflectance, scene);
+}
+
+IndexLegend indexLegend(IndexKind kind, Sensor sensor, const QStringList &available,
+                        bool reflectance, const QString &scene)
+{
+    IndexLegend legend{kind, spectralIndex(kind).formula(sensor, available), {}, {}, scene};
     switch (kind) {
     case IndexKind::Ndvi:
         // Sentinel Hub's legend and the USGS's ranges.
