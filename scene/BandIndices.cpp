@@ -1,5 +1,7 @@
 #include "BandIndices.h"
 
+#include "scene/readers/NearestIndices.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -187,14 +189,8 @@ QImage indexPicture(const IndexInput &input, QSize size)
         return {};
     QImage picture(size, QImage::Format_RGB32);
     // The grid pixel nearest each picture pixel's centre, per column and row.
-    auto nearest = [](int count, int gridLength) {
-        std::vector<int> at(static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i)
-            at[std::size_t(i)] = std::min(int((i + 0.5) * gridLength / count), gridLength - 1);
-        return at;
-    };
-    const std::vector<int> columns = nearest(size.width(), grid.width());
-    const std::vector<int> rows = nearest(size.height(), grid.height());
+    const std::vector<int> columns = nearestIndices(size.width(), grid.width());
+    const std::vector<int> rows = nearestIndices(size.height(), grid.height());
     const bool reflectance = input.usesReflectance();
     // A row of both bands at a time, read in one call each: a box's picture
     // is made as the student chooses the index.
