@@ -213,6 +213,17 @@ QString writeProduct(const QString &root, const QString &kind)
     return only20m ? img + "R20m" : safe;
 }
 
+// Opens a product's folder and waits until every band is read; false where it does not open.
+bool openWholeScene(WindowFixture &f, const QString &folder)
+{
+    SceneLoader &loader = f.window.sceneLoader();
+    QSignalSpy ended(&loader, &SceneLoader::loadEnded);
+    QSignalSpy othersEnded(&loader, &SceneLoader::otherBandsEnded);
+    f.window.openPaths({folder});
+    return ended.wait(20000) && ended.first().at(0).toBool() &&
+           (othersEnded.size() == 1 || othersEnded.wait(20000));
+}
+
 // An opened Landsat 8 scene of the lesson's three bands, 4, 5 and 6, in `dir`; its product.
 QString writeOliLessonBands(const QTemporaryDir &dir)
 {
@@ -815,13 +826,7 @@ void TestSceneBands::narrowNearInfraredStandsInOnAProductWithoutB08()
     QVERIFY(!folder.isEmpty());
     WindowFixture f;
     f.click("Opt_Bot_3");
-    SceneLoader &loader = f.window.sceneLoader();
-    QSignalSpy ended(&loader, &SceneLoader::loadEnded);
-    QSignalSpy othersEnded(&loader, &SceneLoader::otherBandsEnded);
-    f.window.openPaths({folder});
-    QVERIFY(ended.wait(20000));
-    QVERIFY(ended.first().at(0).toBool());
-    QVERIFY(othersEnded.size() == 1 || othersEnded.wait(20000));
+    QVERIFY(openWholeScene(f, folder));
     QCOMPARE(f.window.composition().boxes().numbersInBandOrder(),
              (QStringList{"2", "3", "4", "5", "6", "7", "8A", "11", "12"}));
 
@@ -870,13 +875,7 @@ void TestSceneBands::recipesOnEveryBandOfAProduct()
     QVERIFY(!folder.isEmpty());
     WindowFixture f;
     f.click("Opt_Bot_3");
-    SceneLoader &loader = f.window.sceneLoader();
-    QSignalSpy ended(&loader, &SceneLoader::loadEnded);
-    QSignalSpy othersEnded(&loader, &SceneLoader::otherBandsEnded);
-    f.window.openPaths({folder});
-    QVERIFY(ended.wait(20000));
-    QVERIFY(ended.first().at(0).toBool());
-    QVERIFY(othersEnded.size() == 1 || othersEnded.wait(20000));
+    QVERIFY(openWholeScene(f, folder));
 
     QCOMPARE(f.window.composition().boxes().numbersInBandOrder(), offered);
     for (int box = 0; box < 3; ++box) { // each box's submenu offers them all
