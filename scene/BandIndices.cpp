@@ -1,5 +1,7 @@
 #include "BandIndices.h"
 
+#include "scene/readers/NearestIndices.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -7,35 +9,26 @@
 namespace
 {
 
-// Green, red, near infrared and SWIR 2 by family: the USGS Landsat forms
-// and Sentinel Hub's Sentinel-2 scripts. NDWI is McFeeters' water index of
-// green and near infrared, as teaching material names it; the near-infrared
-// and short-wave form is NDMI, not offered here.
+// An index of the bands of kinds a and b; what names them where the sensor
+// is unknown follows from the kinds.
+SpectralIndex index(IndexKind kind, const char *id, const char *name, BandKind a, BandKind b)
+{
+    return {kind,
+            id,
+            name,
+            {a, b},
+            {roleOfKind(a), roleOfKind(b)},
+            {captionWordSource(a), captionWordSource(b)}};
+}
+
+// Green, red, near infrared and SWIR 2: the USGS Landsat forms and Sentinel
+// Hub's Sentinel-2 scripts. NDWI is McFeeters' water index of green and near
+// infrared, as teaching material names it; the near-infrared and short-wave
+// form is NDMI, not offered here.
 const std::array<SpectralIndex, 3> kIndices{{
-    {IndexKind::Ndvi,
-     "ndvi",
-     "NDVI",
-     {"4", "3"},
-     {"5", "4"},
-     {"8", "4"},
-     {BandRole::NearInfrared, BandRole::Red},
-     {"IRC", "roja"}},
-    {IndexKind::Ndwi,
-     "ndwi",
-     "NDWI",
-     {"2", "4"},
-     {"3", "5"},
-     {"3", "8"},
-     {BandRole::None, BandRole::NearInfrared},
-     {"verde", "IRC"}},
-    {IndexKind::Nbr,
-     "nbr",
-     "NBR",
-     {"4", "7"},
-     {"5", "7"},
-     {"8", "12"},
-     {BandRole::NearInfrared, BandRole::None},
-     {"IRC", "SWIR 2"}},
+    index(IndexKind::Ndvi, "ndvi", "NDVI", BandKind::NearInfrared, BandKind::Red),
+    index(IndexKind::Ndwi, "ndwi", "NDWI", BandKind::Green, BandKind::NearInfrared),
+    index(IndexKind::Nbr, "nbr", "NBR", BandKind::NearInfrared, BandKind::ShortWaveInfrared2),
 }};
 
 // Sentinel Hub's NDVI colour legend (CC BY-SA 4.0), the classes of its table.
@@ -73,30 +66,42 @@ std::optional<double> bandValue(const IndexBand &band, bool reflectance, int x, 
 
 std::array<QString, 2> SpectralIndex::bands(Sensor sensor) const
 {
-    const char *const *pair = nullptr;
-    switch (sensor) {
-    case Sensor::Tm:
-    case Sensor::EtmPlus:
-        pair = tm;
-        break;
-    case Sensor::Oli:
-        pair = oli;
-        break;
-    case Sensor::Sentinel2:
-        pair = msi;
-        break;
-    case Sensor::Unknown:
+    const SensorBand *a = bandOfKind(sensor, kinds[0]);
+    const SensorBand *b = bandOfKind(sensor, kinds[1]);
+    if (!a || !b)
         return {};
-    }
-    return {QString::fromLatin1(pair[0]), QString::fromLatin1(pair[1])};
+    return {QLatin1String(a->number), QLatin1String(b->number)};
 }
 
-QString SpectralIndex::formula(Sensor sensor) const
+std::array<QString, 2> SpectralIndex::bands(Sensor sensor, const QStringList &available) const
 {
     const auto [a, b] = bands(sensor);
     if (a.isEmpty())
+        return {};
+    return {availableBand(sensor, a, available), availableBand(sensor, b, available)};
+}
+
+namespace
+{
+
+QString formulaOf(const char *name, const std::array<QString, 2> &bands)
+{
+    const auto &[a, b] = bands;
+    if (a.isEmpty())
         return QString::fromLatin1(name);
     return QStringLiteral("%1 = (B%2 − B%3) / (B%2 + B%3)").arg(QLatin1String(name), a, b);
+}
+
+} // namespace
+
+QString SpectralIndex::formula(Sensor sensor) const
+{
+    return formulaOf(name, bands(sensor));
+}
+
+QString SpectralIndex::formula(Sensor sensor, const QStringList &available) const
+{
+    return formulaOf(name, bands(sensor, available));
 }
 
 const std::array<SpectralIndex, 3> &spectralIndices()
@@ -184,14 +189,8 @@ QImage indexPicture(const IndexInput &input, QSize size)
         return {};
     QImage picture(size, QImage::Format_RGB32);
     // The grid pixel nearest each picture pixel's centre, per column and row.
-    auto nearest = [](int count, int gridLength) {
-        std::vector<int> at(static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i)
-            at[std::size_t(i)] = std::min(int((i + 0.5) * gridLength / count), gridLength - 1);
-        return at;
-    };
-    const std::vector<int> columns = nearest(size.width(), grid.width());
-    const std::vector<int> rows = nearest(size.height(), grid.height());
+    const std::vector<int> columns = nearestIndices(size.width(), grid.width());
+    const std::vector<int> rows = nearestIndices(size.height(), grid.height());
     const bool reflectance = input.usesReflectance();
     // A row of both bands at a time, read in one call each: a box's picture
     // is made as the student chooses the index.

@@ -10,11 +10,12 @@
 #include <QRgb>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 
-// Normalised-difference indices of two bands, (a − b) / (a + b), their bands
-// on each sensor family and their colours. No widgets.
+// Normalised-difference indices of two bands, (a − b) / (a + b), the kinds
+// of band they take and their colours. No widgets.
 
 enum class IndexKind { Ndvi, Ndwi, Nbr };
 
@@ -22,21 +23,24 @@ struct SpectralIndex {
     IndexKind kind;
     const char *id;   // stable and untranslated: "ndvi", for tests and file names
     const char *name; // "NDVI", the same in every language
-    // The bands a and b of (a − b) / (a + b) per sensor family, as the sensor
-    // writes their numbers.
-    const char *tm[2];  // Landsat TM and ETM+
-    const char *oli[2]; // Landsat OLI and OLI-2
-    const char *msi[2]; // Sentinel-2 MSI
+    // The kinds of the bands a and b of (a − b) / (a + b).
+    BandKind kinds[2];
     // Where the sensor is unknown: the lesson's roles that stand for a and b
     // (None where no role does), and the words that name a and b, as band
-    // captions write them ("verde", "SWIR 2"), in the "SensorBands" context.
+    // captions write them ("verde", "SWIR 2"), in the "SensorBands" context;
+    // both follow from the kinds.
     BandRole roles[2];
     const char *words[2];
 
-    // a and b on a sensor; empty for Sensor::Unknown.
+    // a and b on a sensor, as it writes their numbers; empty for Sensor::Unknown.
     std::array<QString, 2> bands(Sensor sensor) const;
+    // The same on a scene that has the `available` bands: a stand-in takes
+    // the place of a band the scene lacks (B8A for B08, never the reverse).
+    std::array<QString, 2> bands(Sensor sensor, const QStringList &available) const;
     // "NDVI = (B4 − B3) / (B4 + B3)" on a sensor; the name alone for Unknown.
     QString formula(Sensor sensor) const;
+    // The same with the bands a scene that has `available` takes.
+    QString formula(Sensor sensor, const QStringList &available) const;
 };
 
 // NDVI, NDWI (McFeeters, green and near infrared) and NBR, in menu order.

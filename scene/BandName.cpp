@@ -78,10 +78,21 @@ bool readLandsat(const QString &base, BandName &out)
     return false;
 }
 
+// The band numbers Sentinel-2's file names write, from the sensor's table:
+// two characters each ("04", "8A", "12"), as alternatives of a pattern.
+QString sentinel2BandPattern()
+{
+    QStringList numbers;
+    for (const SensorBand &band : sensorBands(Sensor::Sentinel2))
+        numbers << QStringLiteral("%1").arg(QLatin1String(band.number), 2, QLatin1Char('0'));
+    return numbers.join(u'|');
+}
+
 bool readSentinel2(const QString &base, const QStringList &folders, BandName &out)
 {
     static const QRegularExpression token(
-        QStringLiteral("(?:^|[_\\W])(B(0[1-9]|1[0-2]|8A))(?:_(10|20|60)m)?(?=[_\\W]|$)"),
+        QStringLiteral("(?:^|[_\\W])(B(%1))(?:_(10|20|60)m)?(?=[_\\W]|$)")
+            .arg(sentinel2BandPattern()),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression tileDate(
         QStringLiteral("(?:^|_)T(\\d\\d[A-Z]{3})_(\\d{8})T\\d{6}(?:_|$)"),
@@ -97,7 +108,8 @@ bool readSentinel2(const QString &base, const QStringList &folders, BandName &ou
         QRegularExpression::CaseInsensitiveOption);
     // The Copernicus Browser names a band's raw export after its collection.
     static const QRegularExpression rawExport(
-        QStringLiteral("(?:^|_)Sentinel-2_(L1C|L2A)_B(?:0[1-9]|1[0-2]|8A)_\\(Raw\\)$"),
+        QStringLiteral("(?:^|_)Sentinel-2_(L1C|L2A)_B(?:%1)_\\(Raw\\)$")
+            .arg(sentinel2BandPattern()),
         QRegularExpression::CaseInsensitiveOption);
 
     const QRegularExpressionMatch band = token.match(base);

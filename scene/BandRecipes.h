@@ -4,10 +4,12 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // Named band recipes: the composites that teaching material and image
-// viewers give a name, with the bands each sensor family puts on the red,
-// green and blue guns for it, and a short key to the colours it shows.
+// viewers give a name, with the kinds of band they put on the red, green and
+// blue guns (each sensor's numbers follow from its table), and a short key to
+// the colours they show.
 
 // The bands on the red, green and blue guns, as the sensor writes their
 // numbers ("4", "8A", "11"); all three empty when a sensor has no such
@@ -29,17 +31,21 @@ struct BandRecipe {
     const char *nameSource;
     // Two or three items "what: colour", joined by " · ".
     const char *keySource;
-    // Red, green, blue per sensor family; nullptr where the family lacks a band
-    // the recipe needs.
-    const char *tm[3];  // Landsat TM and ETM+
-    const char *oli[3]; // Landsat OLI and OLI-2
-    const char *msi[3]; // Sentinel-2 MSI
+    // The kinds of band on the red, green and blue guns.
+    BandKind kinds[3];
+    // The one sensor the recipe is published for; Unknown where every sensor
+    // with its kinds of band makes it.
+    Sensor onlyOn = Sensor::Unknown;
 
     QString name() const;
     QString key() const;
     // The triple for a sensor; empty for Sensor::Unknown and where the
-    // sensor's family has no such composite.
+    // sensor has no such composite.
     BandTriple bands(Sensor sensor) const;
+    // The triple on a scene of the sensor that has the `available` bands: a
+    // stand-in takes the place of a band the scene lacks (B8A for B08, never
+    // the reverse); a band neither has stays, lacking.
+    BandTriple bands(Sensor sensor, const QStringList &available) const;
 };
 
 // Every recipe, in the order a menu lists them: the natural and the
@@ -52,3 +58,7 @@ QList<const BandRecipe *> bandRecipesFor(Sensor sensor);
 // The recipe whose triple for the sensor is the one on the guns, or nullptr.
 // Band numbers compare as written, letters in either case ("8a" is "8A").
 const BandRecipe *bandRecipeMatching(Sensor sensor, const BandTriple &guns);
+// The same on a scene that has the `available` bands, where stand-ins take
+// the place of the bands it lacks ("8A-4-3" is colour infrared without B08).
+const BandRecipe *bandRecipeMatching(Sensor sensor, const BandTriple &guns,
+                                     const QStringList &available);

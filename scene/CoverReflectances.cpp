@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <array>
+#include <span>
 
 namespace
 {
@@ -53,12 +54,16 @@ constexpr Cover kCovers[] = {
 };
 // clang-format on
 
-constexpr std::array<const char *, 7> kOliBands{"1", "2", "3", "4", "5", "6", "7"};
-constexpr std::array<const char *, 12> kSentinel2Bands{"1", "2", "3",  "4", "5",  "6",
-                                                       "7", "8", "8A", "9", "11", "12"};
-// TM and ETM+ bands 1, 2, 3, 4, 5 and 7 are OLI's bands 2 to 7: the OLI value by index.
-constexpr std::array<std::pair<const char *, int>, 6> kThematicMapperFromOli{
-    {{"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"5", 5}, {"7", 6}}};
+// The sensors measured, whose values a cover lists for the bands a composite
+// can use, in their tables' order.
+std::span<const double> measured(const Cover &cover, Sensor sensor)
+{
+    if (sensor == Sensor::Oli)
+        return cover.oli;
+    if (sensor == Sensor::Sentinel2)
+        return cover.sentinel2;
+    return {};
+}
 
 } // namespace
 
@@ -72,27 +77,24 @@ std::optional<double> ReferenceSpectrum::at(QStringView band) const
 
 ReferenceSpectra referenceSpectra(Sensor sensor)
 {
+    // TM and ETM+ take OLI's value of the band of the same kind.
+    const Sensor source = sensorFamily(sensor) == Sensor::Tm ? Sensor::Oli : sensor;
+    const QStringList sourceBands = compositeBandNumbers(source);
+    if (sourceBands.isEmpty())
+        return {};
     ReferenceSpectra spectra;
-    spectra.approximate = sensor == Sensor::Tm || sensor == Sensor::EtmPlus;
+    spectra.approximate = source != sensor;
     for (const Cover &cover : kCovers) {
+        const std::span<const double> values = measured(cover, source);
+        Q_ASSERT(values.size() == std::size_t(sourceBands.size()));
         ReferenceSpectrum spectrum{
             QCoreApplication::translate("ReferenceSpectra", cover.name), cover.colour, {}};
-        switch (sensor) {
-        case Sensor::Oli:
-            for (std::size_t i = 0; i < kOliBands.size(); ++i)
-                spectrum.bands.emplace_back(QLatin1String(kOliBands[i]), cover.oli[i]);
-            break;
-        case Sensor::Sentinel2:
-            for (std::size_t i = 0; i < kSentinel2Bands.size(); ++i)
-                spectrum.bands.emplace_back(QLatin1String(kSentinel2Bands[i]), cover.sentinel2[i]);
-            break;
-        case Sensor::Tm:
-        case Sensor::EtmPlus:
-            for (const auto &[number, oli] : kThematicMapperFromOli)
-                spectrum.bands.emplace_back(QLatin1String(number), cover.oli[std::size_t(oli)]);
-            break;
-        case Sensor::Unknown:
-            return {};
+        for (const SensorBand &band : sensorBands(sensor)) {
+            const SensorBand *from = source == sensor ? &band : bandOfKind(source, band.kind);
+            const qsizetype at =
+                from && band.forComposites ? sourceBands.indexOf(QLatin1String(from->number)) : -1;
+            if (at >= 0 && std::size_t(at) < values.size())
+                spectrum.bands.emplace_back(QLatin1String(band.number), values[std::size_t(at)]);
         }
         spectra.covers.push_back(std::move(spectrum));
     }

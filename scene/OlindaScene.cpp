@@ -32,12 +32,11 @@ std::shared_ptr<const Scene> olindaScene()
     scene->sensor = kOlindaSensor;
     scene->picturesFillBoxes = true;
     // Every band of the image a composite can use, as the sensor's table marks them.
-    for (const SensorBand &sensorBand : sensorBands(kOlindaSensor)) {
-        if (!sensorBand.forComposites)
-            continue;
+    for (const QString &number : compositeBandNumbers(kOlindaSensor)) {
+        const SensorBand *sensorBand = findSensorBand(kOlindaSensor, number);
         SceneBand band;
-        band.number = QString::fromLatin1(sensorBand.number);
-        band.role = sensorBand.standIn ? BandRole::None : sensorBand.role;
+        band.number = number;
+        band.role = sensorBand->standIn ? BandRole::None : sensorBand->role;
         band.picture = QStringLiteral(":/scene/band%1.jpg").arg(band.number);
         band.values = BandValues::onFirstNeed(
             BandValues::Type::UInt8, kOlindaSize.width(), kOlindaSize.height(),

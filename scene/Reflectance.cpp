@@ -138,16 +138,11 @@ std::optional<double> mtlNumber(const MtlValues &values, const QByteArray &group
 
 // ---------------------------------------------------------------- Sentinel-2
 
-// The physical band of each band_id in the product's metadata.
-constexpr std::array<const char *, 13> kSentinel2BandIds{"1", "2",  "3", "4",  "5",  "6", "7",
-                                                         "8", "8A", "9", "10", "11", "12"};
-
+// The band_id in the product's metadata of a physical band: its place in
+// the sensor's table.
 int sentinel2BandId(QStringView band)
 {
-    for (std::size_t id = 0; id < kSentinel2BandIds.size(); ++id)
-        if (band == QLatin1String(kSentinel2BandIds[id]))
-            return int(id);
-    return -1;
+    return sensorBandIndex(Sensor::Sentinel2, band);
 }
 
 std::optional<Reflectance::Kind> sentinel2Kind(QStringView level)
@@ -256,7 +251,7 @@ std::optional<Sentinel2Metadata> parseSentinel2Metadata(QByteArrayView xml, bool
                 if (metadata.quantification || *value <= 0)
                     return unreadable();
                 metadata.quantification = value;
-            } else if (!idOk || id < 0 || id >= int(kSentinel2BandIds.size()) ||
+            } else if (!idOk || id < 0 || id >= int(sensorBands(Sensor::Sentinel2).size()) ||
                        !metadata.offsets.emplace(id, *value).second) {
                 return unreadable();
             }

@@ -12,6 +12,7 @@
 #include "areas/composition/SceneTexts.h"
 #include "controls/CaptionLabel.h"
 #include "controls/OptionButton.h"
+#include "scene/BandIndices.h"
 #include "scene/BandRecipes.h"
 #include "scene/Scene.h"
 
@@ -30,6 +31,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <span>
 
 using namespace composing;
 
@@ -187,7 +189,11 @@ QString writeProduct(const QString &root, const QString &kind)
     const File files[] = {{"B02", 10}, {"B03", 10}, {"B04", 10}, {"B08", 10}, {"B05", 20},
                           {"B06", 20}, {"B07", 20}, {"B8A", 20}, {"B11", 20}, {"B12", 20},
                           {"B04", 20}, {"SCL", 20}, {"B01", 60}, {"B09", 60}, {"B11", 60}};
-    for (const File &file : files) {
+    // A product's 20 m folder alone, as L2A gives it: no B08, B02 to B04 at 20 m.
+    const File at20m[] = {{"B02", 20}, {"B03", 20}, {"B04", 20}, {"B05", 20}, {"B06", 20},
+                          {"B07", 20}, {"B8A", 20}, {"B11", 20}, {"B12", 20}};
+    const bool only20m = kind == "Sentinel-2, 20 m";
+    for (const File &file : only20m ? std::span<const File>(at20m) : std::span<const File>(files)) {
         const QString folder = img + QStringLiteral("R%1m/").arg(file.metres);
         QDir().mkpath(folder);
         const QString band = QString::fromLatin1(file.band);
@@ -204,7 +210,18 @@ QString writeProduct(const QString &root, const QString &kind)
                 }))
             return {};
     }
-    return safe;
+    return only20m ? img + "R20m" : safe;
+}
+
+// Opens a product's folder and waits until every band is read; false where it does not open.
+bool openWholeScene(WindowFixture &f, const QString &folder)
+{
+    SceneLoader &loader = f.window.sceneLoader();
+    QSignalSpy ended(&loader, &SceneLoader::loadEnded);
+    QSignalSpy othersEnded(&loader, &SceneLoader::otherBandsEnded);
+    f.window.openPaths({folder});
+    return ended.wait(20000) && ended.first().at(0).toBool() &&
+           (othersEnded.size() == 1 || othersEnded.wait(20000));
 }
 
 // An opened Landsat 8 scene of the lesson's three bands, 4, 5 and 6, in `dir`; its product.
@@ -238,6 +255,7 @@ private slots:
     void ascendingOrderAndMissingBands();
     void lessonBoxesFillWhatAProductLacks_data();
     void lessonBoxesFillWhatAProductLacks();
+    void standInWaitsForTheBandBeingRead();
 
     void everyRecipeOnOlinda_data();
     void everyRecipeOnOlinda();
@@ -250,6 +268,7 @@ private slots:
     void keyOverTheCompositeAndOnItsCopies();
     void recipesOnEveryBandOfAProduct_data();
     void recipesOnEveryBandOfAProduct();
+    void narrowNearInfraredStandsInOnAProductWithoutB08();
     void savedPictureNamesItsBandsAndRecipe_data();
     void savedPictureNamesItsBandsAndRecipe();
     void fileNamePartsAreSafe_data();
@@ -314,6 +333,38 @@ void TestSceneBands::ascendingOrderAndMissingBands_data()
     QTest::newRow("OLI with only the lesson's three bands")
         << int(Sensor::Oli) << QStringList{"4", "5", "6"} << QStringList{"4", "3", "2"}
         << QStringList{} << QStringList{"3", "2"};
+    // A Sentinel-2 product's 20 m folder has no B08: B8A stands in, never the reverse.
+    const QStringList s2at20m{"2", "3", "4", "5", "6", "7", "8A", "11", "12"};
+    QTest::newRow("MSI without 8: 8A for it")
+        << int(Sensor::Sentinel2) << s2at20m << QStringList{"8", "4", "3"}
+        << QStringList{"3", "4", "8A"} << QStringList{};
+    QTest::newRow("MSI without 8A: no 8 for it")
+        << int(Sensor::Sentinel2) << QStringList{"2", "3", "4", "8"} << QStringList{"12", "8A", "4"}
+        << QStringList{} << QStringList{"12", "8A"};
+    QTest::newRow("OLI: no stand-in for its near infrared")
+        << int(Sensor::Oli) << QStringList{"2", "3", "4"} << QStringList{"5", "4", "3"}
+        << QStringList{} << QStringList{"5"};
+}
+
+// B8A stands in for B08 only where the scene neither has B08 nor is reading
+// it; once B08 comes, it is offered and found as itself.
+void TestSceneBands::standInWaitsForTheBandBeingRead()
+{
+    BoxBands model;
+    model.setOffered(Sensor::Sentinel2, {{"4", BandRole::Red},
+                                         {"8A", BandRole::None},
+                                         {"11", BandRole::ShortWaveInfrared},
+                                         {"3", BandRole::None}});
+    QCOMPARE(model.find("8"), std::optional<int>(1));
+    QVERIFY(model.putAscending({"8", "4", "3"}));
+    QCOMPARE(model.boxHolding("8"), std::optional<int>(2));
+    model.setComing({"8"});
+    QCOMPARE(model.find("8"), std::nullopt);
+    QCOMPARE(model.missing({"8", "4", "3"}), QStringList{"8"});
+    model.addOffered({"8", BandRole::NearInfrared});
+    QCOMPARE(model.offered().size(), std::size_t(5));
+    QCOMPARE(model.find("8"), std::optional<int>(4));
+    QCOMPARE(model.find("8A"), std::optional<int>(1));
 }
 
 void TestSceneBands::ascendingOrderAndMissingBands()
@@ -819,6 +870,51 @@ void TestSceneBands::recipesOnEveryBandOfAProduct_data()
         << QStringList{"12", "8A", "4"};
 }
 
+// Opened alone, a Sentinel-2 product's 20 m folder has B8A but no B08: the recipes and
+// indices that take B08 take B8A, say so and show it, as on a product with both they do not.
+void TestSceneBands::narrowNearInfraredStandsInOnAProductWithoutB08()
+{
+    QTemporaryDir dir;
+    const QString folder = writeProduct(dir.path(), "Sentinel-2, 20 m");
+    QVERIFY(!folder.isEmpty());
+    WindowFixture f;
+    f.click("Opt_Bot_3");
+    QVERIFY(openWholeScene(f, folder));
+    QCOMPARE(f.window.composition().boxes().numbersInBandOrder(),
+             (QStringList{"2", "3", "4", "5", "6", "7", "8A", "11", "12"}));
+
+    QMenu *recipes = submenu(areaMenu(f), "Combinaciones de bandas");
+    QVERIFY(recipes);
+    QStringList entries;
+    for (QAction *action : recipes->actions()) {
+        entries << action->text();
+        QVERIFY2(action->isEnabled(), qPrintable(action->text()));
+    }
+    closeMenus();
+    QVERIFY2(entries.contains("Infrarrojo color (8A-4-3)"), qPrintable(entries.join(", ")));
+    QVERIFY(entries.contains("Análisis de la vegetación (11-8A-4)"));
+    QVERIFY(entries.contains("Infrarrojo de onda corta (12-8A-4)"));
+    QVERIFY(entries.contains("Color natural (4-3-2)"));
+
+    QVERIFY(chooseFromMenu(f, "Combinaciones de bandas", "Infrarrojo color"));
+    QCOMPARE(f.window.composition().shown().shownBands(), (BandTriple{"8A", "4", "3"}));
+
+    // NDVI of B8A and B04: the picture the two bands give.
+    QVERIFY(f.window.sceneMenu().chooseIndex(IndexKind::Ndvi));
+    const std::shared_ptr<const Scene> scene = f.window.composition().scene();
+    const auto band = [&scene](const QString &number) {
+        const auto at = std::find_if(scene->bands.begin(), scene->bands.end(),
+                                     [&](const SceneBand &b) { return b.number == number; });
+        return at == scene->bands.end() ? IndexBand{} : IndexBand{at->values, at->reflectance};
+    };
+    const IndexInput input{IndexKind::Ndvi, band("8A"), band("4")};
+    QVERIFY(!input.size().isEmpty());
+    const QImage shown = f.window.composition().shown().shownIndexPicture();
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
+             indexPicture(input, shown.size()).convertToFormat(QImage::Format_RGB32));
+}
+
 // A product's folder gives every band a composite can use, whatever else it holds; a recipe
 // chosen from the menu then shows, on each gun, exactly the picture of its band.
 void TestSceneBands::recipesOnEveryBandOfAProduct()
@@ -832,13 +928,7 @@ void TestSceneBands::recipesOnEveryBandOfAProduct()
     QVERIFY(!folder.isEmpty());
     WindowFixture f;
     f.click("Opt_Bot_3");
-    SceneLoader &loader = f.window.sceneLoader();
-    QSignalSpy ended(&loader, &SceneLoader::loadEnded);
-    QSignalSpy othersEnded(&loader, &SceneLoader::otherBandsEnded);
-    f.window.openPaths({folder});
-    QVERIFY(ended.wait(20000));
-    QVERIFY(ended.first().at(0).toBool());
-    QVERIFY(othersEnded.size() == 1 || othersEnded.wait(20000));
+    QVERIFY(openWholeScene(f, folder));
 
     QCOMPARE(f.window.composition().boxes().numbersInBandOrder(), offered);
     for (int box = 0; box < 3; ++box) { // each box's submenu offers them all

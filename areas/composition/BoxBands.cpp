@@ -40,7 +40,7 @@ QStringList BoxBands::numbersInBandOrder() const
 void BoxBands::addOffered(const OfferedBand &band)
 {
     m_coming.removeAll(band.number);
-    if (!find(band.number))
+    if (!findOffered(band.number))
         m_offered.push_back(band);
 }
 
@@ -103,7 +103,24 @@ bool BoxBands::putAscending(const BandTriple &bands)
     return true;
 }
 
+QStringList BoxBands::available() const
+{
+    QStringList numbers = m_coming;
+    for (const OfferedBand &band : m_offered)
+        if (!band.number.isEmpty())
+            numbers << band.number;
+    return numbers;
+}
+
 std::optional<int> BoxBands::find(const QString &number) const
+{
+    if (const std::optional<int> own = findOffered(number))
+        return own;
+    const QString standIn = availableBand(m_sensor, number, available());
+    return standIn == number ? std::nullopt : findOffered(standIn);
+}
+
+std::optional<int> BoxBands::findOffered(const QString &number) const
 {
     if (number.isEmpty())
         return std::nullopt;

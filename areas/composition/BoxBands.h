@@ -70,7 +70,12 @@ public:
     // changes, where the scene lacks one of them (see missing()).
     bool putAscending(const BandTriple &bands);
 
-    // The offered band with this number (letters in either case), if any.
+    // The numbers of the bands the scene has or is still reading.
+    QStringList available() const;
+
+    // The offered band with this number (letters in either case), if any;
+    // where the scene neither has nor reads it, the offered band that stands
+    // in for it (B8A for B08), so that recipes and indices take it.
     std::optional<int> find(const QString &number) const;
     // The box that holds the band with this number, if any.
     std::optional<int> boxHolding(const QString &number) const;
@@ -80,6 +85,8 @@ public:
     QStringList missing(const BandTriple &bands) const;
 
 private:
+    // The offered band with exactly this number (letters in either case).
+    std::optional<int> findOffered(const QString &number) const;
     // Where a band comes in ascending order: its place in the sensor's table,
     // else in the offered list.
     int rank(int offeredIndex) const;

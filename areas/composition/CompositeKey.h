@@ -24,6 +24,9 @@ struct CompositeKey {
 // The key of a recipe's composite on a sensor; `scene` is the opened scene's
 // name, empty for the embedded one.
 CompositeKey compositeKey(const BandRecipe &recipe, Sensor sensor, const QString &scene);
+// The same with the bands a scene takes for it (B8A for a B08 it lacks; see
+// BandRecipe::bands()), which its title names.
+CompositeKey compositeKey(const BandRecipe &recipe, const BandTriple &bands, const QString &scene);
 
 // Where the key lands over a picture drawn in `picture` with `font`: the
 // width of the picture, at its bottom, as tall as its lines need.

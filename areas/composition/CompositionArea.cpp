@@ -121,7 +121,7 @@ void CompositionArea::showLessonBands()
 bool CompositionArea::chooseRecipe(const BandRecipe &recipe)
 {
     BoxBands &boxes = m_scenes.boxes();
-    const BandTriple bands = recipe.bands(boxes.sensor());
+    const BandTriple bands = recipe.bands(boxes.sensor(), boxes.available());
     if (bands.isEmpty() || !boxes.missing(bands).isEmpty() || !m_active)
         return false;
     m_host.runHandler([&] {

@@ -67,7 +67,7 @@ QList<std::pair<QString, QString>> CompositionExport::fields() const
             {QStringLiteral("Source"), sensorName(sensor)},
             {QStringLiteral("Software"), QStringLiteral("Vistral")},
             {QStringLiteral("Scene"), sceneName()},
-            {QStringLiteral("Index"), index.formula(sensor)},
+            {QStringLiteral("Index"), index.formula(sensor, m_scenes.boxes().available())},
         };
     } else {
         const BandTriple bands = m_shown.shownBands();

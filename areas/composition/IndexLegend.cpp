@@ -1,5 +1,7 @@
 #include "IndexLegend.h"
 
+#include "PictureOverlay.h"
+
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -15,26 +17,15 @@ struct IndexLegendTexts {
     Q_DECLARE_TR_FUNCTIONS(IndexLegend)
 };
 
-constexpr int kPadding = 3; // logical pixels around the text, as the key has
-
-QFont boldOf(QFont font)
-{
-    font.setBold(true);
-    return font;
-}
-
 int barHeight(const QFont &font)
 {
     return std::max(6, QFontMetrics(font).height() * 2 / 3);
 }
 
-int wrappedHeight(const QString &text, const QFont &font, int width)
+// A line the legend may leave out takes no room where it is empty.
+int linesHeight(const QString &text, const QFont &font, int width)
 {
-    if (text.isEmpty())
-        return 0;
-    return QFontMetrics(font)
-        .boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, text)
-        .height();
+    return text.isEmpty() ? 0 : wrappedHeight(text, font, width);
 }
 
 QString number(double value)
@@ -111,7 +102,14 @@ QString IndexLegend::description() const
 
 IndexLegend indexLegend(IndexKind kind, Sensor sensor, bool reflectance, const QString &scene)
 {
-    IndexLegend legend{kind, spectralIndex(kind).formula(sensor), {}, {}, scene};
+    // A scene with every band of its sensor takes each index's own bands.
+    return indexLegend(kind, sensor, compositeBandNumbers(sensor), reflectance, scene);
+}
+
+IndexLegend indexLegend(IndexKind kind, Sensor sensor, const QStringList &available,
+                        bool reflectance, const QString &scene)
+{
+    IndexLegend legend{kind, spectralIndex(kind).formula(sensor, available), {}, {}, scene};
     switch (kind) {
     case IndexKind::Ndvi:
         // Sentinel Hub's legend and the USGS's ranges.
@@ -136,14 +134,10 @@ IndexLegend indexLegend(IndexKind kind, Sensor sensor, bool reflectance, const Q
 
 QRect legendRect(const QRect &picture, const IndexLegend &legend, const QFont &font)
 {
-    const int width = picture.width() - 2 * kPadding;
-    const QFontMetrics metrics(font);
-    int height = QFontMetrics(boldOf(font)).height() + barHeight(font) + metrics.height() +
-                 wrappedHeight(legend.items, font, width) + wrappedHeight(legend.note, font, width);
-    if (!legend.scene.isEmpty())
-        height += metrics.height();
-    height += 2 * kPadding;
-    return {picture.left(), picture.bottom() + 1 - height, picture.width(), height};
+    const int width = overlayTextWidth(picture);
+    const int body = barHeight(font) + QFontMetrics(font).height() +
+                     linesHeight(legend.items, font, width) + linesHeight(legend.note, font, width);
+    return overlayRect(picture, body, !legend.scene.isEmpty(), font);
 }
 
 void paintLegend(QPainter &painter, const QRect &picture, const IndexLegend &legend,
@@ -151,48 +145,30 @@ void paintLegend(QPainter &painter, const QRect &picture, const IndexLegend &leg
 {
     if (legend.isEmpty())
         return;
-    const QRect area = legendRect(picture, legend, font);
-    painter.save();
-    painter.setClipRect(picture);
-    painter.fillRect(area, QColor(0, 0, 0, 170));
-    painter.setPen(Qt::white);
-    QRect text = area.adjusted(kPadding, kPadding, -kPadding, -kPadding);
-    const QFont bold = boldOf(font);
-    const QFontMetrics boldMetrics(bold);
-    const QFontMetrics metrics(font);
-    painter.setFont(bold);
-    painter.drawText(text, Qt::AlignLeft | Qt::AlignTop,
-                     boldMetrics.elidedText(legend.title, Qt::ElideRight, text.width()));
-    text.setTop(text.top() + boldMetrics.height());
-    painter.setFont(font);
-    paintBar(painter, QRect(text.left(), text.top(), text.width(), barHeight(font)), legend.kind);
-    text.setTop(text.top() + barHeight(font));
-    paintMarks(painter, QRect(text.left(), text.top(), text.width(), metrics.height()), legend.kind,
-               font);
-    text.setTop(text.top() + metrics.height());
-    QTextOption wrapping(Qt::AlignLeft | Qt::AlignTop);
-    wrapping.setWrapMode(QTextOption::WordWrap);
-    painter.setPen(Qt::white);
-    painter.drawText(QRectF(text), legend.items, wrapping);
-    text.setTop(text.top() + wrappedHeight(legend.items, font, text.width()));
-    if (!legend.note.isEmpty())
-        painter.drawText(QRectF(text), legend.note, wrapping);
-    if (!legend.scene.isEmpty())
-        painter.drawText(text, Qt::AlignLeft | Qt::AlignBottom,
-                         metrics.elidedText(legend.scene, Qt::ElideMiddle, text.width()));
-    painter.restore();
+    paintOverlay(painter, picture, legendRect(picture, legend, font), legend.title, legend.scene,
+                 font, [&](QPainter &p, QRect text) {
+                     const QFontMetrics metrics(font);
+                     paintBar(p, QRect(text.left(), text.top(), text.width(), barHeight(font)),
+                              legend.kind);
+                     text.setTop(text.top() + barHeight(font));
+                     paintMarks(p, QRect(text.left(), text.top(), text.width(), metrics.height()),
+                                legend.kind, font);
+                     text.setTop(text.top() + metrics.height());
+                     QTextOption wrapping(Qt::AlignLeft | Qt::AlignTop);
+                     wrapping.setWrapMode(QTextOption::WordWrap);
+                     p.setPen(Qt::white);
+                     p.drawText(QRectF(text), legend.items, wrapping);
+                     text.setTop(text.top() + linesHeight(legend.items, font, text.width()));
+                     if (!legend.note.isEmpty())
+                         p.drawText(QRectF(text), legend.note, wrapping);
+                 });
 }
 
 QImage withLegend(const QImage &picture, const IndexLegend &legend, const QFont &font, int boxWidth)
 {
-    QImage drawn = picture.convertToFormat(QImage::Format_RGB32);
-    if (legend.isEmpty() || boxWidth <= 0)
-        return drawn;
-    const qreal scale = qreal(drawn.width()) / boxWidth;
-    QPainter painter(&drawn);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.scale(scale, scale);
-    const QRect logical(0, 0, boxWidth, int(std::lround(drawn.height() / scale)));
-    paintLegend(painter, logical, legend, font);
-    return drawn;
+    if (legend.isEmpty())
+        return picture.convertToFormat(QImage::Format_RGB32);
+    return withOverlay(picture, boxWidth, [&](QPainter &painter, const QRect &logical) {
+        paintLegend(painter, logical, legend, font);
+    });
 }

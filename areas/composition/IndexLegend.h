@@ -25,6 +25,10 @@ struct IndexLegend {
 };
 
 IndexLegend indexLegend(IndexKind kind, Sensor sensor, bool reflectance, const QString &scene);
+// The same on a scene that has the `available` bands: the formula names the
+// bands it takes (B8A for a B08 it lacks).
+IndexLegend indexLegend(IndexKind kind, Sensor sensor, const QStringList &available,
+                        bool reflectance, const QString &scene);
 
 // Where the legend lands over a picture drawn in `picture` with `font`.
 QRect legendRect(const QRect &picture, const IndexLegend &legend, const QFont &font);

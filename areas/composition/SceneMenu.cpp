@@ -202,8 +202,10 @@ void SceneMenu::addBandMenus(QMenu *menu)
     QMenu *recipes = menu->addMenu(tr("Combinaciones de bandas"));
     const QList<const BandRecipe *> known = bandRecipesFor(boxes.sensor());
     for (const BandRecipe *recipe : known) {
-        const QStringList missing = boxes.missing(recipe->bands(boxes.sensor()));
-        QString text = recipeLabel(*recipe, boxes.sensor());
+        // B8A where the scene lacks B08: the entry names the bands it takes.
+        const BandTriple bands = recipe->bands(boxes.sensor(), boxes.available());
+        const QStringList missing = boxes.missing(bands);
+        QString text = recipeLabel(*recipe, bands);
         QAction *action = recipes->addAction(withMissing(text, missing, boxes.coming()));
         action->setEnabled(missing.isEmpty());
         connect(action, &QAction::triggered, this, [this, recipe] { chooseRecipe(*recipe); });

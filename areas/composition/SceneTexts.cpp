@@ -115,7 +115,11 @@ QString gunBandsLabel(const std::array<QString, 3> &onGuns)
 
 QString recipeLabel(const BandRecipe &recipe, Sensor sensor)
 {
-    const BandTriple bands = recipe.bands(sensor);
+    return recipeLabel(recipe, recipe.bands(sensor));
+}
+
+QString recipeLabel(const BandRecipe &recipe, const BandTriple &bands)
+{
     return OpenedScene::tr("%1 (%2-%3-%4)").arg(recipe.name(), bands.red, bands.green, bands.blue);
 }
 

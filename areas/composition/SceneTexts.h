@@ -47,6 +47,8 @@ QString gunDescription(const QString &bandCaption, Gun gun);
 QString gunBandsLabel(const std::array<QString, 3> &onGuns);
 // A recipe with its bands: "Infrarrojo color (4-3-2)".
 QString recipeLabel(const BandRecipe &recipe, Sensor sensor);
+// The same with the bands a scene takes for it: "Infrarrojo color (8A-4-3)".
+QString recipeLabel(const BandRecipe &recipe, const BandTriple &bands);
 // A piece of a file name made from a scene's name, a band number or a recipe's
 // name in any language: letters without their accents, digits, "_" and ".",
 // words joined by "-"; no path separator, no leading dot, at most 80

@@ -196,9 +196,13 @@ QString ShownPicture::shownBandsLabel() const
 CompositeKey ShownPicture::keyOf(std::size_t composite) const
 {
     const auto bands = onGunsOf(composite);
-    const Sensor sensor = m_scenes.boxes().sensor();
-    const BandRecipe *recipe = bandRecipeMatching(sensor, BandTriple{bands[0], bands[1], bands[2]});
-    return recipe ? compositeKey(*recipe, sensor, m_scenes.scene().name) : CompositeKey{};
+    const BoxBands &boxes = m_scenes.boxes();
+    const QStringList available = boxes.available();
+    const BandRecipe *recipe =
+        bandRecipeMatching(boxes.sensor(), BandTriple{bands[0], bands[1], bands[2]}, available);
+    return recipe ? compositeKey(*recipe, recipe->bands(boxes.sensor(), available),
+                                 m_scenes.scene().name)
+                  : CompositeKey{};
 }
 
 CompositeKey ShownPicture::shownKey() const
@@ -211,7 +215,8 @@ CompositeKey ShownPicture::shownKey() const
 
 const BandRecipe *ShownPicture::shownRecipe() const
 {
-    return bandRecipeMatching(m_scenes.boxes().sensor(), shownBands());
+    return bandRecipeMatching(m_scenes.boxes().sensor(), shownBands(),
+                              m_scenes.boxes().available());
 }
 
 void ShownPicture::setKeyShown(bool shown)
@@ -230,7 +235,7 @@ std::array<std::optional<int>, 2> ShownPicture::indexBands(IndexKind kind) const
 {
     const SpectralIndex &index = spectralIndex(kind);
     const BoxBands &boxes = m_scenes.boxes();
-    const std::array<QString, 2> numbers = index.bands(boxes.sensor());
+    const std::array<QString, 2> numbers = index.bands(boxes.sensor(), boxes.available());
     std::array<std::optional<int>, 2> found;
     for (std::size_t i = 0; i < 2; ++i) {
         if (!numbers[i].isEmpty()) {
@@ -250,7 +255,8 @@ std::array<std::optional<int>, 2> ShownPicture::indexBands(IndexKind kind) const
 QStringList ShownPicture::indexMissing(IndexKind kind) const
 {
     const SpectralIndex &index = spectralIndex(kind);
-    const std::array<QString, 2> numbers = index.bands(m_scenes.boxes().sensor());
+    const std::array<QString, 2> numbers =
+        index.bands(m_scenes.boxes().sensor(), m_scenes.boxes().available());
     const std::array<std::optional<int>, 2> found = indexBands(kind);
     QStringList missing;
     for (std::size_t i = 0; i < 2; ++i)
@@ -371,6 +377,6 @@ IndexLegend ShownPicture::shownLegend() const
 {
     if (!m_index)
         return {};
-    return indexLegend(*m_index, m_scenes.boxes().sensor(), m_indexInput->usesReflectance(),
-                       m_scenes.scene().name);
+    return indexLegend(*m_index, m_scenes.boxes().sensor(), m_scenes.boxes().available(),
+                       m_indexInput->usesReflectance(), m_scenes.scene().name);
 }

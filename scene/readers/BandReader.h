@@ -4,6 +4,7 @@
 // of a file onto a working grid without holding the full-size band.
 
 #include "BandValues.h"
+#include "NearestIndices.h"
 
 #include <QSize>
 #include <QString>
@@ -59,10 +60,6 @@ enum class Opening { Whole, HeaderOnly };
 // `error` set when the file is no image this program reads.
 std::unique_ptr<BandReader> openBandReader(const QString &path, QString *error,
                                            Opening opening = Opening::Whole);
-
-// Source index nearest to the centre of each of `gridSize` cells over
-// `sourceSize` pixels.
-std::vector<int> nearestIndices(int gridSize, int sourceSize);
 
 // Makes libtiff know the GeoTIFF tags it reads and writes (pixel scale and
 // tie points). Idempotent; called before any TIFF is opened.
