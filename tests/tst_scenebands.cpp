@@ -898,6 +898,12 @@ void TestSceneBands::narrowNearInfraredStandsInOnAProductWithoutB08()
 
     QVERIFY(chooseFromMenu(f, "Combinaciones de bandas", "Infrarrojo color"));
     QCOMPARE(f.window.composition().shown().shownBands(), (BandTriple{"8A", "4", "3"}));
+    // The key, the saved picture's fields and its name say which band stood in.
+    QCOMPARE(f.window.composition().shown().shownKey().title,
+             QStringLiteral("Infrarrojo color (8A-4-3)"));
+    QVERIFY(f.window.composition().shown().shownRecipe());
+    QVERIFY2(f.window.composition().exporter().fileName().endsWith("-8A-4-3-infrarrojo-color.png"),
+             qPrintable(f.window.composition().exporter().fileName()));
 
     // NDVI of B8A and B04: the picture the two bands give.
     QVERIFY(f.window.sceneMenu().chooseIndex(IndexKind::Ndvi));
@@ -909,6 +915,8 @@ void TestSceneBands::narrowNearInfraredStandsInOnAProductWithoutB08()
     };
     const IndexInput input{IndexKind::Ndvi, band("8A"), band("4")};
     QVERIFY(!input.size().isEmpty());
+    QVERIFY2(f.window.composition().shown().shownLegend().title.contains(u"B8A"),
+             qPrintable(f.window.composition().shown().shownLegend().title));
     const QImage shown = f.window.composition().shown().shownIndexPicture();
     QVERIFY(!shown.isNull());
     QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
