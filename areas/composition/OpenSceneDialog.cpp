@@ -1,5 +1,6 @@
 #include "OpenSceneDialog.h"
 
+#include "OpenSceneRoleTexts.h"
 #include "SceneTexts.h"
 #include "StackOrderChoice.h"
 #include "scene/BandName.h"
@@ -24,34 +25,6 @@
 
 namespace
 {
-
-// A role's texts. The accessible names are whole sentences, not the role's
-// name set into a frame, so that each language keeps its abbreviations in
-// capitals and its own elision and agreement.
-struct RoleTexts {
-    const char *name, *choose, *sample, *number;
-};
-
-constexpr std::array<RoleTexts, 3> kRoleTexts{{
-    {QT_TRANSLATE_NOOP("OpenSceneDialog", "Banda roja"),
-     QT_TRANSLATE_NOOP("OpenSceneDialog", "Elegir el archivo de la banda roja"),
-     QT_TRANSLATE_NOOP("OpenSceneDialog", "Banda del archivo para la banda roja"),
-     QT_TRANSLATE_NOOP("OpenSceneDialog", "Número de la banda roja en el rótulo")},
-    {QT_TRANSLATE_NOOP("OpenSceneDialog", "Banda del infrarrojo cercano (IRC)"),
-     QT_TRANSLATE_NOOP("OpenSceneDialog",
-                       "Elegir el archivo de la banda del infrarrojo cercano (IRC)"),
-     QT_TRANSLATE_NOOP("OpenSceneDialog",
-                       "Banda del archivo para la banda del infrarrojo cercano (IRC)"),
-     QT_TRANSLATE_NOOP("OpenSceneDialog",
-                       "Número de la banda del infrarrojo cercano (IRC) en el rótulo")},
-    {QT_TRANSLATE_NOOP("OpenSceneDialog", "Banda del infrarrojo de onda corta (SWIR)"),
-     QT_TRANSLATE_NOOP("OpenSceneDialog",
-                       "Elegir el archivo de la banda del infrarrojo de onda corta (SWIR)"),
-     QT_TRANSLATE_NOOP("OpenSceneDialog",
-                       "Banda del archivo para la banda del infrarrojo de onda corta (SWIR)"),
-     QT_TRANSLATE_NOOP("OpenSceneDialog",
-                       "Número de la banda del infrarrojo de onda corta (SWIR) en el rótulo")},
-}};
 
 // The rows the dialog shows before they scroll: the lesson's three and two more.
 constexpr int kShownRows = 5;
