@@ -377,6 +377,9 @@ void OpenSceneDialog::fitHeight()
     const int spacing = m_grid->verticalSpacing();
     const int perRow = first.label->sizeHint().height() + fields + 2 * spacing;
     const int header = m_grid->itemAtPosition(0, 2)->widget()->sizeHint().height() + spacing;
+    // Rows that scroll keep their last column off the scroll bar.
+    const bool scrolls = int(m_rows.size()) > kShownRows;
+    m_grid->setContentsMargins(0, 0, scrolls ? m_grid->horizontalSpacing() : 0, 0);
     scroll->setFixedHeight(header + std::min(int(m_rows.size()), kShownRows) * perRow);
     rows->setMinimumHeight(header + int(m_rows.size()) * perRow); // scrolls, never squeezes
     scroll->setMinimumWidth(rows->sizeHint().width() +
