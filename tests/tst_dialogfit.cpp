@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -91,6 +93,9 @@ void addLanguages(bool withNotes)
     // A file of this many bands in the first row: 7 lists them under the order with the
     // longest texts, 4 is no sensor's count; 0 for none.
     QTest::addColumn<int>("stack");
+    // A product of this many band files, one row each: more than the dialog
+    // shows, so its rows scroll; 0 for none.
+    QTest::addColumn<int>("files");
 
     const QList<std::pair<const char *, const char *>> languages{
         {"es_ES.UTF-8", ""},
@@ -100,14 +105,16 @@ void addLanguages(bool withNotes)
         {"en_US.UTF-8", "en"}};
     for (const auto &[lang, language] : languages) {
         const QString name = *language ? QString::fromLatin1(language) : QStringLiteral("es");
-        QTest::newRow(qPrintable(name)) << lang << language << false << 0;
+        QTest::newRow(qPrintable(name)) << lang << language << false << 0 << 0;
         if (!withNotes)
             continue;
         QTest::newRow(qPrintable(name + QStringLiteral(", with a note")))
-            << lang << language << true << 0;
+            << lang << language << true << 0 << 0;
         for (int bands : {7, 4})
             QTest::newRow(qPrintable(name + QStringLiteral(", a file of %1 bands").arg(bands)))
-                << lang << language << false << bands;
+                << lang << language << false << bands << 0;
+        QTest::newRow(qPrintable(name + QStringLiteral(", a product of 12 band files")))
+            << lang << language << false << 0 << 12;
     }
 }
 } // namespace
@@ -186,6 +193,7 @@ void TestDialogFit::fitsUnderTheWindow()
     QFETCH(QString, language);
     QFETCH(bool, note);
     QFETCH(int, stack);
+    QFETCH(int, files);
     setLocaleEnvironment({"LANG=" + lang});
     QCOMPARE(installProgramLanguage(*qApp), language);
 
@@ -210,6 +218,36 @@ void TestDialogFit::fitsUnderTheWindow()
         QTRY_VERIFY(!dialog->isInspecting());
         QVERIFY(dialog->findChild<QWidget *>("stackCount")->isVisible());
         QCOMPARE(dialog->findChild<QWidget *>("stackBands")->isVisible(), stack == 7);
+    }
+    if (files) {
+        // Sentinel-2 band files, the lesson's three first, as the dialog fills them.
+        const QStringList numbers{"4", "8", "11", "1", "2", "3", "5", "6", "7", "8A", "9", "12"};
+        SceneRequest request;
+        request.sensor = Sensor::Sentinel2;
+        for (int i = 0; i < files; ++i) {
+            const QString &number = numbers[i % numbers.size()];
+            const QString file =
+                empty.filePath(QStringLiteral("T31TCJ_20230601T105621_B%1.tif")
+                                   .arg(number.size() == 1 ? "0" + number : number));
+            QVERIFY(fixtures::writeStackedTiff(file, 1, 30, 20,
+                                               [](int x, int y, int) { return 1 + x + y; }));
+            request.bands.push_back(
+                {file, 0, number, i < 3 ? kRoles[std::size_t(i)] : BandRole::None});
+        }
+        dialog->fill(request);
+        QTRY_VERIFY(!dialog->isInspecting());
+        auto *rows = dialog->findChild<QScrollArea *>(QStringLiteral("bandRows"));
+        QVERIFY(rows);
+        QTRY_VERIFY(rows->verticalScrollBar()->isVisible());
+        // Every field of a row, and the column titles, in sight beside the scroll bar.
+        QApplication::processEvents();
+        QStringList cut;
+        for (QWidget *child : rows->widget()->findChildren<QWidget *>()) {
+            const QRect in = QRect(child->mapTo(rows->viewport(), QPoint()), child->size());
+            if (child->isVisible() && in.right() >= rows->viewport()->width())
+                cut << child->objectName() + QLatin1Char(' ') + child->metaObject()->className();
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u", ")));
     }
     QApplication::processEvents();
 

@@ -26,6 +26,9 @@
 namespace
 {
 
+// The file name's field: wide enough for a product's band file name.
+constexpr int kPathWidth = 320;
+
 // The rows the dialog shows before they scroll: the lesson's three and two more.
 constexpr int kShownRows = 5;
 
@@ -97,7 +100,7 @@ void OpenSceneDialog::addRow(BandRole role, const QString &title)
     row.label = new QLabel(title, rows);
     row.path = new QLineEdit(rows);
     row.path->setObjectName(QStringLiteral("path%1").arg(index));
-    row.path->setMinimumWidth(320);
+    row.path->setMinimumWidth(kPathWidth);
     row.label->setBuddy(row.path);
     row.choose = new QPushButton(tr("Elegir…"), rows);
     row.choose->setObjectName(QStringLiteral("choose%1").arg(index));
@@ -377,14 +380,17 @@ void OpenSceneDialog::fitHeight()
     const int spacing = m_grid->verticalSpacing();
     const int perRow = first.label->sizeHint().height() + fields + 2 * spacing;
     const int header = m_grid->itemAtPosition(0, 2)->widget()->sizeHint().height() + spacing;
-    // Rows that scroll keep their last column off the scroll bar.
+    // Rows that scroll keep their last column off the scroll bar, and the file
+    // names' fields give up its room, so the dialog is no wider than without it.
     const bool scrolls = int(m_rows.size()) > kShownRows;
-    m_grid->setContentsMargins(0, 0, scrolls ? m_grid->horizontalSpacing() : 0, 0);
+    const int margin = scrolls ? m_grid->horizontalSpacing() : 0;
+    const int scrollBar = scrolls ? scroll->verticalScrollBar()->sizeHint().width() + margin : 0;
+    m_grid->setContentsMargins(0, 0, margin, 0);
+    for (Row &row : m_rows)
+        row.path->setMinimumWidth(kPathWidth - scrollBar);
     scroll->setFixedHeight(header + std::min(int(m_rows.size()), kShownRows) * perRow);
     rows->setMinimumHeight(header + int(m_rows.size()) * perRow); // scrolls, never squeezes
-    scroll->setMinimumWidth(rows->sizeHint().width() +
-                            scroll->verticalScrollBar()->sizeHint().width() +
-                            2 * scroll->frameWidth());
+    scroll->setMinimumWidth(rows->sizeHint().width() + scrollBar + 2 * scroll->frameWidth());
     if (!isVisible())
         return;
     m_stack->layout()->activate();
