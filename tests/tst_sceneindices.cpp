@@ -164,13 +164,11 @@ void TestSceneIndices::onOlinda()
     QCOMPARE(area.shown().shownIndex(), kind);
     const QImage index = area.shown().shownIndexPicture();
     QCOMPARE(index.size(), QSize(261, 263));
-    int noData = 0;
     for (int y = 0; y < index.height(); ++y)
         for (int x = 0; x < index.width(); ++x) {
             const int va = olindaValue(a, x, y), vb = olindaValue(b, x, y);
             const std::optional<double> value =
                 va + vb == 0 ? std::nullopt : std::optional(double(va - vb) / (va + vb));
-            noData += !value;
             if (index.pixel(x, y) != indexColour(kind, value))
                 QFAIL(
                     qPrintable(QStringLiteral("%1, %2: %3 and %4").arg(x).arg(y).arg(va).arg(vb)));
