@@ -36,25 +36,42 @@ QString landsatGroundKey(const QString &letter, int mission, const QString &path
         .arg(pathRow, date.toString(QStringLiteral("yyyyMMdd")));
 }
 
+// The band number a Landsat name writes. Where none is captured the name
+// ends in _B6_VCID_1 or _B6_VCID_2: ETM+'s thermal band, which its Level-1
+// products carry twice, at low and at high gain. No other sensor names a
+// band so: empty then, for no band.
+QString landsatBand(const QString &written, Sensor sensor)
+{
+    if (written.isEmpty())
+        return sensor == Sensor::EtmPlus ? QStringLiteral("6") : QString();
+    return QString::number(written.toInt());
+}
+
 bool readLandsat(const QString &base, BandName &out)
 {
-    // Collection 1 and 2: LC08_L1TP_195025_20130707_20170503_01_T1_B4, LC09_L2SP_…_SR_B5
+    // Collection 1 and 2: LC08_L1TP_195025_20130707_20170503_01_T1_B4, LC09_L2SP_…_SR_B5,
+    // LE07_L1TP_…_B6_VCID_1
     static const QRegularExpression collection(
         QStringLiteral(
             "^(L([COTEM])(\\d\\d)_([A-Z0-9]{4})_(\\d{6})_(\\d{8})_\\d{8}_\\d\\d_[A-Z0-9]{2})"
-            "(?:_(SR|ST))?_B(\\d{1,2})$"),
+            "(?:_(SR|ST))?_B(?:(\\d{1,2})|6_VCID_[12])$"),
         QRegularExpression::CaseInsensitiveOption);
     // Before the collections: LE71950252001211EDC00_B3 (path, row, year, day of year)
     static const QRegularExpression older(
-        QStringLiteral("^(L([COTEM])(\\d)(\\d{6})(\\d{4})(\\d{3})[A-Z]{3}\\d\\d)_B(\\d{1,2})$"),
+        QStringLiteral("^(L([COTEM])(\\d)(\\d{6})(\\d{4})(\\d{3})[A-Z]{3}\\d\\d)"
+                       "_B(?:(\\d{1,2})|6_VCID_[12])$"),
         QRegularExpression::CaseInsensitiveOption);
 
     QRegularExpressionMatch m = collection.match(base);
     if (m.hasMatch()) {
         const int mission = m.captured(3).toInt();
         const QDate date = QDate::fromString(m.captured(6), QStringLiteral("yyyyMMdd"));
-        out.sensor = landsatSensor(m.captured(2).at(0), mission);
-        out.band = QString::number(m.captured(8).toInt());
+        const Sensor sensor = landsatSensor(m.captured(2).at(0), mission);
+        const QString band = landsatBand(m.captured(8), sensor);
+        if (band.isEmpty())
+            return false;
+        out.sensor = sensor;
+        out.band = band;
         out.product = m.captured(1).toUpper();
         out.level = m.captured(4).toUpper();
         out.layer = m.captured(7).toUpper();
@@ -68,8 +85,12 @@ bool readLandsat(const QString &base, BandName &out)
         const int year = m.captured(5).toInt();
         const int day = m.captured(6).toInt();
         const QDate date = QDate(year, 1, 1).addDays(day - 1);
-        out.sensor = landsatSensor(m.captured(2).at(0), mission);
-        out.band = QString::number(m.captured(7).toInt());
+        const Sensor sensor = landsatSensor(m.captured(2).at(0), mission);
+        const QString band = landsatBand(m.captured(7), sensor);
+        if (band.isEmpty())
+            return false;
+        out.sensor = sensor;
+        out.band = band;
         out.product = m.captured(1).toUpper();
         if (day >= 1 && day <= 366 && date.year() == year)
             out.groundKey = landsatGroundKey(m.captured(2), mission, m.captured(4), date);

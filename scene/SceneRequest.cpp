@@ -5,8 +5,10 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace
@@ -155,10 +157,13 @@ SceneRequest productRequest(const QString &product, const std::vector<Candidate>
     SceneRequest request;
     const Sensor sensor = candidates.front().name.sensor;
     for (const SensorBand &known : sensorBands(sensor)) {
+        // Of files of equal rank (ETM+'s thermal band at its two gains), the
+        // first by name, whatever order the folder lists them in.
         const Candidate *best = nullptr;
         for (const Candidate &c : candidates)
             if (c.name.band == QLatin1String(known.number) &&
-                (!best || rank(c.name) < rank(best->name)))
+                (!best ||
+                 std::pair(rank(c.name), c.path) < std::pair(rank(best->name), best->path)))
                 best = &c;
         if (best)
             request.bands.push_back({best->path, 0, best->name.band, known.role});

@@ -68,6 +68,18 @@ private slots:
             BandRole::Red, "LE07 195025 20010730");
         row("ETM+ NIR lower case", "le07_l2sp_195025_20010730_20200917_02_t1_sr_b4.tif",
             Sensor::EtmPlus, "4", BandRole::NearInfrared, "LE07 195025 20010730");
+        // ETM+ Level 1 carries its thermal band twice, at low and high gain; no other
+        // sensor names a band so
+        row("ETM+ thermal low gain", "LE07_L1TP_195025_20010730_20200917_02_T1_B6_VCID_1.TIF",
+            Sensor::EtmPlus, "6", no, "LE07 195025 20010730");
+        row("ETM+ thermal high gain", "le07_l1tp_195025_20010730_20200917_02_t1_b6_vcid_2.tif",
+            Sensor::EtmPlus, "6", no, "LE07 195025 20010730");
+        row("OLI has no gains", "LC08_L1TP_195025_20130707_20170503_01_T1_B6_VCID_1.TIF", none, "",
+            no, "");
+        row("ETM+ gain of another band", "LE07_L1TP_195025_20010730_20200917_02_T1_B3_VCID_1.TIF",
+            none, "", no, "");
+        row("ETM+ gain beyond 2", "LE07_L1TP_195025_20010730_20200917_02_T1_B6_VCID_3.TIF", none,
+            "", no, "");
         row("TM 5 SWIR", "LT05_L1TP_219076_19950712_20200913_02_T1_B5.TIF", Sensor::Tm, "5",
             BandRole::ShortWaveInfrared, "LT05 219076 19950712");
         row("TM 4 NIR", "LT04_L1TP_219076_19890710_20200916_02_T1_B4.TIF", Sensor::Tm, "4",
@@ -77,6 +89,8 @@ private slots:
             "LE07 195025 20010730");
         row("OLI old SWIR", "LC81950252013188LGN00_B6.TIF", Sensor::Oli, "6",
             BandRole::ShortWaveInfrared, "LC08 195025 20130707");
+        row("ETM+ old thermal high gain", "LE71950252001211EDC00_B6_VCID_2.TIF", Sensor::EtmPlus,
+            "6", no, "LE07 195025 20010730");
         row("TM old red", "LT52190761995193CUB00_B3.TIF", Sensor::Tm, "3", BandRole::Red,
             "LT05 219076 19950712");
         row("MSS is no sensor here", "LM05_L1TP_219076_19950712_20200913_02_T2_B4.TIF", none, "4",
@@ -436,6 +450,18 @@ private slots:
             << list("_SR_B1.TIF _SR_B2.TIF _SR_B3.TIF _SR_B4.TIF _SR_B5.TIF _ST_B6.TIF "
                     "_SR_B7.TIF")
             << list("1 2 3 4 5 6 7") << list("3 4 5");
+
+        // Level 1: band 6 twice (the low gain's file kept) and the panchromatic band 8
+        const QString etm1 = "LE07_L1TP_195025_20010730_20200917_02_T1_";
+        QStringList etm1Files;
+        for (const char *band :
+             {"B1", "B2", "B3", "B4", "B5", "B6_VCID_1", "B6_VCID_2", "B7", "B8"})
+            etm1Files << etm1 + band + ".TIF";
+        etm1Files << etm1 + "MTL.txt";
+        QTest::newRow("ETM+ level 1")
+            << etm1Files
+            << list("_B1.TIF _B2.TIF _B3.TIF _B4.TIF _B5.TIF _B6_VCID_1.TIF _B7.TIF _B8.TIF")
+            << list("1 2 3 4 5 6 7 8") << list("3 4 5");
 
         const QString g = "T31TCJ_20230601T105621_";
         QStringList s2Files;
