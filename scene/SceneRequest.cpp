@@ -181,6 +181,18 @@ SceneRequest productRequest(const QString &product, const std::vector<Candidate>
     return request;
 }
 
+// A product as a message names it. A Sentinel-2 granule's id is only its
+// tile and date, which say nothing of the mission: its sensor goes before it.
+// Landsat ids and the other Sentinel-2 names say it themselves.
+QString productAsTold(const QString &product, Sensor sensor)
+{
+    static const QRegularExpression mission(QStringLiteral("sentinel[-_ ]?2|^S2[A-D]_"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    if (sensor == Sensor::Sentinel2 && !mission.match(product).hasMatch())
+        return sensorName(sensor) + u' ' + product;
+    return product;
+}
+
 } // namespace
 
 BandSearch searchBands(const QStringList &paths)
@@ -211,12 +223,15 @@ BandSearch searchBands(const QStringList &paths)
     }
     if (byProduct.size() > 1) {
         search.outcome = BandSearch::SeveralProducts;
-        for (const auto &[product, candidates] : byProduct)
+        QStringList told;
+        for (const auto &[product, candidates] : byProduct) {
             search.products << product;
+            told << productAsTold(product, candidates.front().name.sensor);
+        }
         search.message =
             ReaderTexts::tr("Hay bandas de más de un producto (%1); se espera un solo producto: "
                             "elija las tres bandas")
-                .arg(search.products.join(QStringLiteral(", ")));
+                .arg(told.join(QStringLiteral(", ")));
         if (!folders.isEmpty())
             search.request.name = QFileInfo(folders.first()).fileName();
         return search;

@@ -573,12 +573,14 @@ private slots:
     }
 
     // Landsat 9 and Sentinel-2 bands of one ground, in a folder or dropped
-    // together, are two products, and the message names both.
+    // together, are two products, and the message names both, a granule
+    // (whose id is only its tile and date) as Sentinel-2's.
     void twoSensorsAreTwoProducts_data()
     {
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<bool>("asFolder");
         QTest::addColumn<QStringList>("products");
+        QTest::addColumn<QString>("told"); // the products as the message names them
         const QString oli = "LC09_L2SP_195025_20230601_20230603_02_T1";
         const QString granule = "T31TCJ_20230601T105621";
         const QString web = "2023-06-01-00_00_2023-06-01-23_59_Sentinel-2_L2A_";
@@ -586,10 +588,10 @@ private slots:
             << QStringList{oli + "_SR_B4.TIF",       oli + "_SR_B5.TIF",
                            oli + "_SR_B6.TIF",       granule + "_B04_10m.jp2",
                            granule + "_B08_10m.jp2", granule + "_B11_20m.jp2"}
-            << true << QStringList{oli, granule};
+            << true << QStringList{oli, granule} << oli + ", Sentinel-2 " + granule;
         QTest::newRow("dropped files")
             << QStringList{oli + "_SR_B4.TIF", oli + "_SR_B5.TIF", web + "B11_(Raw).tiff"} << false
-            << QStringList{oli, web + "*_(Raw)"};
+            << QStringList{oli, web + "*_(Raw)"} << web + "*_(Raw), " + oli;
     }
 
     void twoSensorsAreTwoProducts()
@@ -606,8 +608,11 @@ private slots:
         QCOMPARE(search.outcome, BandSearch::SeveralProducts);
         QCOMPARE(QSet<QString>(search.products.begin(), search.products.end()),
                  QSet<QString>(products.begin(), products.end()));
-        for (const QString &product : products)
-            QVERIFY2(search.message.contains(product), qPrintable(search.message));
+        QFETCH(QString, told);
+        QCOMPARE(search.message,
+                 QStringLiteral("Hay bandas de más de un producto (%1); se espera un solo "
+                                "producto: elija las tres bandas")
+                     .arg(told));
     }
 
     // Files as a drop or the command line give them, in any order.

@@ -181,6 +181,7 @@ private slots:
     void floatValuesInTheLocaleAndNoData();
     void probeGivesTheReflectanceOfALevel2Product();
     void exportAndCopyTheCompositeOnScreen();
+    void aSaveThatFailsIsToldAsASave();
     void menuFromTheMouseAndTheKeyboard();
     void cancelledLoadLeavesTheScene();
     void badFileLeavesTheSceneAndSaysWhy_data();
@@ -917,6 +918,24 @@ void TestSceneView::exportAndCopyTheCompositeOnScreen()
     }
 }
 
+// A composite that cannot be written is told under the save's own title, not the opening's.
+void TestSceneView::aSaveThatFailsIsToldAsASave()
+{
+    WindowFixture f;
+    f.click("Opt_Bot_3");
+    chooseComposite(f, 534);
+    const QString png = m_dir->filePath("no existe/composicion.png");
+    f.window.sceneMenu().saveCompositeTo(png);
+    QMessageBox *box = shownMessage();
+    QVERIFY(box);
+    QCOMPARE(box->windowTitle(), QStringLiteral("Guardar la composición como imagen"));
+    QVERIFY2(box->text().startsWith(QStringLiteral("No se pudo guardar la composición en %1: ")
+                                        .arg(QDir::toNativeSeparators(png))),
+             qPrintable(box->text()));
+    QVERIFY(!QFile::exists(png));
+    closeMessages();
+}
+
 void TestSceneView::menuFromTheMouseAndTheKeyboard()
 {
     WindowFixture f;
@@ -1051,6 +1070,7 @@ void TestSceneView::badFileLeavesTheSceneAndSaysWhy()
     });
     QMessageBox *box = shownMessage();
     QVERIFY(box);
+    QCOMPARE(box->windowTitle(), QStringLiteral("Abrir escena"));
     QVERIFY2(box->text().contains(says), qPrintable(box->text()));
     QCOMPARE(QString::fromLocal8Bit(stderrText), box->text() + "\n");
     QCOMPARE(f.window.composition().scene(), before);

@@ -240,11 +240,11 @@ void SceneLoader::threadEnded(quint64 id)
     emit loadEnded(false);
 }
 
-void SceneLoader::report(const QString &line, QWidget *over)
+void SceneLoader::report(const QString &line, QWidget *over, const QString &title)
 {
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
-    auto *box = new QMessageBox(QMessageBox::Warning, tr("Abrir escena"), line, QMessageBox::Ok,
-                                over ? over : m_window);
+    auto *box = new QMessageBox(QMessageBox::Warning, title.isEmpty() ? tr("Abrir escena") : title,
+                                line, QMessageBox::Ok, over ? over : m_window);
     box->button(QMessageBox::Ok)->setText(tr("Aceptar"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

@@ -57,8 +57,10 @@ public:
     QProgressDialog *progressDialog() const;
 
     // Tells what went wrong in opening a scene: in a message over `over`
-    // (else the window) and on standard error.
-    void report(const QString &line, QWidget *over = nullptr);
+    // (else the window) and on standard error. The message is titled
+    // "Abrir escena" unless given a `title` of its own (the window's other
+    // file work, saving, tells its failures here too).
+    void report(const QString &line, QWidget *over = nullptr, const QString &title = {});
     // Tells what a scene that opened all the same could not use: in a notice
     // over the area, which asks for nothing and takes no keyboard, and on
     // standard error.

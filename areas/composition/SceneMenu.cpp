@@ -135,11 +135,17 @@ void SceneMenu::saveCompositeAs()
         return;
     if (!path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
         path += QLatin1String(".png");
+    saveCompositeTo(path);
+}
+
+void SceneMenu::saveCompositeTo(const QString &path)
+{
     if (!saveComposite(path))
         m_loader.report(
             tr("No se pudo guardar la composición en %1: compruebe que la carpeta existe y "
                "que se puede escribir en ella.")
-                .arg(QDir::toNativeSeparators(path)));
+                .arg(QDir::toNativeSeparators(path)),
+            nullptr, tr("Guardar la composición como imagen"));
 }
 
 void SceneMenu::copyComposite()
@@ -217,9 +223,8 @@ void SceneMenu::addBandMenus(QMenu *menu)
     QAction *back = menu->addAction(
         withMissing(tr("La lección: bandas %1, %2, %3").arg(lesson[0], lesson[1], lesson[2]),
                     boxes.missingLesson(), {}));
-    back->setEnabled(
-        boxes.missingLesson().isEmpty() &&
-        (!boxes.isLesson() || !m_area.exporter().isEmpty()));
+    back->setEnabled(boxes.missingLesson().isEmpty() &&
+                     (!boxes.isLesson() || !m_area.exporter().isEmpty()));
     connect(back, &QAction::triggered, this, [this] { m_area.showLessonBands(); });
     addIndexMenu(menu);
     menu->addAction(m_key);

@@ -58,6 +58,9 @@ public:
     // The composite on screen as a PNG at its working size; false if none is
     // shown or it could not be written.
     bool saveComposite(const QString &path);
+    // The same, a failure told in a message under the menu entry's words
+    // (what the entry does once the teacher has chosen the file).
+    void saveCompositeTo(const QString &path);
     void copyComposite();
     void returnToOlinda();
     // A recipe's composite, as its menu entry shows it; false where the
