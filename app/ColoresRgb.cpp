@@ -10,6 +10,8 @@
 
 #include "ui_Colores_RGB.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QDropEvent>
 #include <QFont>
 #include <QKeyEvent>
@@ -44,11 +46,25 @@ void condenseButtonsThatWouldBeCut(QWidget &window)
     }
 }
 
+// To a screen reader the window is a frame, as a desktop's windows are: a
+// plain widget's role is a client area's, which AT-SPI reads as a filler.
+QAccessibleInterface *mainWindowInterface(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("ColoresRgb") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 ColoresRgb::ColoresRgb(std::unique_ptr<UnitRandom> random, QWidget *parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::Colores_RGB>()), ui(*m_ui)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(mainWindowInterface);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     // The window's face is "MS Sans Serif"; where it is missing, a face of
     // the same metrics class keeps every caption inside its control.
     QFont::insertSubstitutions(

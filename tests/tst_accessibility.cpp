@@ -65,6 +65,8 @@ void TestAccessibility::everyControlIsNamed()
         }
     };
     walk(accessibleOf(&f.window));
+    // The window is a frame named by its caption, as a desktop's windows are.
+    QCOMPARE(accessibleOf(&f.window)->role(), QAccessible::Window);
     QCOMPARE(
         nameOf(&f.window),
         QStringLiteral("Vistral - Introducción a las composiciones en color en Teledetección"));

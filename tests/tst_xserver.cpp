@@ -1330,7 +1330,7 @@ void TestXServer::largeViewByKeyboardAlone()
 }
 
 // A screen reader finds the view over the accessibility bus: a frame named by the scene and
-// the picture, whose description names them too.
+// the picture, whose description names them too; the program's window is a frame as well.
 void TestXServer::screenReaderFindsTheLargeView()
 {
     LargeViewFixture f;
@@ -1356,6 +1356,7 @@ for app in pyatspi.Registry.getDesktop(0):
     const QString title = QStringLiteral("Olinda — Composición 453");
     QStringList found;
     bool named = false;
+    bool mainFrame = false;
     for (const QString &line : reader.output.split('\n', Qt::SkipEmptyParts)) {
         const QJsonArray frame = QJsonDocument::fromJson(line.toUtf8()).array();
         found << line;
@@ -1364,8 +1365,11 @@ for app in pyatspi.Registry.getDesktop(0):
             named = true;
             QVERIFY2(frame[2].toString().contains(title), qPrintable(line));
         }
+        mainFrame |= frame.size() == 3 && frame[0].toString() == QLatin1String("frame") &&
+                     frame[1].toString() == f.window.windowTitle();
     }
     QVERIFY2(named, qPrintable(found.join('\n') + reader.errors));
+    QVERIFY2(mainFrame, qPrintable(found.join('\n') + reader.errors));
 }
 
 // Over the accessibility bus, the composite a recipe shows describes its key, drawn or not.
