@@ -259,6 +259,7 @@ private slots:
     void untrustedMetadataIsToldOnce();
     void openingDespiteAProblemTakesNothing_data();
     void openingDespiteAProblemTakesNothing();
+    void etmThermalAtTwoGainsIsNotOffered();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -662,4 +663,34 @@ void TestSceneLoader::openingDespiteAProblemTakesNothing()
 }
 
 QTEST_MAIN(TestSceneLoader)
+// A Landsat 7 Level-1 product carries its thermal band twice, at low and high gain
+// (_B6_VCID_1, _B6_VCID_2): the folder opens as any other, with every band a composite can use
+// offered and band 6 not, without a word.
+void TestSceneLoader::etmThermalAtTwoGainsIsNotOffered()
+{
+    const QString folder = m_dir->filePath("etm");
+    QDir().mkpath(folder);
+    const QString product = QStringLiteral("LE07_L1TP_195025_20010730_20200917_02_T1");
+    QStringList paths;
+    for (const char *band : {"B1", "B2", "B3", "B4", "B5", "B6_VCID_1", "B6_VCID_2", "B7"})
+        paths << QStringLiteral("%1/%2_%3.TIF").arg(folder, product, QLatin1String(band));
+    fixtures::TiffLayout layout;
+    layout.format = SAMPLEFORMAT_UINT;
+    QVERIFY(fixtures::writeBands(
+        paths, layout, [](int x, int y, int band) { return 300 + 250 * band + 3 * x + 11 * y; }));
+    WindowFixture f;
+    f.click("Opt_Bot_3");
+    SceneLoader &loader = f.window.sceneLoader();
+    QSignalSpy ended(&loader, &SceneLoader::loadEnded);
+    QSignalSpy othersEnded(&loader, &SceneLoader::otherBandsEnded);
+    f.window.openPaths({folder});
+    QVERIFY(waitForLoad(ended));
+    QVERIFY(othersEnded.size() == 1 || othersEnded.wait(20000));
+    QCOMPARE(f.window.composition().scene()->name, product);
+    QCOMPARE(offeredBands(f), (QStringList{"1", "2", "3", "4", "5", "7"}));
+    QCOMPARE(f.window.composition().boxes().numbers(), (std::array<QString, 3>{"3", "4", "5"}));
+    QVERIFY(!shownMessage());
+    QCOMPARE(shownNotice(f), QString());
+}
+
 #include "tst_sceneloader.moc"
