@@ -76,10 +76,13 @@ QString readingsText(std::span<const IndexReading> readings)
 // The value marks under the bar and where they fall, 0 to 1 along it.
 QList<std::pair<double, QString>> marks(IndexKind kind, const std::optional<IndexRange> &range)
 {
-    if (range)
-        return {{0.0, rangeNumber(range->low)},
-                {0.5, rangeNumber((range->low + range->high) / 2)},
-                {1.0, rangeNumber(range->high)}};
+    if (range) {
+        const QString low = rangeNumber(range->low), high = rangeNumber(range->high);
+        // A scene of one value has it in the ramp's middle.
+        if (low == high)
+            return {{0.5, low}};
+        return {{0.0, low}, {0.5, rangeNumber((range->low + range->high) / 2)}, {1.0, high}};
+    }
     if (kind != IndexKind::Ndvi)
         return {{0.0, number(-1)}, {0.5, number(0)}, {1.0, QStringLiteral("+1")}};
     // The classes take equal room; −0.2, 0 and every other bound after it are written.
