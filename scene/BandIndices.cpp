@@ -181,40 +181,157 @@ QRgb indexColour(IndexKind kind, std::optional<double> value)
     return stepColour(kind, stepOf(*value));
 }
 
-QImage indexPicture(const IndexInput &input, QSize size)
+namespace
+{
+
+// The sequential ramp of the file's values, in steps of a thousandth of the range.
+constexpr int kRampSteps = 1000;
+
+// The values of the whole working grid, row by row, as the index takes them;
+// `pixel` gets each pixel's index, or none.
+template <typename PixelFn>
+void forEachIndex(const IndexInput &input, const std::vector<int> &columns,
+                  const std::vector<int> &rows, PixelFn pixel)
+{
+    const bool reflectance = input.usesReflectance();
+    const std::size_t width = columns.size();
+    // A row of both bands at a time, read in one call each: a box's picture
+    // is made as the student chooses the index.
+    std::vector<double> a(width), b(width);
+    auto convert = [reflectance](const Reflectance &r, double value) {
+        if (!reflectance || std::isnan(value))
+            return value;
+        return r.of(value).value_or(std::nan(""));
+    };
+    for (std::size_t y = 0; y < rows.size(); ++y) {
+        input.a.values.rowAt(rows[y], columns.data(), int(width), a.data());
+        input.b.values.rowAt(rows[y], columns.data(), int(width), b.data());
+        for (std::size_t x = 0; x < width; ++x) {
+            const double va = convert(input.a.reflectance, a[x]);
+            const double vb = convert(input.b.reflectance, b[x]);
+            pixel(x, y,
+                  std::isnan(va) || std::isnan(vb) ? std::nullopt : normalizedDifference(va, vb));
+        }
+    }
+}
+
+std::vector<int> everyIndex(int count)
+{
+    std::vector<int> all(std::size_t(std::max(count, 0)));
+    for (std::size_t i = 0; i < all.size(); ++i)
+        all[i] = int(i);
+    return all;
+}
+
+// A scene's range is counted in ten-thousandths of the index.
+constexpr double kRangeStep = 0.0001;
+
+// Where a value falls along a range, 0 to 1; the middle where the range is a
+// single step, as on a scene of one value, for the values in it.
+double along(const IndexRange &range, double value)
+{
+    if (range.high - range.low < kRangeStep)
+        return value < range.low - kRangeStep ? 0 : value > range.high + kRangeStep ? 1 : 0.5;
+    return std::clamp((value - range.low) / (range.high - range.low), 0.0, 1.0);
+}
+
+QRgb rampColour(double t)
+{
+    const std::array<QRgb, 5> ramp = sceneRamp();
+    const double at = t * (ramp.size() - 1);
+    const std::size_t from = std::min(std::size_t(at), ramp.size() - 2);
+    return blend(ramp[from], ramp[from + 1], at - double(from));
+}
+
+} // namespace
+
+IndexRange sceneRange(const IndexInput &input)
+{
+    // Counted in steps of kRangeStep: finer than the legend writes it, and
+    // the grid is read once whatever its size.
+    const int kBins = int(std::lround(2 / kRangeStep));
+    std::vector<qint64> counts(kBins + 1);
+    qint64 total = 0;
+    const QSize grid = input.size();
+    forEachIndex(input, everyIndex(grid.width()), everyIndex(grid.height()),
+                 [&](std::size_t, std::size_t, std::optional<double> index) {
+                     if (!index)
+                         return;
+                     ++counts[std::size_t(std::lround((*index + 1) * kBins / 2))];
+                     ++total;
+                 });
+    if (total == 0)
+        return {};
+    // The values at the ranks of the 2nd and 98th percentiles.
+    auto valueAtRank = [&](qint64 rank) {
+        qint64 seen = 0;
+        for (std::size_t bin = 0; bin < counts.size(); ++bin) {
+            seen += counts[bin];
+            if (seen > rank)
+                return double(bin) * 2 / kBins - 1;
+        }
+        return 1.0;
+    };
+    return {valueAtRank((total - 1) * 2 / 100), valueAtRank(((total - 1) * 98 + 99) / 100)};
+}
+
+std::array<QRgb, 5> sceneRamp()
+{
+    // Viridis (Smith and van der Walt, matplotlib, CC0) at 0, ¼, ½, ¾ and 1:
+    // sequential, as values that only compare have no middle that means
+    // anything; its lightness grows evenly, so equal steps look equal, it
+    // reads for colour-blind eyes and in grey, and its ends stand apart from
+    // the no-data grey and from the classes' colours.
+    return {0xff440154, 0xff3b528b, 0xff21918c, 0xff5ec962, 0xfffde725};
+}
+
+QRgb IndexColouring::colour(std::optional<double> value) const
+{
+    if (!range || !value || std::isnan(*value))
+        return indexColour(kind, value);
+    return rampColour(std::round(along(*range, *value) * kRampSteps) / kRampSteps);
+}
+
+IndexColouring indexColouring(const IndexInput &input)
+{
+    if (input.usesReflectance())
+        return {input.kind, std::nullopt};
+    return {input.kind, sceneRange(input)};
+}
+
+QImage indexPicture(const IndexInput &input, const IndexColouring &colouring, QSize size)
 {
     const QSize grid = input.size();
     if (size.isEmpty() || grid.isEmpty() || input.b.values.width() != grid.width() ||
         input.b.values.height() != grid.height())
         return {};
     QImage picture(size, QImage::Format_RGB32);
-    // The grid pixel nearest each picture pixel's centre, per column and row.
-    const std::vector<int> columns = nearestIndices(size.width(), grid.width());
-    const std::vector<int> rows = nearestIndices(size.height(), grid.height());
-    const bool reflectance = input.usesReflectance();
-    // A row of both bands at a time, read in one call each: a box's picture
-    // is made as the student chooses the index.
-    std::vector<double> a(std::size_t(size.width())), b(std::size_t(size.width()));
-    std::array<QRgb, kSteps + 1> colours;
-    for (int step = 0; step <= kSteps; ++step)
-        colours[std::size_t(step)] = stepColour(input.kind, step);
-    auto convert = [reflectance](const Reflectance &r, double value) {
-        if (!reflectance || std::isnan(value))
-            return value;
-        return r.of(value).value_or(std::nan(""));
+    // A table of the steps' colours colours the picture.
+    std::vector<QRgb> colours;
+    if (colouring.range)
+        for (int step = 0; step <= kRampSteps; ++step)
+            colours.push_back(rampColour(double(step) / kRampSteps));
+    else
+        for (int step = 0; step <= kSteps; ++step)
+            colours.push_back(stepColour(colouring.kind, step));
+    auto colourOf = [&](double index) {
+        if (colouring.range)
+            return colours[std::size_t(std::lround(along(*colouring.range, index) * kRampSteps))];
+        return colours[std::size_t(stepOf(index))];
     };
-    for (int y = 0; y < size.height(); ++y) {
-        const int row = rows[std::size_t(y)];
-        input.a.values.rowAt(row, columns.data(), size.width(), a.data());
-        input.b.values.rowAt(row, columns.data(), size.width(), b.data());
-        auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
-        for (std::size_t x = 0; x < a.size(); ++x) {
-            const double va = convert(input.a.reflectance, a[x]);
-            const double vb = convert(input.b.reflectance, b[x]);
-            const std::optional<double> index =
-                std::isnan(va) || std::isnan(vb) ? std::nullopt : normalizedDifference(va, vb);
-            line[x] = index ? colours[std::size_t(stepOf(*index))] : kNoDataColour;
-        }
-    }
+    // The grid pixel nearest each picture pixel's centre, per column and row.
+    forEachIndex(input, nearestIndices(size.width(), grid.width()),
+                 nearestIndices(size.height(), grid.height()),
+                 [&](std::size_t x, std::size_t y, std::optional<double> index) {
+                     reinterpret_cast<QRgb *>(picture.scanLine(int(y)))[x] =
+                         index ? colourOf(*index) : kNoDataColour;
+                 });
     return picture;
+}
+
+QImage indexPicture(const IndexInput &input, QSize size)
+{
+    if (size.isEmpty())
+        return {};
+    return indexPicture(input, indexColouring(input), size);
 }

@@ -87,7 +87,36 @@ const std::array<IndexClass, 12> &ndviClasses();
 // The ramp of NDWI or NBR at −1, 0 and +1.
 std::array<QRgb, 3> indexRamp(IndexKind kind);
 
+// The span of an index's values one scene shows, `low` up to `high`.
+struct IndexRange {
+    double low = -1, high = 1;
+    bool operator==(const IndexRange &) const = default;
+};
+// The scene's own range of an index of the file's values: the 2nd to the 98th
+// percentile of its valid pixels over the working grid, so that a few odd
+// pixels do not take the ends; −1…1 where no pixel has a value.
+IndexRange sceneRange(const IndexInput &input);
+
+// The sequential ramp an index of the file's values is drawn on, low to high.
+std::array<QRgb, 5> sceneRamp();
+
+// How an index picture is coloured: by the index's classes or ramp over
+// −1…1 where its values are reflectance; where they are the file's, whose
+// classes they are not, on the sequential ramp over the scene's own range.
+struct IndexColouring {
+    IndexKind kind = IndexKind::Ndvi;
+    std::optional<IndexRange> range; // the file's values
+
+    // No data in kNoDataColour.
+    QRgb colour(std::optional<double> value) const;
+};
+// Reads the whole working grid where the values are the file's: made once
+// per index picture, for the screen's and the saved picture alike.
+IndexColouring indexColouring(const IndexInput &input);
+
 // The index picture of `size` pixels over the whole working grid, each pixel
 // the index at the grid pixel nearest its centre: at a box's size for the
 // screen, at the grid's own size for saving. Format_RGB32.
+QImage indexPicture(const IndexInput &input, const IndexColouring &colouring, QSize size);
+// The same coloured as indexColouring() says.
 QImage indexPicture(const IndexInput &input, QSize size);

@@ -36,6 +36,28 @@ IndexInput fileValues(IndexKind kind, quint16 a, quint16 b)
     return {kind, {uint16Band(1, 1, {a}), {}}, {uint16Band(1, 1, {b}), {}}};
 }
 
+// Reflectance a product says, at a gain of a power of two: the index of the reflectance is
+// exactly that of the numbers, and a class bound stays one.
+const Reflectance kReflectance{Reflectance::Kind::Surface, 1.0 / 1024, 0, std::nullopt};
+
+IndexInput reflectances(IndexKind kind, quint16 a, quint16 b)
+{
+    return {kind, {uint16Band(1, 1, {a}), kReflectance}, {uint16Band(1, 1, {b}), kReflectance}};
+}
+
+// File values in a row whose index is each of `values` (NaN: no data):
+// a = 1 + v and b = 1 − v make (a − b) / (a + b) = v.
+IndexInput fileValuesOf(const QList<double> &values)
+{
+    BandValues a(BandValues::Type::Float32, int(values.size()), 1);
+    BandValues b(BandValues::Type::Float32, int(values.size()), 1);
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        reinterpret_cast<float *>(a.data())[i] = float(1 + values[i]);
+        reinterpret_cast<float *>(b.data())[i] = float(1 - values[i]);
+    }
+    return {IndexKind::Ndvi, {a, {}}, {b, {}}};
+}
+
 } // namespace
 
 class TestBandIndices : public QObject
@@ -51,6 +73,8 @@ private slots:
     void bandsPerSensor_data();
     void bandsPerSensor();
     void pictureAtAnotherSize();
+    void fileValuesOnTheScenesRange_data();
+    void fileValuesOnTheScenesRange();
 };
 
 // Reflectances ×1000 of the OLI reference curves of healthy vegetation, dry
@@ -92,7 +116,8 @@ void TestBandIndices::valueAndColour()
     QFETCH(int, b);
     QFETCH(double, value);
     QFETCH(QRgb, colour);
-    const IndexInput input = fileValues(kind, quint16(a), quint16(b));
+    const IndexInput input = reflectances(kind, quint16(a), quint16(b));
+    QVERIFY(!indexColouring(input).range);
     const std::optional<double> index = input.valueAt({0, 0});
     QVERIFY(index);
     QVERIFY2(std::abs(*index - value) < 0.0005, qPrintable(QString::number(*index)));
@@ -181,8 +206,9 @@ void TestBandIndices::bandsPerSensor()
 // Each picture pixel takes the grid pixel nearest its centre, both ways.
 void TestBandIndices::pictureAtAnotherSize()
 {
-    const IndexInput input{
-        IndexKind::Ndvi, {uint16Band(2, 1, {90, 0}), {}}, {uint16Band(2, 1, {10, 0}), {}}};
+    const IndexInput input{IndexKind::Ndvi,
+                           {uint16Band(2, 1, {90, 0}), kReflectance},
+                           {uint16Band(2, 1, {10, 0}), kReflectance}};
     const QImage larger = indexPicture(input, {4, 2});
     QCOMPARE(larger.format(), QImage::Format_RGB32);
     for (int y = 0; y < 2; ++y) {
@@ -194,6 +220,63 @@ void TestBandIndices::pictureAtAnotherSize()
     const QImage smaller = indexPicture(input, {1, 1}); // the centre falls in the second pixel
     QCOMPARE(smaller.pixel(0, 0), kNoDataColour);
     QVERIFY(indexPicture(input, {}).isNull());
+}
+
+void TestBandIndices::fileValuesOnTheScenesRange_data()
+{
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QList<double> spread; // −0.5 to 0.5 by hundredths
+    for (int i = 0; i <= 100; ++i)
+        spread << -0.5 + i / 100.0;
+    // 101 values: the 2nd percentile is the third lowest, the 98th the third highest.
+    QTest::newRow("spread") << spread << -0.48 << 0.48;
+    // Two stray pixels at the ends move the range by one rank, not to −1 and 1.
+    QTest::newRow("stray pixels") << (QList<double>{-1.0} + spread + QList<double>{1.0}) << -0.49
+                                  << 0.49;
+    QTest::newRow("no data beside")
+        << (QList<double>{qQNaN()} + spread + QList<double>{qQNaN()}) << -0.48 << 0.48;
+    QTest::newRow("one value") << QList<double>{0.3, 0.3, 0.3} << 0.3 << 0.3;
+    QTest::newRow("no value") << QList<double>{qQNaN(), qQNaN()} << -1.0 << 1.0;
+}
+
+// Where the values are the file's the picture spans the sequential ramp over the scene's own
+// range: at or below its low end the first colour, at or above its high end the last, the
+// middle's colour half-way, and a scene of one value in the middle colour.
+void TestBandIndices::fileValuesOnTheScenesRange()
+{
+    QFETCH(QList<double>, values);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    const IndexInput input = fileValuesOf(values);
+    QVERIFY(!input.usesReflectance());
+    const IndexColouring colouring = indexColouring(input);
+    QVERIFY(colouring.range);
+    QVERIFY2(std::abs(colouring.range->low - low) < 0.0002 &&
+                 std::abs(colouring.range->high - high) < 0.0002,
+             qPrintable(
+                 QStringLiteral("%1 to %2").arg(colouring.range->low).arg(colouring.range->high)));
+    const std::array<QRgb, 5> ramp = sceneRamp();
+    const QImage picture = indexPicture(input, colouring, {int(values.size()), 1});
+    QCOMPARE(picture, indexPicture(input, {int(values.size()), 1}));
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const double v = values[i];
+        const QRgb colour = picture.pixel(int(i), 0);
+        QCOMPARE(colour, colouring.colour(input.valueAt({int(i), 0})));
+        if (std::isnan(v))
+            QCOMPARE(colour, kNoDataColour);
+        else if (low == high)
+            QCOMPARE(colour, ramp[2]);
+        else if (v <= low + 0.0001)
+            QCOMPARE(colour, ramp.front());
+        else if (v >= high - 0.0001)
+            QCOMPARE(colour, ramp.back());
+        else if (std::abs(v - (low + high) / 2) < 0.0001)
+            QCOMPARE(colour, ramp[2]);
+        else
+            QVERIFY(colour != ramp.front() && colour != ramp.back() && colour != kNoDataColour);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBandIndices)

@@ -3,6 +3,7 @@
 // teacher reads it.
 #include "compositionsupport.h"
 
+#include "areas/composition/IndexLegend.h"
 #include "areas/composition/OpenSceneDialog.h"
 #include "areas/composition/SceneLoader.h"
 #include "areas/composition/SceneMenu.h"
@@ -151,6 +152,8 @@ private slots:
     void shortcutNames();
     void readerMessage_data();
     void readerMessage();
+    void ndwiLegend_data();
+    void ndwiLegend();
 
 private:
     Texts m_spanish; // the window under C, as the program has always spoken
@@ -635,6 +638,48 @@ void TestLanguage::readerMessage()
     auto *box = window.findChild<QMessageBox *>();
     QVERIFY(box && box->isVisible());
     QCOMPARE(box->text(), message.arg(QFileInfo(paths[0]).fileName()));
+}
+
+void TestLanguage::ndwiLegend_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QStringList>("meanings"); // vegetation, built-up areas, water
+    QTest::newRow("es") << "es_ES.UTF-8"
+                        << QStringList{"vegetación y suelo", "zonas construidas", "agua"};
+    QTest::newRow("ca@valencia") << "ca_ES.UTF-8@valencia"
+                                 << QStringList{"vegetació i sòl", "zones edificades", "aigua"};
+    QTest::newRow("ca") << "ca_ES.UTF-8"
+                        << QStringList{"vegetació i sòl", "zones edificades", "aigua"};
+    QTest::newRow("pt_BR") << "pt_BR.UTF-8"
+                           << QStringList{"vegetação e solo", "áreas construídas", "água"};
+    QTest::newRow("en") << "en_US.UTF-8"
+                        << QStringList{"vegetation and soil", "built-up areas", "water"};
+}
+
+// NDWI's classes read as Sentinel Hub's NDWI page gives them, in every language: vegetation
+// below 0, built-up areas from 0 to 0.2, water above 0.5, then no data.
+void TestLanguage::ndwiLegend()
+{
+    QFETCH(QString, lang);
+    QFETCH(QStringList, meanings);
+    setLocaleEnvironment({"LANG=" + lang});
+    installProgramLanguage(*qApp);
+    const QString items = indexLegend({IndexKind::Ndwi, std::nullopt}, Sensor::Oli, {}).items;
+    QStringList classes = items.split(QStringLiteral(" · "));
+    QCOMPARE(classes.size(), 4);
+    classes.removeLast(); // no data
+    const QList<QList<double>> bounds{{0}, {0, 0.2}, {0.5}};
+    static const QRegularExpression number(QStringLiteral("[−-]?\\d+(?:[.,]\\d+)?"));
+    for (qsizetype i = 0; i < classes.size(); ++i) {
+        const QString span = classes[i].section(QStringLiteral(": "), 0, 0);
+        QCOMPARE(classes[i].section(QStringLiteral(": "), 1), meanings[i]);
+        QList<double> read;
+        for (auto it = number.globalMatch(span); it.hasNext();) {
+            QString text = it.next().captured();
+            read << text.replace(u'−', u'-').replace(u',', u'.').toDouble();
+        }
+        QCOMPARE(read, bounds[i]);
+    }
 }
 
 QTEST_MAIN(TestLanguage)

@@ -146,8 +146,10 @@ void TestSceneIndices::onOlinda_data()
                          << "7";
 }
 
-// Every pixel of the index is its class's or ramp's colour of (a − b) / (a + b) from the
-// scene's own values (not its stretched pictures); the box shows it made at its own size.
+// Olinda's values are the file's, not reflectance: every pixel of the index is drawn on the
+// sequential ramp over the scene's own range of (a − b) / (a + b) from its values (not its
+// stretched pictures), the 2nd to the 98th percentile, and the legend names no class; the box
+// shows it made at its own size.
 void TestSceneIndices::onOlinda()
 {
     QFETCH(IndexKind, kind);
@@ -164,15 +166,72 @@ void TestSceneIndices::onOlinda()
     QCOMPARE(area.shown().shownIndex(), kind);
     const QImage index = area.shown().shownIndexPicture();
     QCOMPARE(index.size(), QSize(261, 263));
+    auto valueAt = [&](int x, int y) {
+        const int va = olindaValue(a, x, y), vb = olindaValue(b, x, y);
+        return va + vb == 0 ? std::nullopt : std::optional(double(va - vb) / (va + vb));
+    };
+    std::vector<double> sorted;
+    for (int y = 0; y < index.height(); ++y)
+        for (int x = 0; x < index.width(); ++x)
+            if (const auto value = valueAt(x, y))
+                sorted.push_back(*value);
+    std::sort(sorted.begin(), sorted.end());
+    const std::size_t last = sorted.size() - 1;
+    const double low = sorted[last * 2 / 100], high = sorted[(last * 98 + 99) / 100];
+    QVERIFY(high - low > 0.1);
+
+    const IndexLegend legend = area.shown().shownLegend();
+    QVERIFY(legend.range);
+    QVERIFY2(std::abs(legend.range->low - low) < 0.0002 &&
+                 std::abs(legend.range->high - high) < 0.0002,
+             qPrintable(QStringLiteral("%1 to %2, not %3 to %4")
+                            .arg(legend.range->low)
+                            .arg(legend.range->high)
+                            .arg(low)
+                            .arg(high)));
+    const std::array<QRgb, 5> ramp = sceneRamp();
+    // Next to an end the ramp's colour differs from the end's by less than a level.
+    const double step = (high - low) / 100;
+    QSet<QRgb> colours;
     for (int y = 0; y < index.height(); ++y)
         for (int x = 0; x < index.width(); ++x) {
-            const int va = olindaValue(a, x, y), vb = olindaValue(b, x, y);
-            const std::optional<double> value =
-                va + vb == 0 ? std::nullopt : std::optional(double(va - vb) / (va + vb));
-            if (index.pixel(x, y) != indexColour(kind, value))
-                QFAIL(
-                    qPrintable(QStringLiteral("%1, %2: %3 and %4").arg(x).arg(y).arg(va).arg(vb)));
+            const std::optional<double> value = valueAt(x, y);
+            const QRgb colour = index.pixel(x, y);
+            colours.insert(colour);
+            const bool right =
+                !value           ? colour == kNoDataColour
+                : *value <= low  ? colour == ramp.front()
+                : *value >= high ? colour == ramp.back()
+                : *value < low + step || *value > high - step
+                    ? colour != kNoDataColour
+                    : colour != ramp.front() && colour != ramp.back() && colour != kNoDataColour;
+            if (!right)
+                QFAIL(qPrintable(QStringLiteral("%1, %2: %3 and %4 gave %5 (%6 on %7 to %8)")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(olindaValue(a, x, y))
+                                     .arg(olindaValue(b, x, y))
+                                     .arg(colour, 0, 16)
+                                     .arg(value.value_or(qQNaN()))
+                                     .arg(low)
+                                     .arg(high)));
         }
+    // The lowest and highest valid pixels take the ramp's ends, and many colours lie between.
+    QVERIFY(colours.contains(ramp.front()) && colours.contains(ramp.back()));
+    QVERIFY2(colours.size() > 40, qPrintable(QString::number(colours.size())));
+
+    // No class of the index's reflectance legend: the values only compare, which it says,
+    // giving the range the colours span.
+    const IndexLegend classes = indexLegend({kind, std::nullopt}, Sensor::EtmPlus, {});
+    QStringList names = classes.items.split(QStringLiteral(" · "));
+    QCOMPARE(names.takeLast(), QStringLiteral("gris: sin datos"));
+    QVERIFY(!names.isEmpty());
+    for (const QString &name : names)
+        QVERIFY2(!legend.description().contains(name.section(QStringLiteral(": "), 1)),
+                 qPrintable(legend.description()));
+    QVERIFY2(legend.items.contains(QLocale().toString(high, 'f', 2)), qPrintable(legend.items));
+    QVERIFY(
+        legend.note.contains(QStringLiteral("solo sirven para comparar píxeles de esta escena")));
     PictureBox *box = area.shown().indexBox();
     QVERIFY(box->isVisible());
     // Made at the box's size, over the embedded scene's whole grid as its pictures are.
@@ -180,8 +239,6 @@ void TestSceneIndices::onOlinda()
     QVERIFY2(box->accessibleDescription().startsWith(
                  QStringLiteral("Leyenda de %1 = ").arg(spectralIndex(kind).name)),
              qPrintable(box->accessibleDescription()));
-    // Olinda's values are the file's: the legend says they only compare.
-    QVERIFY(area.shown().shownLegend().note.contains(QStringLiteral("solo sirven para comparar")));
     QVERIFY(f.window.sceneMenu().saveAction()->isEnabled());
 
     // The value under the pointer, in the program's decimals.
@@ -293,8 +350,11 @@ void TestSceneIndices::reflectanceOrFileValues()
     const QImage index = area.shown().shownIndexPicture();
     QCOMPARE(index.size(), kGrid);
     QCOMPARE(index.pixel(0, 0), kNoDataColour);
+    // Reflectance keeps the classes; the file's values, one value on this scene, take the
+    // middle of the ramp over it.
     QCOMPARE(index.pixel(kGrid.width() - 1, 0),
-             indexColour(IndexKind::Ndvi, reflectance ? 0.647 : 0.333));
+             reflectance ? indexColour(IndexKind::Ndvi, 0.647) : sceneRamp()[2]);
+    QCOMPARE(area.shown().shownLegend().range.has_value(), !reflectance);
 
     // The box keeps the scene's proportions; the pointer reads the grid's pixels.
     PictureBox *box = area.shown().indexBox();

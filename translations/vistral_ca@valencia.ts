@@ -496,16 +496,44 @@ Opcions:
         <translation>menys de 0: aigua · 0 a 0,1: roca, arena o neu · 0,2 a 0,5: matoll i pastura · 0,6 a 0,9: vegetació densa · gris: sense dades</translation>
     </message>
     <message>
-        <source>−1: vegetación · 0 a 0,2: zonas construidas · más de 0,5: agua · gris: sin datos</source>
-        <translation>−1: vegetació · 0 a 0,2: zones edificades · més de 0,5: aigua · gris: sense dades</translation>
-    </message>
-    <message>
         <source>−1: suelo desnudo y zonas quemadas recientes · +1: vegetación sana · gris: sin datos</source>
         <translation>−1: sòl nu i zones cremades recentment · +1: vegetació sana · gris: sense dades</translation>
     </message>
     <message>
-        <source>Valores del archivo: solo sirven para comparar.</source>
-        <translation>Valors del fitxer: només servixen per a comparar.</translation>
+        <source>vegetación y suelo</source>
+        <translation>vegetació i sòl</translation>
+    </message>
+    <message>
+        <source>zonas construidas</source>
+        <translation>zones edificades</translation>
+    </message>
+    <message>
+        <source>agua</source>
+        <translation>aigua</translation>
+    </message>
+    <message>
+        <source>menos de %1</source>
+        <translation>menys de %1</translation>
+    </message>
+    <message>
+        <source>más de %1</source>
+        <translation>més de %1</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>gris: sin datos</source>
+        <translation>gris: sense dades</translation>
+    </message>
+    <message>
+        <source>colores de %1 a %2 · gris: sin datos</source>
+        <translation>colors de %1 a %2 · gris: sense dades</translation>
+    </message>
+    <message>
+        <source>Valores del archivo: solo sirven para comparar píxeles de esta escena.</source>
+        <translation>Valors del fitxer: només servixen per a comparar píxels d’esta escena.</translation>
     </message>
 </context>
 <context>

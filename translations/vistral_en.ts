@@ -496,16 +496,44 @@ Options:
         <translation>below 0: water · 0 to 0.1: rock, sand or snow · 0.2 to 0.5: shrubs and grassland · 0.6 to 0.9: dense vegetation · grey: no data</translation>
     </message>
     <message>
-        <source>−1: vegetación · 0 a 0,2: zonas construidas · más de 0,5: agua · gris: sin datos</source>
-        <translation>−1: vegetation · 0 to 0.2: built-up areas · above 0.5: water · grey: no data</translation>
-    </message>
-    <message>
         <source>−1: suelo desnudo y zonas quemadas recientes · +1: vegetación sana · gris: sin datos</source>
         <translation>−1: bare soil and recently burnt areas · +1: healthy vegetation · grey: no data</translation>
     </message>
     <message>
-        <source>Valores del archivo: solo sirven para comparar.</source>
-        <translation>File values: for comparison only.</translation>
+        <source>vegetación y suelo</source>
+        <translation>vegetation and soil</translation>
+    </message>
+    <message>
+        <source>zonas construidas</source>
+        <translation>built-up areas</translation>
+    </message>
+    <message>
+        <source>agua</source>
+        <translation>water</translation>
+    </message>
+    <message>
+        <source>menos de %1</source>
+        <translation>below %1</translation>
+    </message>
+    <message>
+        <source>más de %1</source>
+        <translation>above %1</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>gris: sin datos</source>
+        <translation>grey: no data</translation>
+    </message>
+    <message>
+        <source>colores de %1 a %2 · gris: sin datos</source>
+        <translation>colours from %1 to %2 · grey: no data</translation>
+    </message>
+    <message>
+        <source>Valores del archivo: solo sirven para comparar píxeles de esta escena.</source>
+        <translation>File values: they only compare pixels of this scene.</translation>
     </message>
 </context>
 <context>

@@ -496,16 +496,44 @@ Opções:
         <translation>menos de 0: água · 0 a 0,1: rocha, areia ou neve · 0,2 a 0,5: arbustos e pastagem · 0,6 a 0,9: vegetação densa · cinza: sem dados</translation>
     </message>
     <message>
-        <source>−1: vegetación · 0 a 0,2: zonas construidas · más de 0,5: agua · gris: sin datos</source>
-        <translation>−1: vegetação · 0 a 0,2: áreas construídas · mais de 0,5: água · cinza: sem dados</translation>
-    </message>
-    <message>
         <source>−1: suelo desnudo y zonas quemadas recientes · +1: vegetación sana · gris: sin datos</source>
         <translation>−1: solo exposto e áreas queimadas recentemente · +1: vegetação sadia · cinza: sem dados</translation>
     </message>
     <message>
-        <source>Valores del archivo: solo sirven para comparar.</source>
-        <translation>Valores do arquivo: servem apenas para comparar.</translation>
+        <source>vegetación y suelo</source>
+        <translation>vegetação e solo</translation>
+    </message>
+    <message>
+        <source>zonas construidas</source>
+        <translation>áreas construídas</translation>
+    </message>
+    <message>
+        <source>agua</source>
+        <translation>água</translation>
+    </message>
+    <message>
+        <source>menos de %1</source>
+        <translation>menos de %1</translation>
+    </message>
+    <message>
+        <source>más de %1</source>
+        <translation>mais de %1</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>gris: sin datos</source>
+        <translation>cinza: sem dados</translation>
+    </message>
+    <message>
+        <source>colores de %1 a %2 · gris: sin datos</source>
+        <translation>cores de %1 a %2 · cinza: sem dados</translation>
+    </message>
+    <message>
+        <source>Valores del archivo: solo sirven para comparar píxeles de esta escena.</source>
+        <translation>Valores do arquivo: servem apenas para comparar pixels desta cena.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QTextOption>
 #include <cmath>
+#include <span>
 
 namespace
 {
@@ -28,16 +29,60 @@ int linesHeight(const QString &text, const QFont &font, int width)
     return text.isEmpty() ? 0 : wrappedHeight(text, font, width);
 }
 
-QString number(double value)
+QString number(double value, char format = 'g')
 {
     // A minus sign, not a hyphen, as the formula writes it.
-    QString text = QLocale().toString(std::abs(value), 'g', 2);
-    return value < 0 ? QStringLiteral("−") + text : text;
+    QString text = QLocale().toString(std::abs(value), format, 2);
+    return value < 0 && text != QLocale().toString(0.0, format, 2) ? QStringLiteral("−") + text
+                                                                   : text;
+}
+
+// A value of the scene's range as the probe writes the index: two decimals.
+QString rangeNumber(double value)
+{
+    return number(value, 'f');
+}
+
+// What NDWI's values say, McFeeters' reading as Sentinel Hub's NDWI page
+// gives it (sentinel-hub/custom-scripts, sentinel-2/ndwi/README.md): water
+// usually above 0.5, built-up areas 0 to 0.2, vegetation much smaller, below
+// 0 with dry soil. Between 0.2 and 0.5 it says nothing.
+struct IndexReading {
+    double lower, upper; // −1 and 1 for "below" and "above"
+    const char *meaning;
+};
+constexpr IndexReading kNdwiReadings[] = {
+    {-1.0, 0.0, QT_TRANSLATE_NOOP("IndexLegend", "vegetación y suelo")},
+    {0.0, 0.2, QT_TRANSLATE_NOOP("IndexLegend", "zonas construidas")},
+    {0.5, 1.0, QT_TRANSLATE_NOOP("IndexLegend", "agua")},
+};
+
+QString readingsText(std::span<const IndexReading> readings)
+{
+    QStringList items;
+    for (const IndexReading &reading : readings) {
+        const QString span =
+            reading.lower <= -1 ? IndexLegendTexts::tr("menos de %1").arg(number(reading.upper))
+            : reading.upper >= 1
+                ? IndexLegendTexts::tr("más de %1").arg(number(reading.lower))
+                : IndexLegendTexts::tr("%1 a %2").arg(number(reading.lower), number(reading.upper));
+        items << span + QStringLiteral(": ") +
+                     QCoreApplication::translate("IndexLegend", reading.meaning);
+    }
+    items << IndexLegendTexts::tr("gris: sin datos");
+    return items.join(QStringLiteral(" · "));
 }
 
 // The value marks under the bar and where they fall, 0 to 1 along it.
-QList<std::pair<double, QString>> marks(IndexKind kind)
+QList<std::pair<double, QString>> marks(IndexKind kind, const std::optional<IndexRange> &range)
 {
+    if (range) {
+        const QString low = rangeNumber(range->low), high = rangeNumber(range->high);
+        // A scene of one value has it in the ramp's middle.
+        if (low == high)
+            return {{0.5, low}};
+        return {{0.0, low}, {0.5, rangeNumber((range->low + range->high) / 2)}, {1.0, high}};
+    }
     if (kind != IndexKind::Ndvi)
         return {{0.0, number(-1)}, {0.5, number(0)}, {1.0, QStringLiteral("+1")}};
     // The classes take equal room; −0.2, 0 and every other bound after it are written.
@@ -49,9 +94,15 @@ QList<std::pair<double, QString>> marks(IndexKind kind)
     return at;
 }
 
-void paintBar(QPainter &painter, const QRect &bar, IndexKind kind)
+void paintBar(QPainter &painter, const QRect &bar, IndexKind kind, bool onRange)
 {
-    if (kind == IndexKind::Ndvi) {
+    if (onRange) {
+        const std::array<QRgb, 5> ramp = sceneRamp();
+        QLinearGradient gradient(bar.topLeft(), bar.topRight());
+        for (std::size_t i = 0; i < ramp.size(); ++i)
+            gradient.setColorAt(double(i) / (ramp.size() - 1), QColor(ramp[i]));
+        painter.fillRect(bar, gradient);
+    } else if (kind == IndexKind::Ndvi) {
         const auto &classes = ndviClasses();
         for (std::size_t i = 0; i < classes.size(); ++i) {
             const int left = bar.left() + int(i * bar.width() / classes.size());
@@ -72,12 +123,12 @@ void paintBar(QPainter &painter, const QRect &bar, IndexKind kind)
     painter.drawRect(bar.adjusted(0, 0, -1, -1));
 }
 
-void paintMarks(QPainter &painter, const QRect &line, IndexKind kind, const QFont &font)
+void paintMarks(QPainter &painter, const QRect &line, const IndexLegend &legend, const QFont &font)
 {
     const QFontMetrics metrics(font);
     painter.setPen(Qt::white);
     int lastRight = line.left() - 1;
-    for (const auto &[at, text] : marks(kind)) {
+    for (const auto &[at, text] : marks(legend.kind, legend.range)) {
         const int width = metrics.horizontalAdvance(text);
         const int centre = line.left() + int(std::lround(at * line.width()));
         const int left = std::clamp(centre - width / 2, line.left(), line.right() + 1 - width);
@@ -100,16 +151,28 @@ QString IndexLegend::description() const
     return text;
 }
 
-IndexLegend indexLegend(IndexKind kind, Sensor sensor, bool reflectance, const QString &scene)
+IndexLegend indexLegend(const IndexColouring &colouring, Sensor sensor, const QString &scene)
 {
     // A scene with every band of its sensor takes each index's own bands.
-    return indexLegend(kind, sensor, compositeBandNumbers(sensor), reflectance, scene);
+    return indexLegend(colouring, sensor, compositeBandNumbers(sensor), scene);
 }
 
-IndexLegend indexLegend(IndexKind kind, Sensor sensor, const QStringList &available,
-                        bool reflectance, const QString &scene)
+IndexLegend indexLegend(const IndexColouring &colouring, Sensor sensor,
+                        const QStringList &available, const QString &scene)
 {
-    IndexLegend legend{kind, spectralIndex(kind).formula(sensor, available), {}, {}, scene};
+    const IndexKind kind = colouring.kind;
+    IndexLegend legend{
+        kind, spectralIndex(kind).formula(sensor, available), {}, {}, scene, colouring.range};
+    if (colouring.range) {
+        // The file's values: the ramp spans this scene's own values, which
+        // name no class.
+        legend.items =
+            IndexLegendTexts::tr("colores de %1 a %2 · gris: sin datos")
+                .arg(rangeNumber(colouring.range->low), rangeNumber(colouring.range->high));
+        legend.note = IndexLegendTexts::tr(
+            "Valores del archivo: solo sirven para comparar píxeles de esta escena.");
+        return legend;
+    }
     switch (kind) {
     case IndexKind::Ndvi:
         // Sentinel Hub's legend and the USGS's ranges.
@@ -118,17 +181,13 @@ IndexLegend indexLegend(IndexKind kind, Sensor sensor, const QStringList &availa
             "0,6 a 0,9: vegetación densa · gris: sin datos");
         break;
     case IndexKind::Ndwi:
-        // McFeeters' reading, as Sentinel Hub gives it.
-        legend.items = IndexLegendTexts::tr("−1: vegetación · 0 a 0,2: zonas construidas · "
-                                            "más de 0,5: agua · gris: sin datos");
+        legend.items = readingsText(kNdwiReadings);
         break;
     case IndexKind::Nbr:
         legend.items = IndexLegendTexts::tr("−1: suelo desnudo y zonas quemadas recientes · "
                                             "+1: vegetación sana · gris: sin datos");
         break;
     }
-    if (!reflectance)
-        legend.note = IndexLegendTexts::tr("Valores del archivo: solo sirven para comparar.");
     return legend;
 }
 
@@ -149,10 +208,10 @@ void paintLegend(QPainter &painter, const QRect &picture, const IndexLegend &leg
                  font, [&](QPainter &p, QRect text) {
                      const QFontMetrics metrics(font);
                      paintBar(p, QRect(text.left(), text.top(), text.width(), barHeight(font)),
-                              legend.kind);
+                              legend.kind, legend.range.has_value());
                      text.setTop(text.top() + barHeight(font));
                      paintMarks(p, QRect(text.left(), text.top(), text.width(), metrics.height()),
-                                legend.kind, font);
+                                legend, font);
                      text.setTop(text.top() + metrics.height());
                      QTextOption wrapping(Qt::AlignLeft | Qt::AlignTop);
                      wrapping.setWrapMode(QTextOption::WordWrap);

@@ -11,24 +11,30 @@ class QPainter;
 
 // The legend of an index picture, drawn over its bottom as a composite's key
 // is: the formula, the colour bar with its values, what the colours mean and,
-// where the values are the file's, that they only compare.
+// where the values are the file's, that they only compare. Those are drawn on
+// the scene's own range, with no classes: they are not reflectance.
 struct IndexLegend {
     IndexKind kind = IndexKind::Ndvi;
     QString title; // "NDVI = (B4 − B3) / (B4 + B3)"
     QString items; // what the colours mean, from −1 to +1, then no data
     QString note;  // empty where the index is of reflectance
     QString scene; // empty for the embedded scene
+    // The bar's range where the values are the file's; none for the index's
+    // own classes or ramp over −1…1.
+    std::optional<IndexRange> range;
 
     bool isEmpty() const { return title.isEmpty(); }
     // The same in sentences, for a screen reader and a saved picture's description.
     QString description() const;
 };
 
-IndexLegend indexLegend(IndexKind kind, Sensor sensor, bool reflectance, const QString &scene);
+// The legend of an index coloured as `colouring` says: by the index's classes
+// where it has no range, else on the range's ramp.
+IndexLegend indexLegend(const IndexColouring &colouring, Sensor sensor, const QString &scene);
 // The same on a scene that has the `available` bands: the formula names the
 // bands it takes (B8A for a B08 it lacks).
-IndexLegend indexLegend(IndexKind kind, Sensor sensor, const QStringList &available,
-                        bool reflectance, const QString &scene);
+IndexLegend indexLegend(const IndexColouring &colouring, Sensor sensor,
+                        const QStringList &available, const QString &scene);
 
 // Where the legend lands over a picture drawn in `picture` with `font`.
 QRect legendRect(const QRect &picture, const IndexLegend &legend, const QFont &font);

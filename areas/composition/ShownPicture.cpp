@@ -285,6 +285,7 @@ bool ShownPicture::showIndex(IndexKind kind)
         return false;
     m_index = kind;
     m_indexInput = std::move(input);
+    m_indexColouring = indexColouring(*m_indexInput);
     showIndexPicture();
     return true;
 }
@@ -314,8 +315,9 @@ void ShownPicture::showIndexPicture()
     PictureBox *box = makeIndexBox();
     const QSize grid = m_indexInput->size();
     const bool keep = !m_scenes.scene().picturesFillBoxes;
-    const QImage picture = indexPicture(
-        *m_indexInput, drawnDeviceSize(box->size(), box->devicePixelRatioF(), grid, keep));
+    const QImage picture =
+        indexPicture(*m_indexInput, m_indexColouring,
+                     drawnDeviceSize(box->size(), box->devicePixelRatioF(), grid, keep));
     box->setPicture(picture, keep, picture, grid);
     m_indexFull = QImage();
     box->setAccessibleName(QString::fromLatin1(spectralIndex(*m_index).name));
@@ -360,6 +362,7 @@ bool ShownPicture::refreshIndex()
     if (!input)
         return false;
     m_indexInput = std::move(input);
+    m_indexColouring = indexColouring(*m_indexInput);
     showIndexPicture();
     return true;
 }
@@ -369,7 +372,7 @@ QImage ShownPicture::shownIndexPicture() const
     if (!m_index)
         return {};
     if (m_indexFull.isNull())
-        m_indexFull = indexPicture(*m_indexInput, m_indexInput->size());
+        m_indexFull = indexPicture(*m_indexInput, m_indexColouring, m_indexInput->size());
     return m_indexFull;
 }
 
@@ -377,6 +380,6 @@ IndexLegend ShownPicture::shownLegend() const
 {
     if (!m_index)
         return {};
-    return indexLegend(*m_index, m_scenes.boxes().sensor(), m_scenes.boxes().available(),
-                       m_indexInput->usesReflectance(), m_scenes.scene().name);
+    return indexLegend(m_indexColouring, m_scenes.boxes().sensor(), m_scenes.boxes().available(),
+                       m_scenes.scene().name);
 }

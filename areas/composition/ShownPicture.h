@@ -104,5 +104,8 @@ private:
     PictureBox *m_indexBox = nullptr; // made when the first index is shown
     std::optional<IndexKind> m_index; // the index on screen
     std::optional<IndexInput> m_indexInput;
+    // How it is coloured: made once per index shown, as the file's values
+    // take the whole grid's range.
+    IndexColouring m_indexColouring;
     mutable QImage m_indexFull; // the index on screen on the working grid, once made
 };
