@@ -192,8 +192,15 @@ QString writeProduct(const QString &root, const QString &kind)
     // A product's 20 m folder alone, as L2A gives it: no B08, B02 to B04 at 20 m.
     const File at20m[] = {{"B02", 20}, {"B03", 20}, {"B04", 20}, {"B05", 20}, {"B06", 20},
                           {"B07", 20}, {"B8A", 20}, {"B11", 20}, {"B12", 20}};
+    // Its 60 m folder alone: every band but B08 and B10, all at 60 m.
+    const File at60m[] = {{"B01", 60}, {"B02", 60}, {"B03", 60}, {"B04", 60},
+                          {"B05", 60}, {"B06", 60}, {"B07", 60}, {"B8A", 60},
+                          {"B09", 60}, {"B11", 60}, {"B12", 60}};
     const bool only20m = kind == "Sentinel-2, 20 m";
-    for (const File &file : only20m ? std::span<const File>(at20m) : std::span<const File>(files)) {
+    const bool only60m = kind == "Sentinel-2, 60 m";
+    for (const File &file : only20m   ? std::span<const File>(at20m)
+                            : only60m ? std::span<const File>(at60m)
+                                      : std::span<const File>(files)) {
         const QString folder = img + QStringLiteral("R%1m/").arg(file.metres);
         QDir().mkpath(folder);
         const QString band = QString::fromLatin1(file.band);
@@ -210,7 +217,7 @@ QString writeProduct(const QString &root, const QString &kind)
                 }))
             return {};
     }
-    return only20m ? img + "R20m" : safe;
+    return only20m ? img + "R20m" : only60m ? img + "R60m" : safe;
 }
 
 // Opens a product's folder and waits until every band is read; false where it does not open.
@@ -268,6 +275,7 @@ private slots:
     void keyOverTheCompositeAndOnItsCopies();
     void recipesOnEveryBandOfAProduct_data();
     void recipesOnEveryBandOfAProduct();
+    void narrowNearInfraredStandsInOnAProductWithoutB08_data();
     void narrowNearInfraredStandsInOnAProductWithoutB08();
     void savedPictureNamesItsBandsAndRecipe_data();
     void savedPictureNamesItsBandsAndRecipe();
@@ -870,18 +878,30 @@ void TestSceneBands::recipesOnEveryBandOfAProduct_data()
         << QStringList{"12", "8A", "4"};
 }
 
-// Opened alone, a Sentinel-2 product's 20 m folder has B8A but no B08: the recipes and
+// Opened alone, a Sentinel-2 product's 20 m or 60 m folder has B8A but no B08: the recipes and
 // indices that take B08 take B8A, say so and show it, as on a product with both they do not.
+void TestSceneBands::narrowNearInfraredStandsInOnAProductWithoutB08_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("offered");
+    QTest::newRow("its 20 m folder")
+        << "Sentinel-2, 20 m" << QStringList{"2", "3", "4", "5", "6", "7", "8A", "11", "12"};
+    QTest::newRow("its 60 m folder")
+        << "Sentinel-2, 60 m"
+        << QStringList{"1", "2", "3", "4", "5", "6", "7", "8A", "9", "11", "12"};
+}
+
 void TestSceneBands::narrowNearInfraredStandsInOnAProductWithoutB08()
 {
+    QFETCH(QString, kind);
+    QFETCH(QStringList, offered);
     QTemporaryDir dir;
-    const QString folder = writeProduct(dir.path(), "Sentinel-2, 20 m");
+    const QString folder = writeProduct(dir.path(), kind);
     QVERIFY(!folder.isEmpty());
     WindowFixture f;
     f.click("Opt_Bot_3");
     QVERIFY(openWholeScene(f, folder));
-    QCOMPARE(f.window.composition().boxes().numbersInBandOrder(),
-             (QStringList{"2", "3", "4", "5", "6", "7", "8A", "11", "12"}));
+    QCOMPARE(f.window.composition().boxes().numbersInBandOrder(), offered);
 
     QMenu *recipes = submenu(areaMenu(f), "Combinaciones de bandas");
     QVERIFY(recipes);
