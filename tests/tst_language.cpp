@@ -3,7 +3,9 @@
 // teacher reads it.
 #include "compositionsupport.h"
 
+#include "areas/composition/CompositeKey.h"
 #include "areas/composition/IndexLegend.h"
+#include "areas/composition/LargeView.h"
 #include "areas/composition/OpenSceneDialog.h"
 #include "areas/composition/SceneLoader.h"
 #include "areas/composition/SceneMenu.h"
@@ -154,6 +156,8 @@ private slots:
     void readerMessage();
     void ndwiLegend_data();
     void ndwiLegend();
+    void largeViewTerms_data();
+    void largeViewTerms();
 
 private:
     Texts m_spanish; // the window under C, as the program has always spoken
@@ -679,6 +683,60 @@ void TestLanguage::ndwiLegend()
             read << text.replace(u'−', u'-').replace(u',', u'.').toDouble();
         }
         QCOMPARE(read, bounds[i]);
+    }
+}
+
+void TestLanguage::largeViewTerms_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("entry");     // the menu entry that opens a large view
+    QTest::addColumn<QString>("hold");      // the view's action that keeps its picture
+    QTest::addColumn<QString>("notInKeys"); // a word the recipes' keys no longer use
+    QTest::newRow("es") << "es_ES.UTF-8"
+                        << "Ver en grande"
+                        << "Congelar"
+                        << "";
+    QTest::newRow("ca@valencia") << "ca_ES.UTF-8@valencia"
+                                 << "Mostra en gran"
+                                 << "Congela"
+                                 << "";
+    QTest::newRow("ca") << "ca_ES.UTF-8"
+                        << "Mostra en gran"
+                        << "Congela"
+                        << "";
+    QTest::newRow("pt_BR") << "pt_BR.UTF-8"
+                           << "Ver ampliada"
+                           << "Congelar"
+                           << "";
+    QTest::newRow("en") << "en_US.UTF-8"
+                        << "Large view"
+                        << "Freeze"
+                        << "towns";
+}
+
+// The large view's hold is "Congelar", not the "Fijar" that pinned pixels also use, on the
+// key F in every language; the English menu and keys as an English teacher writes them.
+void TestLanguage::largeViewTerms()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, entry);
+    QFETCH(QString, hold);
+    QFETCH(QString, notInKeys);
+    setLocaleEnvironment({"LANG=" + lang});
+    installProgramLanguage(*qApp);
+
+    std::deque<float> draws;
+    ColoresRgb window(std::make_unique<FixedRandom>(&draws));
+    QCOMPARE(window.sceneMenu().largeViewAction()->text(), entry);
+    window.sceneMenu().largeViewAction()->trigger();
+    auto *view = window.findChild<LargeView *>();
+    QVERIFY(view);
+    QCOMPARE(view->holdAction()->text(), hold);
+    QCOMPARE(view->holdAction()->shortcut(), QKeySequence(Qt::Key_F));
+    view->close();
+    for (const BandRecipe &recipe : allBandRecipes()) {
+        const CompositeKey key = compositeKey(recipe, Sensor::Oli, QString());
+        QVERIFY2(notInKeys.isEmpty() || !key.items.contains(notInKeys), qPrintable(key.items));
     }
 }
 

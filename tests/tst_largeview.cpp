@@ -318,7 +318,7 @@ void TestLargeView::opensOnTheDoubleClickedPicture()
 }
 
 // A view of the composite follows the student's next composite, shows nothing after "Nueva"
-// and keeps its zoom; "Fijar" holds what it shows, so two views show two composites.
+// and keeps its zoom; "Congelar" holds what it shows, so two views show two composites.
 void TestLargeView::followsOrHolds()
 {
     WindowFixture f;

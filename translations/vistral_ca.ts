@@ -547,8 +547,8 @@ Opcions:
         <translation>Ajusta</translation>
     </message>
     <message>
-        <source>Fijar</source>
-        <translation>Fixa</translation>
+        <source>Congelar</source>
+        <translation>Congela</translation>
     </message>
     <message>
         <source>Pantalla completa</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>vegetación: rojo · ciudad: cian · agua: negro</source>
-        <translation>vegetation: red · towns: cyan · water: black</translation>
+        <translation>vegetation: red · urban areas: cyan · water: black</translation>
     </message>
     <message>
         <source>Análisis de la vegetación</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>vegetación: verde · suelo y ciudad: rosa · agua: negro</source>
-        <translation>vegetation: green · soil and towns: pink · water: black</translation>
+        <translation>vegetation: green · soil and urban areas: pink · water: black</translation>
     </message>
     <message>
         <source>Falso color urbano</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>ciudad: violeta o gris · vegetación: verde · agua: negro</source>
-        <translation>towns: violet or grey · vegetation: green · water: black</translation>
+        <translation>urban areas: violet or grey · vegetation: green · water: black</translation>
     </message>
     <message>
         <source>Agricultura</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>vegetación: verde · ciudad y suelo: rosa · agua: azul oscuro</source>
-        <translation>vegetation: green · towns and soil: pink · water: dark blue</translation>
+        <translation>vegetation: green · urban areas and soil: pink · water: dark blue</translation>
     </message>
     <message>
         <source>Infrarrojo de onda corta</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>vegetación: verde · suelo y ciudad: marrón · agua: negro</source>
-        <translation>vegetation: green · soil and towns: brown · water: black</translation>
+        <translation>vegetation: green · soil and urban areas: brown · water: black</translation>
     </message>
     <message>
         <source>Penetración atmosférica</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>vegetación: azul · ciudad: blanco rosado · agua: negro</source>
-        <translation>vegetation: blue · towns: pinkish white · water: black</translation>
+        <translation>vegetation: blue · urban areas: pinkish white · water: black</translation>
     </message>
     <message>
         <source>Geología</source>
@@ -471,7 +471,7 @@ Options:
     <name>CompositeKey</name>
     <message>
         <source>Clave de colores de %1: %2.</source>
-        <translation>Colour key of %1: %2.</translation>
+        <translation>Colour key for %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -489,7 +489,7 @@ Options:
     <name>IndexLegend</name>
     <message>
         <source>Leyenda de %1: %2.</source>
-        <translation>Legend of %1: %2.</translation>
+        <translation>Legend for %1: %2.</translation>
     </message>
     <message>
         <source>menos de 0: agua · 0 a 0,1: roca, arena o nieve · 0,2 a 0,5: matorral y pasto · 0,6 a 0,9: vegetación densa · gris: sin datos</source>
@@ -547,8 +547,8 @@ Options:
         <translation>Fit</translation>
     </message>
     <message>
-        <source>Fijar</source>
-        <translation>Hold</translation>
+        <source>Congelar</source>
+        <translation>Freeze</translation>
     </message>
     <message>
         <source>Pantalla completa</source>
@@ -921,7 +921,7 @@ Options:
     </message>
     <message>
         <source>Ver en grande</source>
-        <translation>View large</translation>
+        <translation>Large view</translation>
     </message>
     <message>
         <source>%1-composicion-%2.png</source>

@@ -547,8 +547,8 @@ Opções:
         <translation>Ajustar</translation>
     </message>
     <message>
-        <source>Fijar</source>
-        <translation>Fixar</translation>
+        <source>Congelar</source>
+        <translation>Congelar</translation>
     </message>
     <message>
         <source>Pantalla completa</source>

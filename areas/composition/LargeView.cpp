@@ -70,7 +70,7 @@ LargeView::LargeView(std::function<LargePicture()> source, QWidget *mainWindow)
     connect(m_actualSize, &QAction::triggered, m_view, &ZoomView::actualSize);
     m_fit = addShortcutAction(tr("Ajustar"), QKeySequence(Qt::Key_0));
     connect(m_fit, &QAction::triggered, m_view, &ZoomView::fit);
-    m_hold = addShortcutAction(tr("Fijar"), QKeySequence(Qt::Key_F));
+    m_hold = addShortcutAction(tr("Congelar"), QKeySequence(Qt::Key_F));
     m_hold->setCheckable(true);
     connect(m_hold, &QAction::toggled, this, [this](bool held) {
         if (!held)

@@ -44,7 +44,7 @@ struct LargePicture {
 
 // A picture of the composition area in a window of its own, for a projector:
 // resizable, full screen with F11, zoomed and panned (ZoomView). It follows
-// its picture (the next composite the student makes) until "Fijar" holds
+// its picture (the next composite the student makes) until "Congelar" holds
 // what it shows, so two views can set two composites side by side. It only
 // reads the area's pictures; it never changes what the area shows.
 //
