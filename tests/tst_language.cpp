@@ -692,26 +692,25 @@ void TestLanguage::largeViewTerms_data()
     QTest::addColumn<QString>("entry");     // the menu entry that opens a large view
     QTest::addColumn<QString>("hold");      // the view's action that keeps its picture
     QTest::addColumn<QString>("notInKeys"); // a word the recipes' keys no longer use
+    // How the view's description says it is enlarged, agreeing with any picture's name.
+    QTest::addColumn<QString>("enlarged");
     QTest::newRow("es") << "es_ES.UTF-8"
                         << "Ver en grande"
-                        << "Congelar"
-                        << "";
+                        << "Congelar" << QString() << ", en vista ampliada.";
     QTest::newRow("ca@valencia") << "ca_ES.UTF-8@valencia"
                                  << "Mostra en gran"
-                                 << "Congela"
-                                 << "";
+                                 << "Congela" << QString() << ", en vista ampliada.";
     QTest::newRow("ca") << "ca_ES.UTF-8"
                         << "Mostra en gran"
-                        << "Congela"
-                        << "";
+                        << "Congela" << QString() << ", en vista ampliada.";
     QTest::newRow("pt_BR") << "pt_BR.UTF-8"
                            << "Ver ampliada"
-                           << "Congelar"
-                           << "";
+                           << "Congelar" << QString() << ", em vista ampliada.";
     QTest::newRow("en") << "en_US.UTF-8"
                         << "Large view"
                         << "Freeze"
-                        << "towns";
+                        << "towns"
+                        << ", enlarged.";
 }
 
 // The large view's hold is "Congelar", not the "Fijar" that pinned pixels also use, on the
@@ -722,6 +721,7 @@ void TestLanguage::largeViewTerms()
     QFETCH(QString, entry);
     QFETCH(QString, hold);
     QFETCH(QString, notInKeys);
+    QFETCH(QString, enlarged);
     setLocaleEnvironment({"LANG=" + lang});
     installProgramLanguage(*qApp);
 
@@ -733,6 +733,8 @@ void TestLanguage::largeViewTerms()
     QVERIFY(view);
     QCOMPARE(view->holdAction()->text(), hold);
     QCOMPARE(view->holdAction()->shortcut(), QKeySequence(Qt::Key_F));
+    QVERIFY2(view->accessibleDescription().contains(enlarged),
+             qPrintable(view->accessibleDescription()));
     view->close();
     for (const BandRecipe &recipe : allBandRecipes()) {
         const CompositeKey key = compositeKey(recipe, Sensor::Oli, QString());

@@ -321,7 +321,7 @@ void TestSceneSignature::pinning()
     QList<PictureBox *> clicked{f.get<PictureBox>("Image3"), composite, f.get<PictureBox>("Image5"),
                                 composite, f.get<PictureBox>("Image4")};
     QVERIFY(!choose(f, "Quitar las firmas fijadas")); // nothing to clear yet
-    QVERIFY(!choose(f, "Copiar firmas"));
+    QVERIFY(!choose(f, "Copiar las firmas fijadas"));
     const QImage before = composite->grab().toImage();
     std::vector<QPoint> pinned;
     for (int i = 0; i < 5; ++i) {
@@ -382,7 +382,7 @@ void TestSceneSignature::pinning()
     QVERIFY(chart->pinned().empty());
     for (const char *name : {"Image3", "Img543"})
         QVERIFY(f.get<PictureBox>(name)->numberedMarks().empty());
-    QVERIFY(!choose(f, "Copiar firmas"));
+    QVERIFY(!choose(f, "Copiar las firmas fijadas"));
 }
 
 // A double click opens the large view and pins nothing; a single click at the same place does.
@@ -427,7 +427,7 @@ void TestSceneSignature::copiedTable_data()
                            "7\t2.220\t13\t20\n";
 }
 
-// "Copiar firmas": a header, then a row per band with its wavelength and a column per pin, in
+// "Copiar las firmas fijadas": a header, then a row per band with its wavelength and a column per pin, in
 // the order pinned; decimals as the program's language writes them.
 void TestSceneSignature::copiedTable()
 {

@@ -961,7 +961,7 @@ void TestSceneView::menuFromTheMouseAndTheKeyboard()
                                "Mostrar la clave de colores ",
                                "Mostrar las curvas de referencia ",
                                "Quitar las firmas fijadas ",
-                               "Copiar firmas ",
+                               "Copiar las firmas fijadas ",
                                "Abrir escena… Ctrl+O",
                                "Guardar la composición como imagen… Ctrl+S",
                                "Copiar la composición Ctrl+C",

@@ -717,7 +717,7 @@ void TestXServer::compositionMenuThroughTheServer()
                                  "Recuadro 2: Banda 4 (IRC)", "Recuadro 3: Banda 5 (SWIR)",
                                  "Combinaciones de bandas", "La lección: bandas 3, 4, 5", "Índices",
                                  "Mostrar la clave de colores", "Mostrar las curvas de referencia",
-                                 "Quitar las firmas fijadas", "Copiar firmas", "Abrir escena…",
+                                 "Quitar las firmas fijadas", "Copiar las firmas fijadas", "Abrir escena…",
                                  "Guardar la composición como imagen…", "Copiar la composición",
                                  "Volver a la escena de Olinda"}));
 

@@ -492,7 +492,7 @@ Opcions:
         <translation>Llegenda de %1: %2.</translation>
     </message>
     <message>
-        <source>menos de 0: agua · 0 a 0,1: roca, arena o nieve · 0,2 a 0,5: matorral y pasto · 0,6 a 0,9: vegetación densa · gris: sin datos</source>
+        <source>menos de 0: agua · 0 a 0,1: roca, arena o nieve · 0,2 a 0,5: matorral y pastizal · 0,6 a 0,9: vegetación densa · gris: sin datos</source>
         <translation>menys de 0: aigua · 0 a 0,1: roca, arena o neu · 0,2 a 0,5: matoll i pastura · 0,6 a 0,9: vegetació densa · gris: sense dades</translation>
     </message>
     <message>
@@ -583,8 +583,8 @@ Opcions:
         <translation>%1, sense imatge: la composició es mostra en prémer «Composició RGB».</translation>
     </message>
     <message>
-        <source>%1, ampliada. La rueda o + y − acercan y alejan; las flechas desplazan; F11, pantalla completa.</source>
-        <translation>%1, ampliada. La roda o + i − apropen i allunyen; les fletxes desplacen; F11, pantalla completa.</translation>
+        <source>%1, en vista ampliada. La rueda o + y − acercan y alejan; las flechas desplazan; F11, pantalla completa.</source>
+        <translation>%1, en vista ampliada. La roda o + i − apropen i allunyen; les fletxes desplacen; F11, pantalla completa.</translation>
     </message>
 </context>
 <context>
@@ -989,7 +989,7 @@ Opcions:
         <translation>Lleva les signatures fixades</translation>
     </message>
     <message>
-        <source>Copiar firmas</source>
+        <source>Copiar las firmas fijadas</source>
         <translation>Copia les signatures</translation>
     </message>
     <message>

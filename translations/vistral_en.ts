@@ -492,7 +492,7 @@ Options:
         <translation>Legend for %1: %2.</translation>
     </message>
     <message>
-        <source>menos de 0: agua · 0 a 0,1: roca, arena o nieve · 0,2 a 0,5: matorral y pasto · 0,6 a 0,9: vegetación densa · gris: sin datos</source>
+        <source>menos de 0: agua · 0 a 0,1: roca, arena o nieve · 0,2 a 0,5: matorral y pastizal · 0,6 a 0,9: vegetación densa · gris: sin datos</source>
         <translation>below 0: water · 0 to 0.1: rock, sand or snow · 0.2 to 0.5: shrubs and grassland · 0.6 to 0.9: dense vegetation · grey: no data</translation>
     </message>
     <message>
@@ -583,7 +583,7 @@ Options:
         <translation>%1, no picture: the composite shows when ‘RGB composite’ is pressed.</translation>
     </message>
     <message>
-        <source>%1, ampliada. La rueda o + y − acercan y alejan; las flechas desplazan; F11, pantalla completa.</source>
+        <source>%1, en vista ampliada. La rueda o + y − acercan y alejan; las flechas desplazan; F11, pantalla completa.</source>
         <translation>%1, enlarged. The wheel or + and − zoom in and out; the arrow keys pan; F11, full screen.</translation>
     </message>
 </context>
@@ -989,7 +989,7 @@ Options:
         <translation>Clear the pinned signatures</translation>
     </message>
     <message>
-        <source>Copiar firmas</source>
+        <source>Copiar las firmas fijadas</source>
         <translation>Copy signatures</translation>
     </message>
     <message>

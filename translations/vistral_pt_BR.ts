@@ -492,7 +492,7 @@ Opções:
         <translation>Legenda de %1: %2.</translation>
     </message>
     <message>
-        <source>menos de 0: agua · 0 a 0,1: roca, arena o nieve · 0,2 a 0,5: matorral y pasto · 0,6 a 0,9: vegetación densa · gris: sin datos</source>
+        <source>menos de 0: agua · 0 a 0,1: roca, arena o nieve · 0,2 a 0,5: matorral y pastizal · 0,6 a 0,9: vegetación densa · gris: sin datos</source>
         <translation>menos de 0: água · 0 a 0,1: rocha, areia ou neve · 0,2 a 0,5: arbustos e pastagem · 0,6 a 0,9: vegetação densa · cinza: sem dados</translation>
     </message>
     <message>
@@ -583,8 +583,8 @@ Opções:
         <translation>%1, sem imagem: a composição aparece ao pressionar “Composição RGB”.</translation>
     </message>
     <message>
-        <source>%1, ampliada. La rueda o + y − acercan y alejan; las flechas desplazan; F11, pantalla completa.</source>
-        <translation>%1, ampliada. A roda ou + e − aproximam e afastam; as setas deslocam; F11, tela cheia.</translation>
+        <source>%1, en vista ampliada. La rueda o + y − acercan y alejan; las flechas desplazan; F11, pantalla completa.</source>
+        <translation>%1, em vista ampliada. A roda ou + e − aproximam e afastam; as setas deslocam; F11, tela cheia.</translation>
     </message>
 </context>
 <context>
@@ -989,7 +989,7 @@ Opções:
         <translation>Remover as assinaturas fixadas</translation>
     </message>
     <message>
-        <source>Copiar firmas</source>
+        <source>Copiar las firmas fijadas</source>
         <translation>Copiar assinaturas</translation>
     </message>
     <message>

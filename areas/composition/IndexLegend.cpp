@@ -177,7 +177,7 @@ IndexLegend indexLegend(const IndexColouring &colouring, Sensor sensor,
     case IndexKind::Ndvi:
         // Sentinel Hub's legend and the USGS's ranges.
         legend.items = IndexLegendTexts::tr(
-            "menos de 0: agua · 0 a 0,1: roca, arena o nieve · 0,2 a 0,5: matorral y pasto · "
+            "menos de 0: agua · 0 a 0,1: roca, arena o nieve · 0,2 a 0,5: matorral y pastizal · "
             "0,6 a 0,9: vegetación densa · gris: sin datos");
         break;
     case IndexKind::Ndwi:

@@ -164,7 +164,7 @@ void LargeView::showKey()
     const bool drawn = m_keyShown && m_key && !m_empty;
     QString description =
         (m_empty ? tr("%1, sin imagen: la composición se muestra al pulsar «Composición RGB».")
-                 : tr("%1, ampliada. La rueda o + y − acercan y alejan; las flechas desplazan; "
+                 : tr("%1, en vista ampliada. La rueda o + y − acercan y alejan; las flechas desplazan; "
                       "F11, pantalla completa."))
             .arg(m_title);
     if (!m_empty && !m_keyDescription.isEmpty())

@@ -248,7 +248,7 @@ void SceneMenu::addSignatureEntries(QMenu *menu)
     QAction *clear = menu->addAction(tr("Quitar las firmas fijadas"));
     clear->setEnabled(!signatures.pins().empty());
     connect(clear, &QAction::triggered, this, [&signatures] { signatures.clearPins(); });
-    QAction *copy = menu->addAction(tr("Copiar firmas"));
+    QAction *copy = menu->addAction(tr("Copiar las firmas fijadas"));
     copy->setEnabled(!signatures.pins().empty());
     connect(copy, &QAction::triggered, this, &SceneMenu::copySignatures);
 }
