@@ -36,6 +36,7 @@ void AreaScenes::show(std::shared_ptr<const Scene> scene, SceneDrawing drawing)
     m_drawing = scene ? std::move(drawing) : SceneDrawing{};
     m_compositeMemory = std::exchange(m_drawing.compositeMemory, {});
     m_scenes[m_current] = scene ? std::move(scene) : m_builtIn;
+    m_greyImages.clear();
     m_boxes.setOffered(this->scene().sensor, offeredBands(this->scene()));
 }
 
@@ -56,6 +57,17 @@ bool AreaScenes::addBand(const SceneBand &band, BandDrawing drawing)
 const SceneBand &AreaScenes::held(int box) const
 {
     return scene().bands[std::size_t(m_boxes.held(box))];
+}
+
+QImage AreaScenes::heldGreyImage(int box) const
+{
+    const std::size_t band = std::size_t(m_boxes.held(box));
+    if (m_greyImages.size() <= band)
+        m_greyImages.resize(scene().bands.size());
+    QImage &grey = m_greyImages[band];
+    if (grey.isNull())
+        grey = scene().bands[band].greyImage();
+    return grey;
 }
 
 std::array<BandDrawing, 3> AreaScenes::heldDrawings() const

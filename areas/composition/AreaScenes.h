@@ -40,6 +40,9 @@ public:
     {
         return {m_boxes.held(0), m_boxes.held(1), m_boxes.held(2)};
     }
+    // The band box 0, 1 or 2 holds in 8-bit grey, for a composite: its
+    // picture, a prepared one decoded once while the scene is on screen.
+    QImage heldGreyImage(int box) const;
     // The drawing of the band each box holds, as the loading thread made it.
     std::array<BandDrawing, 3> heldDrawings() const;
 
@@ -55,6 +58,7 @@ private:
     std::vector<std::shared_ptr<const Scene>> m_scenes; // one today; never empty
     std::size_t m_current = 0;
     BoxBands m_boxes;
-    SceneDrawing m_drawing;   // the scene's bands scaled for the boxes
+    SceneDrawing m_drawing;                   // the scene's bands scaled for the boxes
+    mutable std::vector<QImage> m_greyImages; // by band, once decoded
     QImage m_compositeMemory; // a hidden composite's, written over by the next one made
 };

@@ -13,7 +13,6 @@ BandBoxes::BandBoxes(const std::array<CaptionLabel *, 3> &captions,
 {
     for (std::size_t box = 0; box < 3; ++box) {
         m_windowCaptions[box] = m_labels[box]->caption();
-        m_windowSources[box] = m_pictures[box]->source();
         m_windowDescriptions[box] = m_pictures[box]->accessibleDescription();
         for (Gun gun : kGuns)
             m_windowGunTexts[gunIndex(gun)][box] =
@@ -51,20 +50,15 @@ void BandBoxes::show(const AreaScenes &scenes)
         PictureBox *picture = m_pictures[box];
         const SceneBand &band = scenes.held(int(box));
         const QString &number = boxes.number(int(box));
-        if (windowTexts) {
-            if (picture->source() != m_windowSources[box])
-                picture->setSource(m_windowSources[box]);
-            picture->setAccessibleDescription(m_windowDescriptions[box]);
+        if (!band.picture.isEmpty()) {
+            if (picture->source() != band.picture)
+                picture->setSource(band.picture);
         } else {
-            if (!band.picture.isEmpty()) {
-                if (picture->source() != band.picture)
-                    picture->setSource(band.picture);
-            } else {
-                picture->setPicture(band.image, !scene.picturesFillBoxes, drawn[box].inBandBox);
-            }
-            picture->setAccessibleDescription(
-                sceneBandDescription(number, scene.name, boxes.missingLesson()));
+            picture->setPicture(band.image, !scene.picturesFillBoxes, drawn[box].inBandBox);
         }
+        picture->setAccessibleDescription(
+            windowTexts ? m_windowDescriptions[box]
+                        : sceneBandDescription(number, scene.name, boxes.missingLesson()));
         picture->setAccessibleName(caption);
     }
 }

@@ -35,5 +35,5 @@ private:
     std::array<std::array<OptionButton *, 3>, 3> m_guns;
     BandCaptions m_windowCaptions;
     std::array<std::array<QString, 3>, 3> m_windowGunTexts; // by gun, then box
-    std::array<QString, 3> m_windowSources, m_windowDescriptions;
+    std::array<QString, 3> m_windowDescriptions;
 };

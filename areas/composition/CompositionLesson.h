@@ -40,11 +40,6 @@ public:
     // Something other than a composite is shown in its place: as in the
     // shown state, no gun can be given until "Nueva".
     void showOther();
-    // The gun button of a gun and box.
-    OptionButton *gunButton(Gun gun, int box) const
-    {
-        return m_guns[gunIndex(gun)][std::size_t(box)];
-    }
 
 private:
     template <typename Fn> void forEachGunButton(Fn fn) const;

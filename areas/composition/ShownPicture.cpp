@@ -142,10 +142,9 @@ void ShownPicture::compositeShownOrHidden(std::size_t index, bool shown)
             });
             QImage made = m_scenes.takeDrawnComposite(kCompositeCodes[index]);
             if (made.isNull())
-                made =
-                    assignedComposite({m_scenes.held(0).greyImage(), m_scenes.held(1).greyImage(),
-                                       m_scenes.held(2).greyImage()},
-                                      assignment, m_scenes.takeCompositeMemory());
+                made = assignedComposite({m_scenes.heldGreyImage(0), m_scenes.heldGreyImage(1),
+                                          m_scenes.heldGreyImage(2)},
+                                         assignment, m_scenes.takeCompositeMemory());
             composite->setPicture(
                 made, !scene.picturesFillBoxes,
                 scaled ? assignedComposite({drawn[0].inCompositeBox, drawn[1].inCompositeBox,
