@@ -44,7 +44,7 @@ QString translated(const char *text)
 
 QString embeddedBandNumber(BandRole role)
 {
-    return roleBandNumber(kEmbeddedSceneSensor, role);
+    return roleBandNumber(kOlindaSensor, role);
 }
 
 QString bandProbeText(const QString &bandCaption, int value)

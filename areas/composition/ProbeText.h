@@ -15,9 +15,7 @@
 // captions are given by band index, which is the band's role.
 using BandCaptions = std::array<QString, 3>;
 
-// The embedded scene of Olinda is a Landsat 7 ETM+ scene: its band numbers
-// by role, from that sensor's table.
-inline constexpr Sensor kEmbeddedSceneSensor = kOlindaSensor;
+// The built-in scene's band numbers by role, from its sensor's table.
 QString embeddedBandNumber(BandRole role);
 
 // Where the near-infrared band is: the box that holds it and its number.
