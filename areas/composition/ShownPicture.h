@@ -3,6 +3,7 @@
 #include "CompositeCode.h"
 #include "CompositeKey.h"
 #include "IndexLegend.h"
+#include "controls/PictureBox.h" // complete for the meta-object of indexBoxMade()
 #include "scene/BandIndices.h"
 #include "scene/BandRecipes.h"
 
@@ -14,7 +15,6 @@
 #include <optional>
 
 class AreaScenes;
-class PictureBox;
 
 // What the composition area shows in the composite's place: one of the six
 // composites of the boxes' bands, or an index picture (made on first use in a
