@@ -10,6 +10,7 @@
 #include "compositionsupport.h"
 
 #include "SceneFixtures.h"
+#include "xserversupport.h"
 
 #include "areas/composition/CompositionArea.h"
 #include "areas/composition/LargeView.h"
@@ -53,63 +54,6 @@ namespace
 
 const QString kCaption =
     QStringLiteral("Vistral - Introducción a las composiciones en color en Teledetección");
-
-// A helper program of the test's own (an X server, a session bus), started
-// before the application connects to it and stopped after. Where the
-// program prints its address on a descriptor, "{fd}" in the arguments
-// stands for that descriptor and address() holds its first line.
-class Helper
-{
-public:
-    explicit Helper(std::vector<std::string> arguments)
-    {
-        int fds[2];
-        if (pipe(fds) != 0)
-            return;
-        for (std::string &argument : arguments) {
-            if (const auto at = argument.find("{fd}"); at != std::string::npos)
-                argument.replace(at, 4, std::to_string(fds[1]));
-        }
-        m_pid = fork();
-        if (m_pid == 0) {
-            close(fds[0]);
-            std::vector<char *> argv;
-            for (std::string &argument : arguments)
-                argv.push_back(argument.data());
-            argv.push_back(nullptr);
-            execvp(argv[0], argv.data());
-            _exit(127);
-        }
-        close(fds[1]);
-        std::string line;
-        char buffer[64];
-        ssize_t got = 0;
-        while (line.find('\n') == std::string::npos &&
-               (got = read(fds[0], buffer, sizeof buffer)) > 0)
-            line.append(buffer, std::size_t(got));
-        close(fds[0]);
-        if (const auto end = line.find('\n'); end != std::string::npos)
-            m_address = line.substr(0, end);
-    }
-    ~Helper()
-    {
-        if (m_pid > 0) {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
-    Helper(const Helper &) = delete;
-    Helper &operator=(const Helper &) = delete;
-
-    std::string address() const { return m_address; }
-    bool running() const { return m_pid > 0 && waitpid(m_pid, nullptr, WNOHANG) == 0; }
-
-private:
-    pid_t m_pid = -1;
-    std::string m_address; // empty: it did not start
-};
-
-QString g_display;
 
 // How the test waits for a client: blocked, or with this process's events
 // delivered meanwhile, as when a student moves the pointer.
@@ -197,37 +141,6 @@ void recordEvent(QAccessibleEvent *event)
     if (!kShown.contains(event->type()) || !event->object())
         return;
     g_events << event->object()->objectName() + QLatin1Char(' ') + kShown.value(event->type());
-}
-
-// What a screen-reader-side Python script printed, run against this process
-// (its pid is the script's first argument) while the event loop goes on.
-struct ReaderRun {
-    QString skipped; // why it could not run: no python3, no pyatspi
-    bool finished = false;
-    QString output, errors;
-};
-
-ReaderRun askOverAccessibilityBus(const QString &script)
-{
-    ReaderRun run;
-    QProcess reader;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), g_display);
-    reader.setProcessEnvironment(environment);
-    // The reader asks this process, whose event loop must keep running.
-    // Debian's own Python, where python3-pyatspi installs.
-    reader.start(QStringLiteral("/usr/bin/python3"),
-                 {"-c", script, QString::number(QCoreApplication::applicationPid())});
-    if (!reader.waitForStarted()) {
-        run.skipped = QStringLiteral("no python3 here");
-        return run;
-    }
-    run.finished = QTest::qWaitFor([&] { return reader.state() == QProcess::NotRunning; }, 30000);
-    run.output = QString::fromUtf8(reader.readAllStandardOutput());
-    run.errors = QString::fromUtf8(reader.readAllStandardError());
-    if (run.errors.contains(QLatin1String("No module named")))
-        run.skipped = QStringLiteral("no pyatspi here");
-    return run;
 }
 
 } // namespace
@@ -717,9 +630,9 @@ void TestXServer::compositionMenuThroughTheServer()
                                  "Recuadro 2: Banda 4 (IRC)", "Recuadro 3: Banda 5 (SWIR)",
                                  "Combinaciones de bandas", "La lección: bandas 3, 4, 5", "Índices",
                                  "Mostrar la clave de colores", "Mostrar las curvas de referencia",
-                                 "Quitar las firmas fijadas", "Copiar las firmas fijadas", "Abrir escena…",
-                                 "Guardar la composición como imagen…", "Copiar la composición",
-                                 "Volver a la escena de Olinda"}));
+                                 "Quitar las firmas fijadas", "Copiar las firmas fijadas",
+                                 "Abrir escena…", "Guardar la composición como imagen…",
+                                 "Copiar la composición", "Volver a la escena de Olinda"}));
 
     f.keys({"Escape"});
     QTRY_VERIFY(!QApplication::activePopupWidget());
@@ -1512,28 +1425,7 @@ void TestXServer::sceneOpenedDespiteItsMetadataLeavesOneWindow()
 
 int main(int argc, char *argv[])
 {
-    // The helpers outlive the application, which connects to them.
-    static Helper server({"Xvfb", "-displayfd", "{fd}", "-noreset", "-nolisten", "tcp", "-screen",
-                          "0", "1280x1024x24"});
-    if (!server.address().empty()) {
-        g_display = QStringLiteral(":") + QString::fromStdString(server.address());
-        qputenv("DISPLAY", g_display.toLocal8Bit());
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    }
-    // A session bus with the accessibility bus on it, and assistive tools
-    // said to be on, as on a desktop where a screen reader runs.
-    static Helper sessionBus({"sh", "-c",
-                              "exec dbus-daemon --session --nofork --nosyslog "
-                              "--print-address={fd} 2>/dev/null"});
-    if (!g_display.isEmpty() && !sessionBus.address().empty()) {
-        qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArray::fromStdString(sessionBus.address()));
-        // The bus starts the accessibility bus on this first call, and ends
-        // it when the session bus ends.
-        const Helper enable({"sh", "-c",
-                             "dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus "
-                             "org.freedesktop.DBus.Properties.Set string:org.a11y.Status "
-                             "string:IsEnabled variant:boolean:true >/dev/null 2>&1; echo >&{fd}"});
-    }
+    startServerAndBuses();
     QApplication app(argc, argv);
     TestXServer test;
     return QTest::qExec(&test, argc, argv);
