@@ -651,9 +651,9 @@ void TestLanguage::ndwiLegend_data()
     QTest::newRow("es") << "es_ES.UTF-8"
                         << QStringList{"vegetación y suelo", "zonas construidas", "agua"};
     QTest::newRow("ca@valencia") << "ca_ES.UTF-8@valencia"
-                                 << QStringList{"vegetació i sòl", "zones edificades", "aigua"};
+                                 << QStringList{"vegetació i sòl", "zones urbanitzades", "aigua"};
     QTest::newRow("ca") << "ca_ES.UTF-8"
-                        << QStringList{"vegetació i sòl", "zones edificades", "aigua"};
+                        << QStringList{"vegetació i sòl", "zones urbanitzades", "aigua"};
     QTest::newRow("pt_BR") << "pt_BR.UTF-8"
                            << QStringList{"vegetação e solo", "áreas construídas", "água"};
     QTest::newRow("en") << "en_US.UTF-8"
