@@ -704,7 +704,7 @@ void TestLanguage::largeViewTerms_data()
                         << "Mostra en gran"
                         << "Congela" << QString() << ", en vista ampliada.";
     QTest::newRow("pt_BR") << "pt_BR.UTF-8"
-                           << "Ver ampliada"
+                           << "Vista ampliada"
                            << "Congelar" << QString() << ", em vista ampliada.";
     QTest::newRow("en") << "en_US.UTF-8"
                         << "Large view"
