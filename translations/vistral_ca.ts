@@ -1342,6 +1342,11 @@ Opcions:
         <source>borde r.</source>
         <translation>v. verm.</translation>
     </message>
+    <message>
+        <source>roja</source>
+        <comment>the red band&apos;s word, whole, in a sentence</comment>
+        <translation>vermella</translation>
+    </message>
 </context>
 <context>
     <name>ShownColor</name>

@@ -1342,6 +1342,11 @@ Opcions:
         <source>borde r.</source>
         <translation>vora r.</translation>
     </message>
+    <message>
+        <source>roja</source>
+        <comment>the red band&apos;s word, whole, in a sentence</comment>
+        <translation>roja</translation>
+    </message>
 </context>
 <context>
     <name>ShownColor</name>

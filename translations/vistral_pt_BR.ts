@@ -1342,6 +1342,11 @@ Opções:
         <source>borde r.</source>
         <translation>b. verm.</translation>
     </message>
+    <message>
+        <source>roja</source>
+        <comment>the red band&apos;s word, whole, in a sentence</comment>
+        <translation>vermelha</translation>
+    </message>
 </context>
 <context>
     <name>ShownColor</name>
