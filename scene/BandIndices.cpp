@@ -9,16 +9,11 @@
 namespace
 {
 
-// An index of the bands of kinds a and b; what names them where the sensor
-// is unknown follows from the kinds.
+// An index of the bands of kinds a and b; the roles that stand for them
+// where the sensor is unknown follow from the kinds.
 SpectralIndex index(IndexKind kind, const char *id, const char *name, BandKind a, BandKind b)
 {
-    return {kind,
-            id,
-            name,
-            {a, b},
-            {roleOfKind(a), roleOfKind(b)},
-            {captionWordSource(a), captionWordSource(b)}};
+    return {kind, id, name, {a, b}, {roleOfKind(a), roleOfKind(b)}};
 }
 
 // Green, red, near infrared and SWIR 2: the USGS Landsat forms and Sentinel

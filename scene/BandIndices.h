@@ -26,11 +26,9 @@ struct SpectralIndex {
     // The kinds of the bands a and b of (a − b) / (a + b).
     BandKind kinds[2];
     // Where the sensor is unknown: the lesson's roles that stand for a and b
-    // (None where no role does), and the words that name a and b, as band
-    // captions write them ("verde", "SWIR 2"), in the "SensorBands" context;
-    // both follow from the kinds.
+    // (None where no role does), which follow from the kinds; sentenceWord()
+    // of the kinds names a and b.
     BandRole roles[2];
-    const char *words[2];
 
     // a and b on a sensor, as it writes their numbers; empty for Sensor::Unknown.
     std::array<QString, 2> bands(Sensor sensor) const;

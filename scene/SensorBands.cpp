@@ -62,6 +62,16 @@ constexpr BandNames kPanchromatic{BandKind::Panchromatic,
                                   QT_TRANSLATE_NOOP("SensorBands", "Pancromático"),
                                   QT_TRANSLATE_NOOP("SensorBands", "pancr.")};
 
+// The red band's caption word again, for sentences: Brazilian Portuguese
+// shortens the caption's to "verm." and writes it whole here. The other
+// kinds an index names keep their caption's word whole in every language.
+struct Disambiguated {
+    const char *source;
+    const char *comment;
+};
+constexpr Disambiguated kRedInSentence =
+    QT_TRANSLATE_NOOP3("SensorBands", "roja", "the red band's word, whole, in a sentence");
+
 // Each kind's first names, for the words of a kind wherever no band is known.
 constexpr BandNames kNames[] = {kCoastal, kBlue,      kGreen,       kRed,    kRedEdge1,
                                 kNir,     kNarrowNir, kWaterVapour, kCirrus, kSwir1,
@@ -156,6 +166,14 @@ const char *captionWordSource(BandKind kind)
         if (names.kind == kind)
             return names.word;
     return "";
+}
+
+QString sentenceWord(BandKind kind)
+{
+    if (kind == BandKind::Red)
+        return QCoreApplication::translate("SensorBands", kRedInSentence.source,
+                                           kRedInSentence.comment);
+    return QCoreApplication::translate("SensorBands", captionWordSource(kind));
 }
 
 std::span<const SensorBand> sensorBands(Sensor sensor)

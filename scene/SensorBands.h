@@ -84,6 +84,12 @@ struct SensorBand {
 // ("IRC", "SWIR 2"), untranslated, in the "SensorBands" context.
 const char *captionWordSource(BandKind kind);
 
+// The word a sentence gives a kind of band where no number names it
+// ("faltan las bandas IRC, roja"), translated: the caption's word, but whole
+// where a language shortens the caption's to fit the box (Brazilian
+// Portuguese's "verm.").
+QString sentenceWord(BandKind kind);
+
 // A sensor's bands in the order of their numbers; empty for Unknown.
 std::span<const SensorBand> sensorBands(Sensor sensor);
 

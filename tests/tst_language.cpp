@@ -4,6 +4,7 @@
 #include "compositionsupport.h"
 
 #include "areas/composition/CompositeKey.h"
+#include "areas/composition/CompositionArea.h"
 #include "areas/composition/IndexLegend.h"
 #include "areas/composition/LargeView.h"
 #include "areas/composition/OpenSceneDialog.h"
@@ -11,6 +12,7 @@
 #include "areas/composition/SceneMenu.h"
 #include "areas/composition/SceneTexts.h"
 #include "controls/PictureBox.h"
+#include "scene/Scene.h"
 
 #include <QCryptographicHash>
 #include <QLabel>
@@ -20,6 +22,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <algorithm>
+#include <functional>
 #include <map>
 
 namespace
@@ -134,7 +138,114 @@ QStringList wordsOf(const QString &text)
     return words;
 }
 
+// Where the program shows a text a teacher's review corrected.
+enum class Seen {
+    Key,               // what composite 543's picture reads out, its key with it
+    NdviLegend,        // what the NDVI picture of a reflectance scene reads out, its legend
+    NdwiLegend,        // the same of NDWI
+    Menu,              // every entry of the composition area's menu, on the built-in scene
+    MenuWhileReading,  // the same while a scene's other bands are still being read
+    MenuWithoutSensor, // the same on a scene whose sensor no name told
+    RedEdgeCaption,    // a box's caption holding Sentinel-2's band 5
+    LargeView,         // what the large view reads out
+    Probe,             // the probe's tip over a band whose product gives reflectance
+};
+
+// A scene of 8 × 8 pixels whose bands all hold 9120, the bands by number and role.
+std::shared_ptr<const Scene> madeScene(Sensor sensor,
+                                       const QList<std::pair<QString, BandRole>> &bands,
+                                       const Reflectance &reflectance = {})
+{
+    auto scene = std::make_shared<Scene>();
+    scene->name = QStringLiteral("LC08_L2SP_214066_20230815_20230822_02_T1");
+    scene->sensor = sensor;
+    for (const auto &[number, role] : bands) {
+        SceneBand band;
+        band.image = QImage(8, 8, QImage::Format_Grayscale8);
+        band.image.fill(128);
+        band.values = BandValues(BandValues::Type::UInt16, 8, 8);
+        auto *values = reinterpret_cast<quint16 *>(band.values.data());
+        std::fill(values, values + 64, quint16(9120));
+        band.number = number;
+        band.role = role;
+        band.reflectance = reflectance;
+        scene->bands.push_back(band);
+    }
+    return scene;
+}
+
+// Every entry of the composition area's menu and its submenus, one a line.
+QString menuText(WindowFixture &f)
+{
+    QStringList texts;
+    std::function<void(const QMenu *)> collect = [&](const QMenu *menu) {
+        for (const QAction *action : menu->actions()) {
+            texts << action->text();
+            if (action->menu())
+                collect(action->menu());
+        }
+    };
+    collect(composing::areaMenu(f));
+    composing::closeMenus();
+    return texts.join(u'\n');
+}
+
+// The text the composition area shows where `seen` says.
+QString seenText(WindowFixture &f, Seen seen)
+{
+    f.click("Opt_Bot_3");
+    auto &area = const_cast<CompositionArea &>(f.window.composition());
+    const BandRole red = BandRole::Red, nir = BandRole::NearInfrared,
+                   swir = BandRole::ShortWaveInfrared;
+    switch (seen) {
+    case Seen::Key:
+        return composing::showComposite(f, 543)->accessibleDescription();
+    case Seen::NdviLegend:
+    case Seen::NdwiLegend:
+        // Of reflectance, whose legends name the classes.
+        area.showScene(madeScene(Sensor::Oli,
+                                 {{"4", red}, {"5", nir}, {"6", swir}, {"3", BandRole::None}},
+                                 landsatSurfaceReflectance()));
+        if (!f.window.sceneMenu().chooseIndex(seen == Seen::NdviLegend ? IndexKind::Ndvi
+                                                                       : IndexKind::Ndwi))
+            return QStringLiteral("(no index shown)");
+        return area.shown().indexBox()->accessibleDescription();
+    case Seen::Menu:
+        return menuText(f);
+    case Seen::MenuWhileReading:
+        area.showScene(madeScene(Sensor::Oli, {{"4", red}, {"5", nir}, {"6", swir}}));
+        area.setBandsComing({"3", "2"});
+        return menuText(f);
+    case Seen::MenuWithoutSensor:
+        area.showScene(
+            madeScene(Sensor::Unknown,
+                      {{"1", BandRole::None}, {"2", BandRole::None}, {"3", BandRole::None}}));
+        return menuText(f);
+    case Seen::RedEdgeCaption:
+        area.showScene(madeScene(Sensor::Sentinel2,
+                                 {{"4", red}, {"8", nir}, {"11", swir}, {"5", BandRole::None}}));
+        area.putBand(0, 3);
+        return f.get<CaptionLabel>("LblGC_3")->caption();
+    case Seen::LargeView: {
+        f.window.sceneMenu().largeViewAction()->trigger();
+        auto *view = f.window.findChild<LargeView *>();
+        if (!view)
+            return QStringLiteral("(no large view)");
+        const QString text = view->accessibleDescription();
+        view->close();
+        return text;
+    }
+    case Seen::Probe:
+        area.showScene(madeScene(Sensor::Oli, {{"4", red}, {"5", nir}, {"6", swir}},
+                                 landsatSurfaceReflectance()));
+        return probeAt(f.window, "Image3");
+    }
+    return {};
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Seen)
 
 class TestLanguage : public QObject
 {
@@ -158,6 +269,8 @@ private slots:
     void ndwiLegend();
     void largeViewTerms_data();
     void largeViewTerms();
+    void reviewedTerms_data();
+    void reviewedTerms();
 
 private:
     Texts m_spanish; // the window under C, as the program has always spoken
@@ -651,9 +764,9 @@ void TestLanguage::ndwiLegend_data()
     QTest::newRow("es") << "es_ES.UTF-8"
                         << QStringList{"vegetación y suelo", "zonas construidas", "agua"};
     QTest::newRow("ca@valencia") << "ca_ES.UTF-8@valencia"
-                                 << QStringList{"vegetació i sòl", "zones edificades", "aigua"};
+                                 << QStringList{"vegetació i sòl", "zones urbanitzades", "aigua"};
     QTest::newRow("ca") << "ca_ES.UTF-8"
-                        << QStringList{"vegetació i sòl", "zones edificades", "aigua"};
+                        << QStringList{"vegetació i sòl", "zones urbanitzades", "aigua"};
     QTest::newRow("pt_BR") << "pt_BR.UTF-8"
                            << QStringList{"vegetação e solo", "áreas construídas", "água"};
     QTest::newRow("en") << "en_US.UTF-8"
@@ -704,7 +817,7 @@ void TestLanguage::largeViewTerms_data()
                         << "Mostra en gran"
                         << "Congela" << QString() << ", en vista ampliada.";
     QTest::newRow("pt_BR") << "pt_BR.UTF-8"
-                           << "Ver ampliada"
+                           << "Vista ampliada"
                            << "Congelar" << QString() << ", em vista ampliada.";
     QTest::newRow("en") << "en_US.UTF-8"
                         << "Large view"
@@ -740,6 +853,86 @@ void TestLanguage::largeViewTerms()
         const CompositeKey key = compositeKey(recipe, Sensor::Oli, QString());
         QVERIFY2(notInKeys.isEmpty() || !key.items.contains(notInKeys), qPrintable(key.items));
     }
+}
+
+void TestLanguage::reviewedTerms_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<Seen>("seen");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("replaced"); // what it said before; empty where nothing to rule out
+
+    // Catalan and Valencian: "de" before a name would have to elide as the
+    // name starts ("de l'NDVI", "d'Anàlisi"): the name goes in parentheses.
+    // Land covers as the Catalan land-cover map (MCSC, CREAF) names them.
+    for (const char *lang : {"ca_ES.UTF-8", "ca_ES.UTF-8@valencia"}) {
+        const QString language = QString::fromLatin1(lang).endsWith("@valencia")
+                                     ? QStringLiteral("ca@valencia, ")
+                                     : QStringLiteral("ca, ");
+        QTest::newRow(qPrintable(language + "key without elision"))
+            << lang << Seen::Key << "Clau de colors (Anàlisi de la vegetació (5-4-3)): "
+            << "Clau de colors de";
+        QTest::newRow(qPrintable(language + "legend without elision"))
+            << lang << Seen::NdviLegend << "Llegenda (NDVI = "
+            << "Llegenda de";
+        QTest::newRow(qPrintable(language + "shrubland and grassland"))
+            << lang << Seen::NdviLegend << "0,2 a 0,5: matollars i prats"
+            << "matoll i pastura";
+        QTest::newRow(qPrintable(language + "urban areas in the keys"))
+            << lang << Seen::Key << "sòl i zones urbanitzades: rosa"
+            << "ciutat";
+        QTest::newRow(qPrintable(language + "urban areas in NDWI's legend"))
+            << lang << Seen::NdwiLegend << "0 a 0,2: zones urbanitzades"
+            << "edificades";
+    }
+    // "vora v." read as "verd"; "vora verm." does not fit the box's caption, "v. verm." does.
+    QTest::newRow("ca, red edge") << "ca_ES.UTF-8" << Seen::RedEdgeCaption << "Banda 5 (v. verm.)"
+                                  << "vora v.";
+    // The Valencian cartographic institute's name, which pairs with "Fals color urbà".
+    QTest::newRow("ca@valencia, colour infrared")
+        << "ca_ES.UTF-8@valencia" << Seen::Menu << "Fals color infraroig (4-3-2)"
+        << "Infraroig color";
+
+    // Brazilian Portuguese: one spelling, as INPE's material writes it.
+    QTest::newRow("pt_BR, reflectance")
+        << "pt_BR.UTF-8" << Seen::Probe << "9120 (reflectância 0,051)"
+        << "refletância";
+    // "borda v." read as "verde" ("borda verm." does not fit the box's caption, "b. verm."
+    // does); the caption's "verm." stays out of sentences.
+    QTest::newRow("pt_BR, red edge")
+        << "pt_BR.UTF-8" << Seen::RedEdgeCaption << "Banda 5 (b. verm.)"
+        << "borda v.";
+    QTest::newRow("pt_BR, red band whole in a sentence")
+        << "pt_BR.UTF-8" << Seen::MenuWithoutSensor
+        << "NDVI (vegetação): faltam as bandas IVP, vermelha"
+        << "verm.";
+    QTest::newRow("pt_BR, large view") << "pt_BR.UTF-8" << Seen::Menu << "Vista ampliada"
+                                       << "Ver ampliada";
+    QTest::newRow("pt_BR, mouse wheel")
+        << "pt_BR.UTF-8" << Seen::LargeView << "A roda do mouse ou + e − aproximam e afastam"
+        << QString();
+    QTest::newRow("pt_BR, bands being read")
+        << "pt_BR.UTF-8" << Seen::MenuWhileReading << "Cor natural (4-3-2): lendo as bandas 3, 2"
+        << "ainda est";
+    QTest::newRow("pt_BR, colour infrared") << "pt_BR.UTF-8" << Seen::Menu << "Falsa cor (4-3-2)"
+                                            << "Infravermelho colorido";
+}
+
+// The texts a remote-sensing teacher corrected, read where the program shows them, in
+// each language the review was of.
+void TestLanguage::reviewedTerms()
+{
+    QFETCH(QString, lang);
+    QFETCH(Seen, seen);
+    QFETCH(QString, shown);
+    QFETCH(QString, replaced);
+    setLocaleEnvironment({"LANG=" + lang});
+    installProgramLanguage(*qApp);
+
+    WindowFixture f;
+    const QString text = seenText(f, seen);
+    QVERIFY2(text.contains(shown), qPrintable(text));
+    QVERIFY2(replaced.isEmpty() || !text.contains(replaced), qPrintable(text));
 }
 
 QTEST_MAIN(TestLanguage)

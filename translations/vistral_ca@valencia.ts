@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Infrarrojo color</source>
-        <translation>Infraroig color</translation>
+        <translation>Fals color infraroig</translation>
     </message>
     <message>
         <source>vegetación: rojo · ciudad: cian · agua: negro</source>
-        <translation>vegetació: roig · ciutat: cian · aigua: negre</translation>
+        <translation>vegetació: roig · zones urbanitzades: cian · aigua: negre</translation>
     </message>
     <message>
         <source>Análisis de la vegetación</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>vegetación: verde · suelo y ciudad: rosa · agua: negro</source>
-        <translation>vegetació: verd · sòl i ciutat: rosa · aigua: negre</translation>
+        <translation>vegetació: verd · sòl i zones urbanitzades: rosa · aigua: negre</translation>
     </message>
     <message>
         <source>Falso color urbano</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>ciudad: violeta o gris · vegetación: verde · agua: negro</source>
-        <translation>ciutat: violeta o gris · vegetació: verd · aigua: negre</translation>
+        <translation>zones urbanitzades: violeta o gris · vegetació: verd · aigua: negre</translation>
     </message>
     <message>
         <source>Agricultura</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>vegetación: verde · ciudad y suelo: rosa · agua: azul oscuro</source>
-        <translation>vegetació: verd · ciutat i sòl: rosa · aigua: blau fosc</translation>
+        <translation>vegetació: verd · zones urbanitzades i sòl: rosa · aigua: blau fosc</translation>
     </message>
     <message>
         <source>Infrarrojo de onda corta</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>vegetación: verde · suelo y ciudad: marrón · agua: negro</source>
-        <translation>vegetació: verd · sòl i ciutat: marró · aigua: negre</translation>
+        <translation>vegetació: verd · sòl i zones urbanitzades: marró · aigua: negre</translation>
     </message>
     <message>
         <source>Penetración atmosférica</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>vegetación: azul · ciudad: blanco rosado · agua: negro</source>
-        <translation>vegetació: blau · ciutat: blanc rosat · aigua: negre</translation>
+        <translation>vegetació: blau · zones urbanitzades: blanc rosat · aigua: negre</translation>
     </message>
     <message>
         <source>Geología</source>
@@ -471,7 +471,7 @@ Opcions:
     <name>CompositeKey</name>
     <message>
         <source>Clave de colores de %1: %2.</source>
-        <translation>Clau de colors de %1: %2.</translation>
+        <translation>Clau de colors (%1): %2.</translation>
     </message>
 </context>
 <context>
@@ -489,11 +489,11 @@ Opcions:
     <name>IndexLegend</name>
     <message>
         <source>Leyenda de %1: %2.</source>
-        <translation>Llegenda de %1: %2.</translation>
+        <translation>Llegenda (%1): %2.</translation>
     </message>
     <message>
         <source>menos de 0: agua · 0 a 0,1: roca, arena o nieve · 0,2 a 0,5: matorral y pastizal · 0,6 a 0,9: vegetación densa · gris: sin datos</source>
-        <translation>menys de 0: aigua · 0 a 0,1: roca, arena o neu · 0,2 a 0,5: matoll i pastura · 0,6 a 0,9: vegetació densa · gris: sense dades</translation>
+        <translation>menys de 0: aigua · 0 a 0,1: roca, arena o neu · 0,2 a 0,5: matollars i prats · 0,6 a 0,9: vegetació densa · gris: sense dades</translation>
     </message>
     <message>
         <source>−1: suelo desnudo y zonas quemadas recientes · +1: vegetación sana · gris: sin datos</source>
@@ -505,7 +505,7 @@ Opcions:
     </message>
     <message>
         <source>zonas construidas</source>
-        <translation>zones edificades</translation>
+        <translation>zones urbanitzades</translation>
     </message>
     <message>
         <source>agua</source>
@@ -529,7 +529,7 @@ Opcions:
     </message>
     <message>
         <source>colores de %1 a %2 · gris: sin datos</source>
-        <translation>colors de %1 a %2 · gris: sense dades</translation>
+        <translation>colors entre %1 i %2 · gris: sense dades</translation>
     </message>
     <message>
         <source>Valores del archivo: solo sirven para comparar píxeles de esta escena.</source>
@@ -1029,7 +1029,7 @@ Opcions:
     </message>
     <message>
         <source>es de otra escena que %1 (%2 frente a %3); se esperan tres bandas de una misma escena</source>
-        <translation>és d&apos;una escena diferent de %1 (%2 contra %3); s&apos;esperen tres bandes d&apos;una mateixa escena</translation>
+        <translation>no és de la mateixa escena que %1 (%2 contra %3); s&apos;esperen tres bandes d&apos;una mateixa escena</translation>
     </message>
     <message>
         <source>no cubre el mismo terreno que %1 (sus extensiones difieren en más de un píxel); se esperan tres bandas de una misma escena</source>
@@ -1037,7 +1037,7 @@ Opcions:
     </message>
     <message>
         <source>tiene otra proporción que %1 (%2 × %3 frente a %4 × %5), así que no cubre el mismo terreno; se esperan tres bandas de una misma escena</source>
-        <translation>té una proporció diferent de %1 (%2 × %3 contra %4 × %5), així que no cobrix el mateix terreny; s&apos;esperen tres bandes d&apos;una mateixa escena</translation>
+        <translation>no té la mateixa proporció que %1 (%2 × %3 contra %4 × %5), així que no cobrix el mateix terreny; s&apos;esperen tres bandes d&apos;una mateixa escena</translation>
     </message>
     <message>
         <source>banda %1 inexistente; se espera una banda desde la 1</source>
@@ -1069,7 +1069,7 @@ Opcions:
     </message>
     <message>
         <source>tiene muestras de %1 bits que no se leen (formato %2); se esperan enteros de 8 o 16 bits o reales de 32 o 64 bits</source>
-        <translation>té mostres de %1 bits que no es lligen (format %2); s&apos;esperen enters de 8 o 16 bits o reals de 32 o 64 bits</translation>
+        <translation>les seues mostres tenen %1 bits i no es lligen (format %2); s&apos;esperen enters de 8 o 16 bits o reals de 32 o 64 bits</translation>
     </message>
     <message>
         <source>es una imagen en color; se espera una sola banda, en gris</source>
@@ -1153,7 +1153,7 @@ Opcions:
     </message>
     <message>
         <source>es de otra escena y de otro sensor que %1 (%2 frente a %3); se esperan tres bandas de una misma escena</source>
-        <translation>és d&apos;una escena i d&apos;un sensor diferents de %1 (%2 contra %3); s&apos;esperen tres bandes d&apos;una mateixa escena</translation>
+        <translation>no és de la mateixa escena ni del mateix sensor que %1 (%2 contra %3); s&apos;esperen tres bandes d&apos;una mateixa escena</translation>
     </message>
     <message>
         <source>Las demás bandas de la escena %1 no caben en la memoria de este ordenador: se ofrecen solo las ya leídas. Cierre otros programas y vuelva a abrirla para tenerlas todas.</source>
@@ -1341,6 +1341,11 @@ Opcions:
     <message>
         <source>borde r.</source>
         <translation>vora r.</translation>
+    </message>
+    <message>
+        <source>roja</source>
+        <comment>the red band&apos;s word, whole, in a sentence</comment>
+        <translation>roja</translation>
     </message>
 </context>
 <context>

@@ -1342,6 +1342,11 @@ Options:
         <source>borde r.</source>
         <translation>red edge</translation>
     </message>
+    <message>
+        <source>roja</source>
+        <comment>the red band&apos;s word, whole, in a sentence</comment>
+        <translation>red</translation>
+    </message>
 </context>
 <context>
     <name>ShownColor</name>

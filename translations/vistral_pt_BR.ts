@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Infrarrojo color</source>
-        <translation>Infravermelho colorido</translation>
+        <translation>Falsa cor</translation>
     </message>
     <message>
         <source>vegetación: rojo · ciudad: cian · agua: negro</source>
@@ -584,7 +584,7 @@ Opções:
     </message>
     <message>
         <source>%1, en vista ampliada. La rueda o + y − acercan y alejan; las flechas desplazan; F11, pantalla completa.</source>
-        <translation>%1, em vista ampliada. A roda ou + e − aproximam e afastam; as setas deslocam; F11, tela cheia.</translation>
+        <translation>%1, em vista ampliada. A roda do mouse ou + e − aproximam e afastam; as setas deslocam; F11, tela cheia.</translation>
     </message>
 </context>
 <context>
@@ -754,11 +754,11 @@ Opções:
     </message>
     <message>
         <source>%1 (reflectancia %2)</source>
-        <translation>%1 (refletância %2)</translation>
+        <translation>%1 (reflectância %2)</translation>
     </message>
     <message>
         <source>%1 (reflectancia sin datos)</source>
-        <translation>%1 (refletância sem dados)</translation>
+        <translation>%1 (reflectância sem dados)</translation>
     </message>
     <message>
         <source>Para la lección falta la banda %1.</source>
@@ -921,7 +921,7 @@ Opções:
     </message>
     <message>
         <source>Ver en grande</source>
-        <translation>Ver ampliada</translation>
+        <translation>Vista ampliada</translation>
     </message>
     <message>
         <source>%1-composicion-%2.png</source>
@@ -965,7 +965,7 @@ Opções:
     </message>
     <message>
         <source>%1: se está leyendo la banda %2</source>
-        <translation>%1: a banda %2 ainda está sendo lida</translation>
+        <translation>%1: lendo a banda %2</translation>
     </message>
     <message>
         <source>escena</source>
@@ -978,7 +978,7 @@ Opções:
     </message>
     <message>
         <source>%1: se están leyendo las bandas %2</source>
-        <translation>%1: as bandas %2 ainda estão sendo lidas</translation>
+        <translation>%1: lendo as bandas %2</translation>
     </message>
     <message>
         <source>Mostrar las curvas de referencia</source>
@@ -1193,7 +1193,7 @@ Opções:
     </message>
     <message>
         <source>no da en números válidos la reflectancia de la banda %1</source>
-        <translation>não dá em números válidos a refletância da banda %1</translation>
+        <translation>não dá em números válidos a reflectância da banda %1</translation>
     </message>
     <message>
         <source>no da una elevación del sol válida</source>
@@ -1340,7 +1340,12 @@ Opções:
     </message>
     <message>
         <source>borde r.</source>
-        <translation>borda v.</translation>
+        <translation>b. verm.</translation>
+    </message>
+    <message>
+        <source>roja</source>
+        <comment>the red band&apos;s word, whole, in a sentence</comment>
+        <translation>vermelha</translation>
     </message>
 </context>
 <context>

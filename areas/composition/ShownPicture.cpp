@@ -7,7 +7,6 @@
 #include "controls/PictureBox.h"
 #include "controls/PictureGeometry.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
 #include <algorithm>
@@ -260,9 +259,7 @@ QStringList ShownPicture::indexMissing(IndexKind kind) const
     QStringList missing;
     for (std::size_t i = 0; i < 2; ++i)
         if (!found[i])
-            missing << (numbers[i].isEmpty()
-                            ? QCoreApplication::translate("SensorBands", index.words[i])
-                            : numbers[i]);
+            missing << (numbers[i].isEmpty() ? sentenceWord(index.kinds[i]) : numbers[i]);
     return missing;
 }
 
