@@ -696,7 +696,9 @@ void TestLanguage::largeViewTerms_data()
     QTest::addColumn<QString>("enlarged");
     QTest::newRow("es") << "es_ES.UTF-8"
                         << "Ver en grande"
-                        << "Congelar" << QString() << ", en vista ampliada.";
+                        << "Congelar"
+                        << "ciudad"
+                        << ", en vista ampliada.";
     QTest::newRow("ca@valencia") << "ca_ES.UTF-8@valencia"
                                  << "Mostra en gran"
                                  << "Congela" << QString() << ", en vista ampliada.";

@@ -16,7 +16,7 @@
         <translation>Infraroig color</translation>
     </message>
     <message>
-        <source>vegetación: rojo · ciudad: cian · agua: negro</source>
+        <source>vegetación: rojo · zonas urbanas: cian · agua: negro</source>
         <translation>vegetació: vermell · ciutat: cian · aigua: negre</translation>
     </message>
     <message>
@@ -24,7 +24,7 @@
         <translation>Anàlisi de la vegetació</translation>
     </message>
     <message>
-        <source>vegetación: verde · suelo y ciudad: rosa · agua: negro</source>
+        <source>vegetación: verde · suelo y zonas urbanas: rosa · agua: negro</source>
         <translation>vegetació: verd · sòl i ciutat: rosa · aigua: negre</translation>
     </message>
     <message>
@@ -32,7 +32,7 @@
         <translation>Fals color urbà</translation>
     </message>
     <message>
-        <source>ciudad: violeta o gris · vegetación: verde · agua: negro</source>
+        <source>zonas urbanas: violeta o gris · vegetación: verde · agua: negro</source>
         <translation>ciutat: violeta o gris · vegetació: verd · aigua: negre</translation>
     </message>
     <message>
@@ -64,7 +64,7 @@
         <translation>Natural amb eliminació atmosfèrica</translation>
     </message>
     <message>
-        <source>vegetación: verde · ciudad y suelo: rosa · agua: azul oscuro</source>
+        <source>vegetación: verde · zonas urbanas y suelo: rosa · agua: azul oscuro</source>
         <translation>vegetació: verd · ciutat i sòl: rosa · aigua: blau fosc</translation>
     </message>
     <message>
@@ -72,7 +72,7 @@
         <translation>Infraroig d&apos;ona curta</translation>
     </message>
     <message>
-        <source>vegetación: verde · suelo y ciudad: marrón · agua: negro</source>
+        <source>vegetación: verde · suelo y zonas urbanas: marrón · agua: negro</source>
         <translation>vegetació: verd · sòl i ciutat: marró · aigua: negre</translation>
     </message>
     <message>
@@ -80,7 +80,7 @@
         <translation>Penetració atmosfèrica</translation>
     </message>
     <message>
-        <source>vegetación: azul · ciudad: blanco rosado · agua: negro</source>
+        <source>vegetación: azul · zonas urbanas: blanco rosado · agua: negro</source>
         <translation>vegetació: blau · ciutat: blanc rosat · aigua: negre</translation>
     </message>
     <message>

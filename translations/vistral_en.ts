@@ -16,7 +16,7 @@
         <translation>Colour infrared</translation>
     </message>
     <message>
-        <source>vegetación: rojo · ciudad: cian · agua: negro</source>
+        <source>vegetación: rojo · zonas urbanas: cian · agua: negro</source>
         <translation>vegetation: red · urban areas: cyan · water: black</translation>
     </message>
     <message>
@@ -24,7 +24,7 @@
         <translation>Vegetation analysis</translation>
     </message>
     <message>
-        <source>vegetación: verde · suelo y ciudad: rosa · agua: negro</source>
+        <source>vegetación: verde · suelo y zonas urbanas: rosa · agua: negro</source>
         <translation>vegetation: green · soil and urban areas: pink · water: black</translation>
     </message>
     <message>
@@ -32,7 +32,7 @@
         <translation>False colour (urban)</translation>
     </message>
     <message>
-        <source>ciudad: violeta o gris · vegetación: verde · agua: negro</source>
+        <source>zonas urbanas: violeta o gris · vegetación: verde · agua: negro</source>
         <translation>urban areas: violet or grey · vegetation: green · water: black</translation>
     </message>
     <message>
@@ -64,7 +64,7 @@
         <translation>Natural with atmospheric removal</translation>
     </message>
     <message>
-        <source>vegetación: verde · ciudad y suelo: rosa · agua: azul oscuro</source>
+        <source>vegetación: verde · zonas urbanas y suelo: rosa · agua: azul oscuro</source>
         <translation>vegetation: green · urban areas and soil: pink · water: dark blue</translation>
     </message>
     <message>
@@ -72,7 +72,7 @@
         <translation>Short-wave infrared</translation>
     </message>
     <message>
-        <source>vegetación: verde · suelo y ciudad: marrón · agua: negro</source>
+        <source>vegetación: verde · suelo y zonas urbanas: marrón · agua: negro</source>
         <translation>vegetation: green · soil and urban areas: brown · water: black</translation>
     </message>
     <message>
@@ -80,7 +80,7 @@
         <translation>Atmospheric penetration</translation>
     </message>
     <message>
-        <source>vegetación: azul · ciudad: blanco rosado · agua: negro</source>
+        <source>vegetación: azul · zonas urbanas: blanco rosado · agua: negro</source>
         <translation>vegetation: blue · urban areas: pinkish white · water: black</translation>
     </message>
     <message>

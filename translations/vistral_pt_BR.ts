@@ -16,7 +16,7 @@
         <translation>Infravermelho colorido</translation>
     </message>
     <message>
-        <source>vegetación: rojo · ciudad: cian · agua: negro</source>
+        <source>vegetación: rojo · zonas urbanas: cian · agua: negro</source>
         <translation>vegetação: vermelho · cidade: ciano · água: preto</translation>
     </message>
     <message>
@@ -24,7 +24,7 @@
         <translation>Análise da vegetação</translation>
     </message>
     <message>
-        <source>vegetación: verde · suelo y ciudad: rosa · agua: negro</source>
+        <source>vegetación: verde · suelo y zonas urbanas: rosa · agua: negro</source>
         <translation>vegetação: verde · solo e cidade: rosa · água: preto</translation>
     </message>
     <message>
@@ -32,7 +32,7 @@
         <translation>Falsa cor urbana</translation>
     </message>
     <message>
-        <source>ciudad: violeta o gris · vegetación: verde · agua: negro</source>
+        <source>zonas urbanas: violeta o gris · vegetación: verde · agua: negro</source>
         <translation>cidade: violeta ou cinza · vegetação: verde · água: preto</translation>
     </message>
     <message>
@@ -64,7 +64,7 @@
         <translation>Natural com remoção atmosférica</translation>
     </message>
     <message>
-        <source>vegetación: verde · ciudad y suelo: rosa · agua: azul oscuro</source>
+        <source>vegetación: verde · zonas urbanas y suelo: rosa · agua: azul oscuro</source>
         <translation>vegetação: verde · cidade e solo: rosa · água: azul-escuro</translation>
     </message>
     <message>
@@ -72,7 +72,7 @@
         <translation>Infravermelho de onda curta</translation>
     </message>
     <message>
-        <source>vegetación: verde · suelo y ciudad: marrón · agua: negro</source>
+        <source>vegetación: verde · suelo y zonas urbanas: marrón · agua: negro</source>
         <translation>vegetação: verde · solo e cidade: marrom · água: preto</translation>
     </message>
     <message>
@@ -80,7 +80,7 @@
         <translation>Penetração atmosférica</translation>
     </message>
     <message>
-        <source>vegetación: azul · ciudad: blanco rosado · agua: negro</source>
+        <source>vegetación: azul · zonas urbanas: blanco rosado · agua: negro</source>
         <translation>vegetação: azul · cidade: branco-rosado · água: preto</translation>
     </message>
     <message>
