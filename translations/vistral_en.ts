@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>rocas: colores distintos · vegetación: verde oscuro · agua: negro</source>
-        <translation>rocks: different colours · vegetation: dark green · water: black</translation>
+        <translation>rocks: various colours · vegetation: dark green · water: black</translation>
     </message>
 </context>
 <context>
@@ -949,11 +949,11 @@ Options:
     </message>
     <message>
         <source>%1: falta la banda %2</source>
-        <translation>%1: band %2 is missing</translation>
+        <translation>%1 — missing band: %2</translation>
     </message>
     <message>
         <source>%1: faltan las bandas %2</source>
-        <translation>%1: bands %2 are missing</translation>
+        <translation>%1 — missing bands: %2</translation>
     </message>
     <message>
         <source>La lección: bandas %1, %2, %3</source>
@@ -1161,7 +1161,7 @@ Options:
     </message>
     <message>
         <source>no se pudo leer: la línea %1 no es de un MTL bien formado</source>
-        <translation>could not be read: line %1 is not that of a well-formed MTL</translation>
+        <translation>could not be read: line %1 is not valid MTL</translation>
     </message>
     <message>
         <source>no se pudo leer: se corta antes de su final, «END»</source>
@@ -1173,7 +1173,7 @@ Options:
     </message>
     <message>
         <source>%1: %2; los valores quedan los del archivo.</source>
-        <translation>%1: %2; the values stay the file&apos;s own.</translation>
+        <translation>%1: %2; the file&apos;s values are used unchanged.</translation>
     </message>
     <message>
         <source>no se pudo leer: pasa de %1 MB, más que los metadatos de un producto</source>
