@@ -1047,9 +1047,12 @@ Opcions:
         <source>la banda mide %1 × %2 píxeles; se espera una imagen de al menos 2 × 2</source>
         <translation>la banda mesura %1 × %2 píxels; s&apos;espera una imatge d&apos;almenys 2 × 2</translation>
     </message>
-    <message>
-        <source>tiene %1 banda(s) y se ha pedido la %2; se espera una banda entre la 1 y la %1</source>
-        <translation>té %1 banda/es i s&apos;ha demanat la banda %2; s&apos;espera un número de banda entre 1 i %1</translation>
+    <message numerus="yes">
+        <source>tiene %n bandas y se ha pedido la %1; se espera una banda entre la 1 y la %n</source>
+        <translation>
+            <numerusform>té %n banda i s&apos;ha demanat la banda %1; s&apos;espera la banda %n</numerusform>
+            <numerusform>té %n bandes i s&apos;ha demanat la banda %1; s&apos;espera un número de banda entre 1 i %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>todos sus píxeles son «sin datos»; se espera una banda con algún valor válido</source>

@@ -1047,9 +1047,12 @@ Options:
         <source>la banda mide %1 × %2 píxeles; se espera una imagen de al menos 2 × 2</source>
         <translation>the band is %1 × %2 pixels; an image of at least 2 × 2 is expected</translation>
     </message>
-    <message>
-        <source>tiene %1 banda(s) y se ha pedido la %2; se espera una banda entre la 1 y la %1</source>
-        <translation>it has %1 band(s) and band %2 was asked for; a band from 1 to %1 is expected</translation>
+    <message numerus="yes">
+        <source>tiene %n bandas y se ha pedido la %1; se espera una banda entre la 1 y la %n</source>
+        <translation>
+            <numerusform>it has %n band and band %1 was asked for; band %n is expected</numerusform>
+            <numerusform>it has %n bands and band %1 was asked for; a band from 1 to %n is expected</numerusform>
+        </translation>
     </message>
     <message>
         <source>todos sus píxeles son «sin datos»; se espera una banda con algún valor válido</source>

@@ -1047,9 +1047,12 @@ Opções:
         <source>la banda mide %1 × %2 píxeles; se espera una imagen de al menos 2 × 2</source>
         <translation>a banda mede %1 × %2 pixels; espera-se uma imagem de pelo menos 2 × 2</translation>
     </message>
-    <message>
-        <source>tiene %1 banda(s) y se ha pedido la %2; se espera una banda entre la 1 y la %1</source>
-        <translation>tem %1 banda(s) e foi pedida a %2; espera-se uma banda entre a 1 e a %1</translation>
+    <message numerus="yes">
+        <source>tiene %n bandas y se ha pedido la %1; se espera una banda entre la 1 y la %n</source>
+        <translation>
+            <numerusform>tem %n banda e foi pedida a %1; espera-se a banda %n</numerusform>
+            <numerusform>tem %n bandas e foi pedida a %1; espera-se uma banda entre a 1 e a %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>todos sus píxeles son «sin datos»; se espera una banda con algún valor válido</source>
