@@ -157,6 +157,10 @@ QString installProgramLanguage(QCoreApplication &app)
         if (!program)
             language.clear(); // not installed: the program's own Spanish
     }
+    // Spanish writes its texts itself but takes its plural forms ("1 banda",
+    // "2 bandas") from a translation, the only place Qt looks for them.
+    if (language.isEmpty())
+        program = loaded({QStringLiteral("vistral_es")}, translationDirectories());
     replaceTranslator(app, 0, std::move(program));
     QLocale::setDefault(numberLocale(language));
 

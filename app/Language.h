@@ -15,7 +15,8 @@ struct LocaleEnvironment {
 };
 
 // The languages the program has a translation for, named as their files are
-// (vistral_<name>.qm). Spanish is the program's own language and needs none.
+// (vistral_<name>.qm). Spanish is the program's own language: its file,
+// vistral_es.qm, holds only the plural forms of its texts.
 const QStringList &translatedLanguages();
 
 // The translation to load for an environment, one of translatedLanguages(),
@@ -31,9 +32,10 @@ QString chooseLanguage(const LocaleEnvironment &environment);
 LocaleEnvironment processLocaleEnvironment();
 
 // Chooses the language from the process's environment and installs the
-// program's translation and Qt's own (for its standard dialogs) into `app`,
-// replacing those an earlier call installed. Numbers follow the chosen
-// language too (QLocale's default): a decimal comma in Spanish, Catalan,
-// Valencian and Brazilian Portuguese, a point in English, and no grouping.
+// program's translation (for Spanish, its plural forms) and Qt's own (for its
+// standard dialogs) into `app`, replacing those an earlier call installed.
+// Numbers follow the chosen language too (QLocale's default): a decimal comma
+// in Spanish, Catalan, Valencian and Brazilian Portuguese, a point in English,
+// and no grouping.
 // Returns the chosen language, empty for Spanish.
 QString installProgramLanguage(QCoreApplication &app);

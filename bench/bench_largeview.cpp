@@ -182,7 +182,7 @@ void timeFramesWhileMoving(benchmark::State &state, ShownView &shown, const Step
 void addKeyAndPins(ZoomView &view)
 {
     const CompositeKey key{QStringLiteral("Infrarrojo color (4-3-2)"),
-                           QStringLiteral("vegetación: rojo · ciudad: cian · agua: negro"),
+                           QStringLiteral("vegetación: rojo · zonas urbanas: cian · agua: negro"),
                            QStringLiteral("LC08_L2SP_195025_20230601_20230607_02_T1")};
     view.setOverlay([key](QPainter &painter, const QRect &rect) {
         QFont font = painter.font();

@@ -104,6 +104,7 @@ expected_files=(
     usr/share/doc/vistral/copyright
     usr/share/doc/vistral/changelog.Debian.gz
     usr/share/doc/vistral/guia-docente.md
+    usr/share/vistral/translations/vistral_es.qm
 )
 for language in ca@valencia ca pt_BR en; do
     expected_files+=("usr/share/vistral/translations/vistral_$language.qm"

@@ -15,7 +15,9 @@ namespace
 // repository where it has one, else the bands' kinds (B02 blue, B03 green,
 // B04 red, B08 near infrared, B11 and B12 short-wave infrared).
 // Keys: what those sources say the colours show, checked against the bands'
-// reflectance of vegetation, water, soil and paved ground.
+// reflectance of vegetation, water, soil and paved ground. Built-up ground is
+// "zonas urbanas", after Esri's "False Color (urban)": any settlement, not
+// only a city.
 const QList<BandRecipe> kRecipes{
     // USGS, Esri; Sentinel Hub "True color".
     {"natural",
@@ -25,17 +27,19 @@ const QList<BandRecipe> kRecipes{
     // USGS, Esri; Sentinel Hub "False color infrared".
     {"colorInfrared",
      QT_TRANSLATE_NOOP("BandRecipes", "Infrarrojo color"),
-     QT_TRANSLATE_NOOP("BandRecipes", "vegetación: rojo · ciudad: cian · agua: negro"),
+     QT_TRANSLATE_NOOP("BandRecipes", "vegetación: rojo · zonas urbanas: cian · agua: negro"),
      {BandKind::NearInfrared, BandKind::Red, BandKind::Green}},
     // The program's lesson composite. USGS, Esri; MSI by equivalence.
     {"vegetationAnalysis",
      QT_TRANSLATE_NOOP("BandRecipes", "Análisis de la vegetación"),
-     QT_TRANSLATE_NOOP("BandRecipes", "vegetación: verde · suelo y ciudad: rosa · agua: negro"),
+     QT_TRANSLATE_NOOP("BandRecipes",
+                       "vegetación: verde · suelo y zonas urbanas: rosa · agua: negro"),
      {BandKind::ShortWaveInfrared1, BandKind::NearInfrared, BandKind::Red}},
     // USGS, Esri; Sentinel Hub "False Color Urban".
     {"urban",
      QT_TRANSLATE_NOOP("BandRecipes", "Falso color urbano"),
-     QT_TRANSLATE_NOOP("BandRecipes", "ciudad: violeta o gris · vegetación: verde · agua: negro"),
+     QT_TRANSLATE_NOOP("BandRecipes",
+                       "zonas urbanas: violeta o gris · vegetación: verde · agua: negro"),
      {BandKind::ShortWaveInfrared2, BandKind::ShortWaveInfrared1, BandKind::Red}},
     // Esri; TM by equivalence; Sentinel Hub "Agriculture".
     {"agriculture",
@@ -57,18 +61,20 @@ const QList<BandRecipe> kRecipes{
     {"atmosphericRemoval",
      QT_TRANSLATE_NOOP("BandRecipes", "Natural con eliminación atmosférica"),
      QT_TRANSLATE_NOOP("BandRecipes",
-                       "vegetación: verde · ciudad y suelo: rosa · agua: azul oscuro"),
+                       "vegetación: verde · zonas urbanas y suelo: rosa · agua: azul oscuro"),
      {BandKind::ShortWaveInfrared2, BandKind::NearInfrared, BandKind::Green}},
     // Esri; TM by equivalence; Sentinel Hub "SWIR", which takes the narrow
     // near-infrared band B8A, the one closest to OLI 5.
     {"shortWaveInfrared",
      QT_TRANSLATE_NOOP("BandRecipes", "Infrarrojo de onda corta"),
-     QT_TRANSLATE_NOOP("BandRecipes", "vegetación: verde · suelo y ciudad: marrón · agua: negro"),
+     QT_TRANSLATE_NOOP("BandRecipes",
+                       "vegetación: verde · suelo y zonas urbanas: marrón · agua: negro"),
      {BandKind::ShortWaveInfrared2, BandKind::NarrowNearInfrared, BandKind::Red}},
     // Esri; TM by equivalence; MSI by equivalence, with B8A as above.
     {"atmosphericPenetration",
      QT_TRANSLATE_NOOP("BandRecipes", "Penetración atmosférica"),
-     QT_TRANSLATE_NOOP("BandRecipes", "vegetación: azul · ciudad: blanco rosado · agua: negro"),
+     QT_TRANSLATE_NOOP("BandRecipes",
+                       "vegetación: azul · zonas urbanas: blanco rosado · agua: negro"),
      {BandKind::ShortWaveInfrared2, BandKind::ShortWaveInfrared1, BandKind::NarrowNearInfrared}},
     // Sentinel Hub "Geology". Sources give Landsat geology composites that
     // disagree with each other (one is 7-4-2, above), so Landsat has none here.

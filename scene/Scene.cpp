@@ -312,9 +312,9 @@ SceneLoad openReader(const BandSource &band, BandOpener open, std::unique_ptr<Ba
                            .arg(header.size.width())
                            .arg(header.size.height()));
     if (band.sample >= header.samples)
-        return failure(band.path, ReaderTexts::tr("tiene %1 banda(s) y se ha pedido la %2; se "
-                                                  "espera una banda entre la 1 y la %1")
-                                      .arg(header.samples)
+        return failure(band.path, ReaderTexts::tr("tiene %n bandas y se ha pedido la %1; se "
+                                                  "espera una banda entre la 1 y la %n",
+                                                  nullptr, header.samples)
                                       .arg(band.sample + 1));
     return {};
 }

@@ -1,6 +1,7 @@
 // The program's languages: which one the environment picks, the window in
 // each, as a student sees and hears it, and a scene reader's refusal as the
-// teacher reads it.
+// teacher reads it, with its count in the language's plural forms.
+#include "SceneFixtures.h"
 #include "compositionsupport.h"
 
 #include "areas/composition/CompositeKey.h"
@@ -11,6 +12,7 @@
 #include "areas/composition/SceneLoader.h"
 #include "areas/composition/SceneMenu.h"
 #include "areas/composition/SceneTexts.h"
+#include "controls/PassingNotice.h"
 #include "controls/PictureBox.h"
 #include "scene/Scene.h"
 
@@ -271,6 +273,10 @@ private slots:
     void largeViewTerms();
     void reviewedTerms_data();
     void reviewedTerms();
+    void bandCount_data();
+    void bandCount();
+    void openedSceneTexts_data();
+    void openedSceneTexts();
 
 private:
     Texts m_spanish; // the window under C, as the program has always spoken
@@ -809,7 +815,9 @@ void TestLanguage::largeViewTerms_data()
     QTest::addColumn<QString>("enlarged");
     QTest::newRow("es") << "es_ES.UTF-8"
                         << "Ver en grande"
-                        << "Congelar" << QString() << ", en vista ampliada.";
+                        << "Congelar"
+                        << "ciudad"
+                        << ", en vista ampliada.";
     QTest::newRow("ca@valencia") << "ca_ES.UTF-8@valencia"
                                  << "Mostra en gran"
                                  << "Congela" << QString() << ", en vista ampliada.";
@@ -933,6 +941,167 @@ void TestLanguage::reviewedTerms()
     const QString text = seenText(f, seen);
     QVERIFY2(text.contains(shown), qPrintable(text));
     QVERIFY2(replaced.isEmpty() || !text.contains(replaced), qPrintable(text));
+}
+
+void TestLanguage::bandCount_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<int>("bands"); // in the file; the band after its last is asked for
+    QTest::addColumn<QString>("message");
+
+    const QString esOne = "«banda.tif»: tiene 1 banda y se ha pedido la 2; se espera la banda 1";
+    const QString esTwo = "«banda.tif»: tiene 2 bandas y se ha pedido la 3; se espera una banda "
+                          "entre la 1 y la 2";
+    QTest::newRow("es, 1") << QStringList{"LANG=es_ES.UTF-8"} << 1 << esOne;
+    QTest::newRow("es, 2") << QStringList{"LANG=es_ES.UTF-8"} << 2 << esTwo;
+    // The program's default language, with no locale to choose one.
+    QTest::newRow("C, 1") << QStringList{"LC_ALL=C"} << 1 << esOne;
+    QTest::newRow("C, 2") << QStringList{"LC_ALL=C"} << 2 << esTwo;
+    QTest::newRow("POSIX, 1") << QStringList{"LANG=POSIX"} << 1 << esOne;
+    QTest::newRow("POSIX, 2") << QStringList{"LANG=POSIX"} << 2 << esTwo;
+    const QString caOne = "«banda.tif»: té 1 banda i s'ha demanat la banda 2; s'espera la banda 1";
+    const QString caTwo = "«banda.tif»: té 2 bandes i s'ha demanat la banda 3; s'espera un número "
+                          "de banda entre 1 i 2";
+    QTest::newRow("ca@valencia, 1") << QStringList{"LANG=ca_ES.UTF-8@valencia"} << 1 << caOne;
+    QTest::newRow("ca@valencia, 2") << QStringList{"LANG=ca_ES.UTF-8@valencia"} << 2 << caTwo;
+    QTest::newRow("ca, 1") << QStringList{"LANG=ca_ES.UTF-8"} << 1 << caOne;
+    QTest::newRow("ca, 2") << QStringList{"LANG=ca_ES.UTF-8"} << 2 << caTwo;
+    QTest::newRow("pt_BR, 1") << QStringList{"LANG=pt_BR.UTF-8"} << 1
+                              << "“banda.tif”: tem 1 banda e foi pedida a 2; espera-se a banda 1";
+    QTest::newRow("pt_BR, 2")
+        << QStringList{"LANG=pt_BR.UTF-8"} << 2
+        << "“banda.tif”: tem 2 bandas e foi pedida a 3; espera-se uma banda entre a 1 e a 2";
+    QTest::newRow("en, 1") << QStringList{"LANG=en_US.UTF-8"} << 1
+                           << "‘banda.tif’: it has 1 band and band 2 was asked for; band 1 is "
+                              "expected";
+    QTest::newRow("en, 2") << QStringList{"LANG=en_US.UTF-8"} << 2
+                           << "‘banda.tif’: it has 2 bands and band 3 was asked for; a band from "
+                              "1 to 2 is expected";
+}
+
+// A file asked for a band it has not (it changed after the dialog looked at it): the load is
+// refused saying how many bands the file has, in the plural form the count takes.
+void TestLanguage::bandCount()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(int, bands);
+    QFETCH(QString, message);
+    setLocaleEnvironment(environment);
+    installProgramLanguage(*qApp);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    SceneRequest request;
+    request.name = QStringLiteral("banda");
+    int role = 0;
+    for (const char *name : {"banda.tif", "nir.tif", "swir.tif"}) {
+        const QString path = dir.filePath(name);
+        const int samples = role == 0 ? bands : 1;
+        QVERIFY(fixtures::writeStackedTiff(path, samples, 16, 16, fixtures::pattern));
+        request.bands.push_back(
+            {path, role == 0 ? bands : 0, QString::number(role + 3), BandRole(role)});
+        ++role;
+    }
+    std::deque<float> draws;
+    ColoresRgb window(std::make_unique<FixedRandom>(&draws));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy ended(&window.sceneLoader(), &SceneLoader::loadEnded);
+    window.sceneLoader().load(request);
+    QVERIFY(ended.wait(20000));
+    QCOMPARE(ended.takeFirst().at(0).toBool(), false);
+    auto *box = window.findChild<QMessageBox *>();
+    QVERIFY(box && box->isVisible());
+    QCOMPARE(box->text(), message);
+}
+
+void TestLanguage::openedSceneTexts_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("notice");      // the MTL's refusal; %1: its file's name
+    QTest::addColumn<QStringList>("lacking"); // recipes short of two bands and of one
+    QTest::addColumn<QStringList>("keys");    // colour infrared's and geology's
+
+    QTest::newRow("es") << "es_ES.UTF-8"
+                        << "«%1»: no se pudo leer: la línea 9 no es de un MTL bien formado; los "
+                           "valores quedan los del archivo."
+                        << QStringList{"Color natural (4-3-2): faltan las bandas 3, 2",
+                                       "Falso color urbano (7-6-4): falta la banda 7"}
+                        << QStringList{"vegetación: rojo · zonas urbanas: cian · agua: negro",
+                                       "rocas: colores distintos · vegetación: verde oscuro · "
+                                       "agua: negro"};
+    QTest::newRow("en") << "en_US.UTF-8"
+                        << "‘%1’: could not be read: line 9 is not valid MTL; the file's values "
+                           "are used unchanged."
+                        << QStringList{"Natural colour (4-3-2) — missing bands: 3, 2",
+                                       "False colour (urban) (7-6-4) — missing band: 7"}
+                        << QStringList{"vegetation: red · urban areas: cyan · water: black",
+                                       "rocks: various colours · vegetation: dark green · "
+                                       "water: black"};
+}
+
+// A Landsat 8 product of bands 4, 5 and 6 whose MTL has a broken line, as the teacher reads it:
+// the notice of the MTL, the recipes that lack bands in the area's menu, and two recipes' keys.
+void TestLanguage::openedSceneTexts()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, notice);
+    QFETCH(QStringList, lacking);
+    QFETCH(QStringList, keys);
+    setLocaleEnvironment({"LANG=" + lang});
+    installProgramLanguage(*qApp);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString product = QLatin1String(fixtures::kLevel1Id);
+    QStringList paths;
+    for (int band : {4, 5, 6})
+        paths << dir.filePath(QStringLiteral("%1_B%2.TIF").arg(product).arg(band));
+    fixtures::TiffLayout layout;
+    layout.format = SAMPLEFORMAT_UINT;
+    QVERIFY(fixtures::writeBands(
+        paths, layout, [](int x, int y, int role) { return 300 + 997 * role + 7 * x + 31 * y; }));
+    const QString mtlName = product + QStringLiteral("_MTL.txt");
+    const QByteArray broken = fixtures::mtl(fixtures::kLevel1Id, "30.0")
+                                  .replace("SUN_AZIMUTH = 148.48049396", "SUN AZIMUTH 148");
+    QVERIFY(fixtures::writeBytes(dir.filePath(mtlName), broken));
+
+    std::deque<float> draws;
+    ColoresRgb window(std::make_unique<FixedRandom>(&draws));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QAbstractButton *>("Opt_Bot_3")->click();
+    QSignalSpy ended(&window.sceneLoader(), &SceneLoader::loadEnded);
+    QSignalSpy othersEnded(&window.sceneLoader(), &SceneLoader::otherBandsEnded);
+    window.openPaths({dir.path()});
+    QVERIFY(ended.wait(20000));
+    QVERIFY(ended.takeFirst().at(0).toBool());
+    QVERIFY(othersEnded.size() == 1 || othersEnded.wait(20000)); // the notice comes at the end
+    const auto *shown = window.findChild<QWidget *>("Frm_Simul")->findChild<PassingNotice *>();
+    QVERIFY(shown && shown->isVisible());
+    QCOMPARE(shown->text(), notice.arg(mtlName));
+
+    QWidget *frame = window.findChild<QWidget *>("Frm_Simul");
+    QMenu *menu = window.sceneMenu().popUpMenu(frame->mapToGlobal(QPoint(200, 20)));
+    QStringList entries;
+    for (QAction *action : menu->actions()) {
+        if (action->menu()) {
+            for (QAction *entry : action->menu()->actions())
+                entries << entry->text();
+        }
+    }
+    composing::closeMenus();
+    for (const QString &entry : lacking)
+        QVERIFY2(entries.contains(entry), qPrintable(entries.join(" | ")));
+
+    const auto keyOf = [](const char *id) {
+        for (const BandRecipe &recipe : allBandRecipes()) {
+            if (qstrcmp(recipe.id, id) == 0)
+                return recipe.key();
+        }
+        return QString();
+    };
+    QCOMPARE((QStringList{keyOf("colorInfrared"), keyOf("geology")}), keys);
 }
 
 QTEST_MAIN(TestLanguage)

@@ -14,13 +14,16 @@
 #include "areas/composition/PixelProbe.h"
 #include "areas/composition/SceneMenu.h"
 #include "areas/composition/SignatureProbe.h"
+#include "controls/PictureBox.h"
 #include "scene/BandIndices.h"
 #include "scene/BandRecipes.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCursor>
 #include <QMenu>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace composing;
@@ -157,6 +160,8 @@ void TestLanguageReader::cleanup()
 // What is on screen for a row, named by what a teacher did:
 //   "recipe ID"          the built-in scene's composite of recipe ID, its key drawn
 //   "index ID"           the built-in scene's index picture ID, its legend drawn
+//   "point BOX"          the pointer over the middle of picture BOX, its probe shown
+//   "band N"             band N of the scene put in the first box
 //   "pin"                a pixel of the built-in scene pinned
 //   "large view"         a large view of the composite, opened from the menu
 //   "menu"               the area's menu, popped up and walked with the keyboard
@@ -172,6 +177,12 @@ void TestLanguageReader::heardInEachLanguage_data()
     QTest::addColumn<QStringList>("unheard"); // texts it must not hear anywhere
 
     // Spanish, the window definition's own language.
+    QTest::newRow("es, colour infrared key")
+        << "es_ES.UTF-8"
+        << "recipe colorInfrared"
+        << QStringList{"Clave de colores de Infrarrojo color (4-3-2): vegetación: rojo · zonas "
+                       "urbanas: cian · agua: negro."}
+        << QStringList{"ciudad"};
     QTest::newRow("es, large view")
         << "es_ES.UTF-8"
         << "recipe vegetationAnalysis + large view" << QStringList{", en vista ampliada."}
@@ -200,6 +211,57 @@ void TestLanguageReader::heardInEachLanguage_data()
         << QStringList{"Legend of"};
     QTest::newRow("en, menu") << "en_US.UTF-8"
                               << "menu" << QStringList{"Large view"} << QStringList{"View large"};
+
+    // Catalan and Valencian: a name in parentheses, never after a "de" that would elide; land
+    // covers as the Catalan land-cover map names them. Catalan's red edge does not read as green.
+    for (const char *lang : {"ca_ES.UTF-8", "ca_ES.UTF-8@valencia"}) {
+        const QString language = QString::fromLatin1(lang).endsWith(QLatin1String("@valencia"))
+                                     ? "ca@valencia, "
+                                     : "ca, ";
+        QTest::newRow(qPrintable(language + "key"))
+            << lang << "recipe vegetationAnalysis"
+            << QStringList{"Clau de colors (Anàlisi de la vegetació (5-4-3)): ",
+                           "sòl i zones urbanitzades: rosa"}
+            << QStringList{"Clau de colors de", "ciutat"};
+        QTest::newRow(qPrintable(language + "NDVI legend"))
+            << lang << "reflectance + index ndvi"
+            << QStringList{"Llegenda (NDVI = ", "matollars i prats"}
+            << QStringList{"Llegenda de", "matoll i pastura"};
+        QTest::newRow(qPrintable(language + "NDWI legend"))
+            << lang << "reflectance + index ndwi" << QStringList{"0 a 0,2: zones urbanitzades"}
+            << QStringList{"edificades"};
+    }
+    QTest::newRow("ca, red edge") << "ca_ES.UTF-8"
+                                  << "product Sentinel-2 + band 5" << QStringList{"(v. verm.)"}
+                                  << QStringList{"vora v."};
+    QTest::newRow("ca@valencia, colour infrared")
+        << "ca_ES.UTF-8@valencia"
+        << "menu Combinacions" << QStringList{"Fals color infraroig (4-3-2)"}
+        << QStringList{"Infraroig color"};
+
+    // Brazilian Portuguese.
+    QTest::newRow("pt_BR, reflectance")
+        << "pt_BR.UTF-8"
+        << "reflectance + point Image3" << QStringList{"(reflectância "}
+        << QStringList{"refletância"};
+    QTest::newRow("pt_BR, red edge")
+        << "pt_BR.UTF-8"
+        << "product Sentinel-2 + band 5" << QStringList{"(b. verm.)"} << QStringList{"borda v."};
+    QTest::newRow("pt_BR, colour infrared key")
+        << "pt_BR.UTF-8"
+        << "recipe colorInfrared"
+        << QStringList{"Legenda de cores de Falsa cor (4-3-2): vegetação: vermelho · áreas "
+                       "urbanas: ciano · água: preto."}
+        << QStringList{"cidade"};
+    QTest::newRow("pt_BR, large view")
+        << "pt_BR.UTF-8"
+        << "recipe vegetationAnalysis + large view"
+        << QStringList{"A roda do mouse ou + e − aproximam e afastam", ", em vista ampliada."}
+        << QStringList{};
+    QTest::newRow("pt_BR, menu") << "pt_BR.UTF-8"
+                                 << "menu Combinações"
+                                 << QStringList{"Vista ampliada", "Falsa cor (4-3-2)"}
+                                 << QStringList{"Ver ampliada", "Infravermelho colorido"};
 }
 
 void TestLanguageReader::heardInEachLanguage()
@@ -236,6 +298,28 @@ void TestLanguageReader::heardInEachLanguage()
             QVERIFY2(kind != indices.end(), qPrintable(step));
             QVERIFY(f.window.sceneMenu().chooseIndex(kind->kind));
             f.window.sceneMenu().keyAction()->setChecked(true);
+        } else if (what == "point") {
+            auto *picture = f.get<PictureBox>(which);
+            QTRY_VERIFY(picture->isDecoded());
+            // The server's own pointer, moved onto it: the probe follows real motion.
+            QCursor::setPos(picture->mapToGlobal(picture->rect().center()));
+            QTRY_VERIFY(!tipText(f.window).isEmpty());
+        } else if (what == "band") {
+            // As a teacher does it: the first box's submenu, the band's entry.
+            QMenu *shown = areaMenu(f);
+            QMenu *box = nullptr;
+            for (QAction *action : shown->actions())
+                if (!box && action->menu())
+                    box = action->menu();
+            QVERIFY(box);
+            const QRegularExpression number(QStringLiteral("\\b%1\\b").arg(which));
+            QAction *entry = nullptr;
+            for (QAction *action : box->actions())
+                if (!entry && action->text().contains(number))
+                    entry = action;
+            QVERIFY2(entry, qPrintable(step));
+            entry->trigger();
+            closeMenus();
         } else if (what == "pin") {
             QVERIFY(f.window.composition().probe().signatures().pin(QPoint(229, 187)));
         } else if (what == "large") {

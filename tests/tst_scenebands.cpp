@@ -478,8 +478,8 @@ void TestSceneBands::lessonBandsInAnyOrderShowThePreparedPictures()
     QCOMPARE(composite->accessibleDescription(),
              QStringLiteral("Banda 5 en rojo, banda 4 en verde, banda 3 en azul. La vegetación, "
                             "brillante en la banda 4, aparece verde. Clave de colores de Análisis "
-                            "de la vegetación (5-4-3): vegetación: verde · suelo y ciudad: rosa · "
-                            "agua: negro."));
+                            "de la vegetación (5-4-3): vegetación: verde · suelo y zonas urbanas: "
+                            "rosa · agua: negro."));
 }
 
 void TestSceneBands::theLessonComesBackOnEntryAndFromTheMenu()
@@ -580,7 +580,7 @@ void TestSceneBands::keyOverTheCompositeAndOnItsCopies()
     QVERIFY(f.window.composition().keyShown());
     PictureBox *composite = shownComposite(f);
     const QString key = QStringLiteral("Clave de colores de Infrarrojo color (4-3-2): vegetación: "
-                                       "rojo · ciudad: cian · agua: negro.");
+                                       "rojo · zonas urbanas: cian · agua: negro.");
     QVERIFY2(composite->accessibleDescription().endsWith(key),
              qPrintable(composite->accessibleDescription()));
 

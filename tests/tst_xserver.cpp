@@ -1310,7 +1310,7 @@ for app in pyatspi.Registry.getDesktop(0):
         walk(app)
 )");
     const QString key = QStringLiteral("Clave de colores de Infrarrojo color (4-3-2): vegetación: "
-                                       "rojo · ciudad: cian · agua: negro.");
+                                       "rojo · zonas urbanas: cian · agua: negro.");
     for (bool drawn : {true, false}) {
         f.window.sceneMenu().keyAction()->setChecked(drawn);
         QCOMPARE(f.window.composition().keyShown(), drawn);

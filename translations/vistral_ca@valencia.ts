@@ -16,7 +16,7 @@
         <translation>Fals color infraroig</translation>
     </message>
     <message>
-        <source>vegetación: rojo · ciudad: cian · agua: negro</source>
+        <source>vegetación: rojo · zonas urbanas: cian · agua: negro</source>
         <translation>vegetació: roig · zones urbanitzades: cian · aigua: negre</translation>
     </message>
     <message>
@@ -24,7 +24,7 @@
         <translation>Anàlisi de la vegetació</translation>
     </message>
     <message>
-        <source>vegetación: verde · suelo y ciudad: rosa · agua: negro</source>
+        <source>vegetación: verde · suelo y zonas urbanas: rosa · agua: negro</source>
         <translation>vegetació: verd · sòl i zones urbanitzades: rosa · aigua: negre</translation>
     </message>
     <message>
@@ -32,7 +32,7 @@
         <translation>Fals color urbà</translation>
     </message>
     <message>
-        <source>ciudad: violeta o gris · vegetación: verde · agua: negro</source>
+        <source>zonas urbanas: violeta o gris · vegetación: verde · agua: negro</source>
         <translation>zones urbanitzades: violeta o gris · vegetació: verd · aigua: negre</translation>
     </message>
     <message>
@@ -64,7 +64,7 @@
         <translation>Natural amb eliminació atmosfèrica</translation>
     </message>
     <message>
-        <source>vegetación: verde · ciudad y suelo: rosa · agua: azul oscuro</source>
+        <source>vegetación: verde · zonas urbanas y suelo: rosa · agua: azul oscuro</source>
         <translation>vegetació: verd · zones urbanitzades i sòl: rosa · aigua: blau fosc</translation>
     </message>
     <message>
@@ -72,7 +72,7 @@
         <translation>Infraroig d&apos;ona curta</translation>
     </message>
     <message>
-        <source>vegetación: verde · suelo y ciudad: marrón · agua: negro</source>
+        <source>vegetación: verde · suelo y zonas urbanas: marrón · agua: negro</source>
         <translation>vegetació: verd · sòl i zones urbanitzades: marró · aigua: negre</translation>
     </message>
     <message>
@@ -80,7 +80,7 @@
         <translation>Penetració atmosfèrica</translation>
     </message>
     <message>
-        <source>vegetación: azul · ciudad: blanco rosado · agua: negro</source>
+        <source>vegetación: azul · zonas urbanas: blanco rosado · agua: negro</source>
         <translation>vegetació: blau · zones urbanitzades: blanc rosat · aigua: negre</translation>
     </message>
     <message>
@@ -1047,9 +1047,12 @@ Opcions:
         <source>la banda mide %1 × %2 píxeles; se espera una imagen de al menos 2 × 2</source>
         <translation>la banda mesura %1 × %2 píxels; s&apos;espera una imatge d&apos;almenys 2 × 2</translation>
     </message>
-    <message>
-        <source>tiene %1 banda(s) y se ha pedido la %2; se espera una banda entre la 1 y la %1</source>
-        <translation>té %1 banda/es i s&apos;ha demanat la banda %2; s&apos;espera un número de banda entre 1 i %1</translation>
+    <message numerus="yes">
+        <source>tiene %n bandas y se ha pedido la %1; se espera una banda entre la 1 y la %n</source>
+        <translation>
+            <numerusform>té %n banda i s&apos;ha demanat la banda %1; s&apos;espera la banda %n</numerusform>
+            <numerusform>té %n bandes i s&apos;ha demanat la banda %1; s&apos;espera un número de banda entre 1 i %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>todos sus píxeles son «sin datos»; se espera una banda con algún valor válido</source>

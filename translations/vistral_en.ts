@@ -16,7 +16,7 @@
         <translation>Colour infrared</translation>
     </message>
     <message>
-        <source>vegetación: rojo · ciudad: cian · agua: negro</source>
+        <source>vegetación: rojo · zonas urbanas: cian · agua: negro</source>
         <translation>vegetation: red · urban areas: cyan · water: black</translation>
     </message>
     <message>
@@ -24,7 +24,7 @@
         <translation>Vegetation analysis</translation>
     </message>
     <message>
-        <source>vegetación: verde · suelo y ciudad: rosa · agua: negro</source>
+        <source>vegetación: verde · suelo y zonas urbanas: rosa · agua: negro</source>
         <translation>vegetation: green · soil and urban areas: pink · water: black</translation>
     </message>
     <message>
@@ -32,7 +32,7 @@
         <translation>False colour (urban)</translation>
     </message>
     <message>
-        <source>ciudad: violeta o gris · vegetación: verde · agua: negro</source>
+        <source>zonas urbanas: violeta o gris · vegetación: verde · agua: negro</source>
         <translation>urban areas: violet or grey · vegetation: green · water: black</translation>
     </message>
     <message>
@@ -64,7 +64,7 @@
         <translation>Natural with atmospheric removal</translation>
     </message>
     <message>
-        <source>vegetación: verde · ciudad y suelo: rosa · agua: azul oscuro</source>
+        <source>vegetación: verde · zonas urbanas y suelo: rosa · agua: azul oscuro</source>
         <translation>vegetation: green · urban areas and soil: pink · water: dark blue</translation>
     </message>
     <message>
@@ -72,7 +72,7 @@
         <translation>Short-wave infrared</translation>
     </message>
     <message>
-        <source>vegetación: verde · suelo y ciudad: marrón · agua: negro</source>
+        <source>vegetación: verde · suelo y zonas urbanas: marrón · agua: negro</source>
         <translation>vegetation: green · soil and urban areas: brown · water: black</translation>
     </message>
     <message>
@@ -80,7 +80,7 @@
         <translation>Atmospheric penetration</translation>
     </message>
     <message>
-        <source>vegetación: azul · ciudad: blanco rosado · agua: negro</source>
+        <source>vegetación: azul · zonas urbanas: blanco rosado · agua: negro</source>
         <translation>vegetation: blue · urban areas: pinkish white · water: black</translation>
     </message>
     <message>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>rocas: colores distintos · vegetación: verde oscuro · agua: negro</source>
-        <translation>rocks: different colours · vegetation: dark green · water: black</translation>
+        <translation>rocks: various colours · vegetation: dark green · water: black</translation>
     </message>
 </context>
 <context>
@@ -949,11 +949,11 @@ Options:
     </message>
     <message>
         <source>%1: falta la banda %2</source>
-        <translation>%1: band %2 is missing</translation>
+        <translation>%1 — missing band: %2</translation>
     </message>
     <message>
         <source>%1: faltan las bandas %2</source>
-        <translation>%1: bands %2 are missing</translation>
+        <translation>%1 — missing bands: %2</translation>
     </message>
     <message>
         <source>La lección: bandas %1, %2, %3</source>
@@ -1047,9 +1047,12 @@ Options:
         <source>la banda mide %1 × %2 píxeles; se espera una imagen de al menos 2 × 2</source>
         <translation>the band is %1 × %2 pixels; an image of at least 2 × 2 is expected</translation>
     </message>
-    <message>
-        <source>tiene %1 banda(s) y se ha pedido la %2; se espera una banda entre la 1 y la %1</source>
-        <translation>it has %1 band(s) and band %2 was asked for; a band from 1 to %1 is expected</translation>
+    <message numerus="yes">
+        <source>tiene %n bandas y se ha pedido la %1; se espera una banda entre la 1 y la %n</source>
+        <translation>
+            <numerusform>it has %n band and band %1 was asked for; band %n is expected</numerusform>
+            <numerusform>it has %n bands and band %1 was asked for; a band from 1 to %n is expected</numerusform>
+        </translation>
     </message>
     <message>
         <source>todos sus píxeles son «sin datos»; se espera una banda con algún valor válido</source>
@@ -1161,7 +1164,7 @@ Options:
     </message>
     <message>
         <source>no se pudo leer: la línea %1 no es de un MTL bien formado</source>
-        <translation>could not be read: line %1 is not that of a well-formed MTL</translation>
+        <translation>could not be read: line %1 is not valid MTL</translation>
     </message>
     <message>
         <source>no se pudo leer: se corta antes de su final, «END»</source>
@@ -1173,7 +1176,7 @@ Options:
     </message>
     <message>
         <source>%1: %2; los valores quedan los del archivo.</source>
-        <translation>%1: %2; the values stay the file&apos;s own.</translation>
+        <translation>%1: %2; the file&apos;s values are used unchanged.</translation>
     </message>
     <message>
         <source>no se pudo leer: pasa de %1 MB, más que los metadatos de un producto</source>

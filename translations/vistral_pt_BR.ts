@@ -16,24 +16,24 @@
         <translation>Falsa cor</translation>
     </message>
     <message>
-        <source>vegetación: rojo · ciudad: cian · agua: negro</source>
-        <translation>vegetação: vermelho · cidade: ciano · água: preto</translation>
+        <source>vegetación: rojo · zonas urbanas: cian · agua: negro</source>
+        <translation>vegetação: vermelho · áreas urbanas: ciano · água: preto</translation>
     </message>
     <message>
         <source>Análisis de la vegetación</source>
         <translation>Análise da vegetação</translation>
     </message>
     <message>
-        <source>vegetación: verde · suelo y ciudad: rosa · agua: negro</source>
-        <translation>vegetação: verde · solo e cidade: rosa · água: preto</translation>
+        <source>vegetación: verde · suelo y zonas urbanas: rosa · agua: negro</source>
+        <translation>vegetação: verde · solo e áreas urbanas: rosa · água: preto</translation>
     </message>
     <message>
         <source>Falso color urbano</source>
         <translation>Falsa cor urbana</translation>
     </message>
     <message>
-        <source>ciudad: violeta o gris · vegetación: verde · agua: negro</source>
-        <translation>cidade: violeta ou cinza · vegetação: verde · água: preto</translation>
+        <source>zonas urbanas: violeta o gris · vegetación: verde · agua: negro</source>
+        <translation>áreas urbanas: violeta ou cinza · vegetação: verde · água: preto</translation>
     </message>
     <message>
         <source>Agricultura</source>
@@ -64,24 +64,24 @@
         <translation>Natural com remoção atmosférica</translation>
     </message>
     <message>
-        <source>vegetación: verde · ciudad y suelo: rosa · agua: azul oscuro</source>
-        <translation>vegetação: verde · cidade e solo: rosa · água: azul-escuro</translation>
+        <source>vegetación: verde · zonas urbanas y suelo: rosa · agua: azul oscuro</source>
+        <translation>vegetação: verde · áreas urbanas e solo: rosa · água: azul-escuro</translation>
     </message>
     <message>
         <source>Infrarrojo de onda corta</source>
         <translation>Infravermelho de onda curta</translation>
     </message>
     <message>
-        <source>vegetación: verde · suelo y ciudad: marrón · agua: negro</source>
-        <translation>vegetação: verde · solo e cidade: marrom · água: preto</translation>
+        <source>vegetación: verde · suelo y zonas urbanas: marrón · agua: negro</source>
+        <translation>vegetação: verde · solo e áreas urbanas: marrom · água: preto</translation>
     </message>
     <message>
         <source>Penetración atmosférica</source>
         <translation>Penetração atmosférica</translation>
     </message>
     <message>
-        <source>vegetación: azul · ciudad: blanco rosado · agua: negro</source>
-        <translation>vegetação: azul · cidade: branco-rosado · água: preto</translation>
+        <source>vegetación: azul · zonas urbanas: blanco rosado · agua: negro</source>
+        <translation>vegetação: azul · áreas urbanas: branco-rosado · água: preto</translation>
     </message>
     <message>
         <source>Geología</source>
@@ -1047,9 +1047,12 @@ Opções:
         <source>la banda mide %1 × %2 píxeles; se espera una imagen de al menos 2 × 2</source>
         <translation>a banda mede %1 × %2 pixels; espera-se uma imagem de pelo menos 2 × 2</translation>
     </message>
-    <message>
-        <source>tiene %1 banda(s) y se ha pedido la %2; se espera una banda entre la 1 y la %1</source>
-        <translation>tem %1 banda(s) e foi pedida a %2; espera-se uma banda entre a 1 e a %1</translation>
+    <message numerus="yes">
+        <source>tiene %n bandas y se ha pedido la %1; se espera una banda entre la 1 y la %n</source>
+        <translation>
+            <numerusform>tem %n banda e foi pedida a %1; espera-se a banda %n</numerusform>
+            <numerusform>tem %n bandas e foi pedida a %1; espera-se uma banda entre a 1 e a %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>todos sus píxeles son «sin datos»; se espera una banda con algún valor válido</source>
