@@ -76,7 +76,7 @@ int main(int argc, char **argv)
 
     for (const SceneBand &band : load.scene->bands) {
         QImage again;
-        stretch(band.values, again);
+        stretch(band.values, band.reflectance, again);
     }
     const double again = stage("stretch");
 

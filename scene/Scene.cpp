@@ -450,7 +450,7 @@ private:
         m_state[i].store(read ? Read : Failed);
     }
 
-    // One band: its values on the grid, then its stretched picture.
+    // One band: its values on the grid, then its 8-bit picture.
     bool read(std::size_t i)
     {
         const BandSource &source = m_bands[i];
@@ -470,7 +470,9 @@ private:
             return fail(i, m_readers[i]->error);
         }
         m_done[i].store(1.0);
-        if (!stretch(band.values, band.image))
+        // The conversion is known before the read: a product's band is drawn
+        // by its reflectance, the others by their own range.
+        if (!stretch(band.values, m_reflectances[i], band.image))
             return fail(i, ReaderTexts::tr("todos sus píxeles son «sin datos»; se espera una "
                                            "banda con algún valor válido"));
         band.number = source.number;

@@ -15,8 +15,9 @@
 #include <optional>
 #include <vector>
 
-// A scene opened from band files: for each band its stretched 8-bit picture
-// and the values the file holds, all on one working grid.
+// A scene opened from band files: for each band its 8-bit picture (drawn by
+// reflectance where the product gives it, else stretched over the band's own
+// range; see Stretch.h) and the values the file holds, all on one working grid.
 
 struct SceneBand {
     QImage image;      // Format_Grayscale8 on the working grid; no-data black

@@ -85,13 +85,20 @@ std::optional<std::pair<double, double>> percentileBounds(const BandValues &valu
     return std::pair{low, high};
 }
 
+// A grey picture of the band's size.
+QImage greyPicture(const BandValues &values)
+{
+    QImage image(values.width(), values.height(), QImage::Format_Grayscale8);
+    if (image.isNull()) // QImage tells a failed allocation so
+        throw std::bad_alloc();
+    return image;
+}
+
 } // namespace
 
 bool stretch(const BandValues &values, QImage &image)
 {
-    image = QImage(values.width(), values.height(), QImage::Format_Grayscale8);
-    if (image.isNull()) // QImage tells a failed allocation so
-        throw std::bad_alloc();
+    image = greyPicture(values);
     const auto bounds = percentileBounds(values);
     if (!bounds)
         return false;
@@ -112,4 +119,30 @@ bool stretch(const BandValues &values, QImage &image)
         return uchar(std::clamp(std::lround((v - low) * scale), 0L, 255L));
     });
     return true;
+}
+
+bool stretch(const BandValues &values, const Reflectance &reflectance, QImage &image)
+{
+    if (!reflectance.isKnown())
+        return stretch(values, image);
+    image = greyPicture(values);
+    const double scale = 255.0 / kFullLevelReflectance;
+    bool valid = false;
+    for (int y = 0; y < values.height(); ++y) {
+        uchar *line = image.scanLine(y);
+        for (int x = 0; x < values.width(); ++x) {
+            const double v = values.storedAt(x, y);
+            const std::optional<double> r = values.isNoData(v) ? std::nullopt : reflectance.of(v);
+            if (!r || std::isnan(*r)) {
+                line[x] = 0;
+                continue;
+            }
+            valid = true;
+            // Clamped, infinities too; surface reflectance may dip below zero.
+            line[x] = *r >= kFullLevelReflectance ? 255
+                      : *r <= 0                   ? 0
+                                                  : uchar(std::lround(*r * scale));
+        }
+    }
+    return valid;
 }

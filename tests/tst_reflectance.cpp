@@ -3,6 +3,7 @@
 // band id, what is refused as unknown, and the conversion a load gives its
 // bands. Every metadata file is written here.
 #include "SceneFixtures.h"
+#include "scene/Composite.h"
 #include "scene/Reflectance.h"
 #include "scene/Scene.h"
 
@@ -15,8 +16,20 @@
 
 using namespace fixtures;
 
+// The products the drawing tests write: with the reflectance their names and metadata
+// give, and without it.
+enum class Product {
+    LandsatLevel2,
+    LandsatLevel1,
+    Sentinel2L2A,
+    LandsatLevel1WithoutMtl,
+    LandsatLevel1DamagedMtl, // its sun elevation unreadable
+    Loose
+};
+
 Q_DECLARE_METATYPE(Reflectance::Kind)
 Q_DECLARE_METATYPE(BandValues::Type)
+Q_DECLARE_METATYPE(Product)
 
 namespace
 {
@@ -66,6 +79,139 @@ bool writeText(const QString &path, const QByteArray &bytes)
 }
 
 const double kSin30 = 0.5;
+
+// What a drawing test's file holds: red, green, blue, near and short-wave infrared.
+enum Part { Red, Green, Blue, NearInfrared, ShortWave };
+
+// A product's band files written with the values of `reflectance` (by part, x, y; NaN for the
+// fill) under `root`, by the inverse of the product's own conversion; its metadata file beside
+// them. Gives the paths in the order of `parts`, and the paths the load is asked for in
+// `opened`. Loose files hold red, near and short-wave infrared only.
+QStringList writeProductOf(Product product, const QString &root,
+                           const std::function<double(Part, int, int)> &reflectance,
+                           QStringList *opened)
+{
+    struct File {
+        Part part;
+        QString name;
+        int number; // the Landsat band number, for the Level-1 terms
+    };
+    std::vector<File> files;
+    QByteArray metadata;
+    QString metadataName;
+    const Part parts[5] = {Red, Green, Blue, NearInfrared, ShortWave};
+    const int landsat[5] = {4, 3, 2, 5, 6};
+    const char *const sentinel[5] = {"B04_10m", "B03_10m", "B02_10m", "B08_10m", "B11_20m"};
+    const QString safe =
+        QStringLiteral("S2B_MSIL2A_20230601T105621_N0509_R094_T31TCJ_20230601T121040.SAFE");
+    for (int i = 0; i < 5; ++i) {
+        const QString n = QString::number(landsat[i]);
+        switch (product) {
+        case Product::LandsatLevel2:
+            files.push_back({parts[i], QString(kLevel2Id) + "_SR_B" + n + ".TIF", landsat[i]});
+            break;
+        case Product::LandsatLevel1:
+        case Product::LandsatLevel1WithoutMtl:
+        case Product::LandsatLevel1DamagedMtl:
+            files.push_back({parts[i], QString(kLevel1Id) + "_B" + n + ".TIF", landsat[i]});
+            break;
+        case Product::Sentinel2L2A:
+            files.push_back({parts[i],
+                             safe + "/GRANULE/L2A_T31TCJ_A041446_20230601T105621/IMG_DATA/R" +
+                                 QString(sentinel[i]).right(3) + "/T31TCJ_20230601T105621_" +
+                                 sentinel[i] + ".tif",
+                             0});
+            break;
+        case Product::Loose:
+            if (parts[i] == Red || parts[i] == NearInfrared || parts[i] == ShortWave)
+                files.push_back({parts[i],
+                                 parts[i] == Red            ? QStringLiteral("rojo.tif")
+                                 : parts[i] == NearInfrared ? QStringLiteral("irc.tif")
+                                                            : QStringLiteral("swir.tif"),
+                                 0});
+            break;
+        }
+    }
+    if (product == Product::LandsatLevel2) {
+        metadata = mtl(kLevel2Id, "30.0", Level2Group::Before);
+        metadataName = QString(kLevel2Id) + "_MTL.txt";
+    } else if (product == Product::LandsatLevel1 || product == Product::LandsatLevel1DamagedMtl) {
+        metadata = mtl(kLevel1Id, product == Product::LandsatLevel1 ? "30.0" : "treinta");
+        metadataName = QString(kLevel1Id) + "_MTL.txt";
+    } else if (product == Product::Sentinel2L2A) {
+        metadata = mtd("L2A", "10000", sentinel2Offsets(false));
+        metadataName = safe + "/MTD_MSIL2A.xml";
+    }
+    // The file value of a reflectance, the product's conversion turned round.
+    const auto value = [product](double r, int number) {
+        if (std::isnan(r))
+            return 0.0;
+        switch (product) {
+        case Product::LandsatLevel1:
+        case Product::LandsatLevel1WithoutMtl:
+        case Product::LandsatLevel1DamagedMtl: // (n × 1E-05 × v − 0.01 n) / sin 30°
+            return std::round((kSin30 * r + 0.01 * number) / (number * 1e-5));
+        case Product::Sentinel2L2A: // (v − 1000) / 10000
+            return std::round(r * 10000 + 1000);
+        default: // v × 0.0000275 − 0.2
+            return std::round((r + 0.2) / 0.0000275);
+        }
+    };
+    TiffLayout layout;
+    layout.width = 40;
+    layout.height = 30;
+    layout.format = SAMPLEFORMAT_UINT;
+    QStringList paths;
+    for (const File &file : files) {
+        paths << root + u'/' + file.name;
+        QDir().mkpath(QFileInfo(paths.back()).absolutePath());
+        if (!writeTiff(paths.back(), layout, [&](int x, int y, int) {
+                return value(reflectance(file.part, x, y), file.number);
+            }))
+            qFatal("could not write %s", qPrintable(paths.back()));
+    }
+    if (!metadataName.isEmpty() && !writeText(root + u'/' + metadataName, metadata))
+        qFatal("could not write %s", qPrintable(metadataName));
+    *opened = product == Product::Loose ? paths : QStringList{root};
+    return paths;
+}
+
+// A little texture, so that no band is constant: −0.01 to 0.01 by pixel.
+double texture(int x, int y)
+{
+    return 0.005 * ((x * 7 + y * 13) % 5 - 2);
+}
+
+// Loads what `opened` names; the band read from each of `paths`, in their order.
+std::vector<SceneBand> loadBands(const QStringList &opened, const QStringList &paths)
+{
+    const BandSearch search = searchBands(opened);
+    if (!search.request.isComplete())
+        qFatal("the request is not complete");
+    std::atomic<bool> cancel{false};
+    const SceneLoad load = loadScene(search.request, cancel, {}, openBandReader);
+    if (!load)
+        qFatal("%s", qPrintable(load.error.message));
+    std::vector<SceneBand> bands;
+    for (const QString &path : paths)
+        for (const SceneBand &band : load.scene->bands)
+            if (band.path == path)
+                bands.push_back(band);
+    if (bands.size() != std::size_t(paths.size()))
+        qFatal("a band is missing");
+    return bands;
+}
+
+// The natural-colour composite of a product's red, green and blue bands.
+QImage naturalColour(const std::vector<SceneBand> &bands)
+{
+    return makeComposite(bands[Red].image, bands[Green].image, bands[Blue].image);
+}
+
+QString levels(QRgb pixel)
+{
+    return QStringLiteral("%1, %2, %3").arg(qRed(pixel)).arg(qGreen(pixel)).arg(qBlue(pixel));
+}
 
 } // namespace
 
@@ -692,6 +838,126 @@ private slots:
                 if (handed.path == band.path)
                     QVERIFY(handed.reflectance == band.reflectance);
         }
+    }
+
+    // ---------------------------------------------------------------- The drawing
+
+    // A cover of reflectance 0.9, ice or fresh snow: where the product gives reflectance,
+    // every band is drawn by it, 0.4 to full level, so the natural-colour composite is white
+    // whatever else the scene holds, a dark pixel as dark as its reflectance, the fill black.
+    // Where the values are the file's, each band's own 2nd to 98th percentile still spreads
+    // over 0 to 255, however narrow.
+    void brightCover_data()
+    {
+        QTest::addColumn<Product>("product");
+        QTest::addColumn<bool>("reflectance");
+        QTest::newRow("Landsat Level-2") << Product::LandsatLevel2 << true;
+        QTest::newRow("Landsat Level-1, with its MTL") << Product::LandsatLevel1 << true;
+        QTest::newRow("Sentinel-2 L2A, with its MTD") << Product::Sentinel2L2A << true;
+        QTest::newRow("Landsat Level-1 without its MTL")
+            << Product::LandsatLevel1WithoutMtl << false;
+        QTest::newRow("Landsat Level-1, its MTL damaged")
+            << Product::LandsatLevel1DamagedMtl << false;
+        QTest::newRow("loose files") << Product::Loose << false;
+    }
+
+    void brightCover()
+    {
+        QFETCH(Product, product);
+        QFETCH(bool, reflectance);
+        // Reflectance 0.05 and 0.1 at two pixels: 31.9 and 63.8 on 0.4 to 255.
+        const QPoint dark(1, 0), darker(2, 0);
+        const auto cover = [&](Part, int x, int y) {
+            if (x == 0 && y == 0)
+                return std::nan("");
+            if (QPoint(x, y) == dark)
+                return 0.1;
+            if (QPoint(x, y) == darker)
+                return 0.05;
+            return 0.9 + texture(x, y);
+        };
+        QStringList opened;
+        const QStringList paths = writeProductOf(
+            product, m_dir.filePath(QStringLiteral("bright-%1").arg(int(product))), cover, &opened);
+        const std::vector<SceneBand> bands = loadBands(opened, paths);
+        const auto isIce = [&](int x, int y) { return y > 0 || x > 2; };
+        if (!reflectance) {
+            for (const SceneBand &band : bands) {
+                QVERIFY(!band.reflectance.isKnown());
+                int low = 255, high = 0;
+                for (int y = 0; y < band.image.height(); ++y)
+                    for (int x = 0; x < band.image.width(); ++x)
+                        if (isIce(x, y)) {
+                            low = std::min(low, qGray(band.image.pixel(x, y)));
+                            high = std::max(high, qGray(band.image.pixel(x, y)));
+                        }
+                QVERIFY2(low == 0 && high == 255,
+                         qPrintable(QStringLiteral("band %1 spreads from %2 to %3")
+                                        .arg(band.number)
+                                        .arg(low)
+                                        .arg(high)));
+            }
+            return;
+        }
+        const QImage composite = naturalColour(bands);
+        for (int y = 0; y < composite.height(); ++y)
+            for (int x = 0; x < composite.width(); ++x) {
+                const QRgb pixel = composite.pixel(x, y);
+                if (isIce(x, y) && std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) < 235)
+                    QFAIL(qPrintable(
+                        QStringLiteral("ice at %1, %2 drawn %3").arg(x).arg(y).arg(levels(pixel))));
+            }
+        QCOMPARE(levels(composite.pixel(0, 0)), QStringLiteral("0, 0, 0"));
+        for (const auto &[at, level] : {std::pair{dark, 63.75}, std::pair{darker, 31.875}}) {
+            const QRgb pixel = composite.pixel(at);
+            for (int gun : {qRed(pixel), qGreen(pixel), qBlue(pixel)})
+                QVERIFY2(std::abs(gun - level) <= 1,
+                         qPrintable(QStringLiteral("%1 drawn %2").arg(level).arg(levels(pixel))));
+        }
+    }
+
+    // Half the scene under cloud (reflectance about 0.8), half vegetated land: the land keeps
+    // the natural colour it has without the cloud, level for level, and the cloud is white.
+    void cloudLeavesTheLandAsItIs_data()
+    {
+        QTest::addColumn<Product>("product");
+        QTest::newRow("Landsat Level-2") << Product::LandsatLevel2;
+        QTest::newRow("Landsat Level-1, with its MTL") << Product::LandsatLevel1;
+        QTest::newRow("Sentinel-2 L2A, with its MTD") << Product::Sentinel2L2A;
+    }
+
+    void cloudLeavesTheLandAsItIs()
+    {
+        QFETCH(Product, product);
+        // Vegetation: dark in the visible, greener than red or blue, bright in the near infrared.
+        const double land[5] = {0.04, 0.07, 0.03, 0.35, 0.15};
+        const auto scene = [&](bool cloud) {
+            return [cloud, &land](Part part, int x, int y) {
+                return (cloud && x >= 20 ? 0.8 : land[part]) + texture(x, y);
+            };
+        };
+        std::vector<SceneBand> clear, cloudy;
+        for (bool cloud : {false, true}) {
+            QStringList opened;
+            const QStringList paths = writeProductOf(
+                product, m_dir.filePath(QStringLiteral("cloud-%1-%2").arg(int(product)).arg(cloud)),
+                scene(cloud), &opened);
+            (cloud ? cloudy : clear) = loadBands(opened, paths);
+        }
+        const QImage withoutCloud = naturalColour(clear), withCloud = naturalColour(cloudy);
+        for (int y = 0; y < withCloud.height(); ++y)
+            for (int x = 0; x < withCloud.width(); ++x) {
+                const QRgb a = withoutCloud.pixel(x, y), b = withCloud.pixel(x, y);
+                const bool apart = x < 20 ? std::abs(qRed(a) - qRed(b)) > 10 ||
+                                                std::abs(qGreen(a) - qGreen(b)) > 10 ||
+                                                std::abs(qBlue(a) - qBlue(b)) > 10
+                                          : std::min({qRed(b), qGreen(b), qBlue(b)}) < 235;
+                if (apart)
+                    QFAIL(qPrintable(QStringLiteral("at %1, %2: %3 without the cloud, %4 with it")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(levels(a), levels(b))));
+            }
     }
 };
 

@@ -806,7 +806,8 @@ void TestSceneView::floatValuesInTheLocaleAndNoData()
 
 // A Landsat Level-2 product: beside each band's file value the probe gives its surface
 // reflectance, value × 0.0000275 − 0.2, to three decimals in the window's language, and the
-// products' fill 0 is "sin datos". The tip is wide enough for the longer lines.
+// products' fill 0 is "sin datos". Each gun's level is the one drawn, reflectance 0.4 to full
+// level, and the colour named is the drawn one. The tip is wide enough for the longer lines.
 void TestSceneView::probeGivesTheReflectanceOfALevel2Product()
 {
     const QString product = QStringLiteral("LC08_L2SP_195025_20230601_20230607_02_T1");
@@ -844,13 +845,25 @@ void TestSceneView::probeGivesTheReflectanceOfALevel2Product()
 
     const char *const lineStarts[3] = {
         "Azul: Banda 4 (roja) = ", "Verde: Banda 5 (IRC) = ", "Rojo: Banda 6 (SWIR) = "};
-    for (const QPoint scenePixel : {vegetated, QPoint(0, 0), QPoint(40, 30)}) {
+    // The levels by role, worked by hand: reflectance / 0.4 × 255, to the nearest.
+    const QList<std::pair<QPoint, std::array<int, 3>>> drawnLevels{
+        {vegetated, {13, 199, 83}},       // 0.020, 0.313, 0.130
+        {QPoint(0, 0), {0, 0, 0}},        // the fill
+        {QPoint(40, 30), {84, 100, 116}}, // 12070, 12970, 13870: 0.132, 0.157, 0.181
+    };
+    for (const auto &[scenePixel, handLevels] : drawnLevels) {
         pointAt(composite, QPoint(int((scenePixel.x() + 0.5) * box.width() / kWidth),
                                   top + int((scenePixel.y() + 0.5) * drawnHeight / kHeight)));
         const QStringList lines = tipText(f.window).split('\n');
         QCOMPARE(lines.size(), 6);
         const QRgb drawn = composite->picture().pixel(scenePixel);
         const int levels[3] = {qBlue(drawn), qGreen(drawn), qRed(drawn)};
+        for (int role = 0; role < 3; ++role)
+            QCOMPARE(levels[role], handLevels[std::size_t(role)]);
+        QVERIFY2(lines[5].endsWith(
+                     QStringLiteral("se ve %1.")
+                         .arg(shownColorName(rgbValue(qRed(drawn), qGreen(drawn), qBlue(drawn))))),
+                 qPrintable(lines[5]));
         for (int role = 0; role < 3; ++role) {
             const double v = value(scenePixel.x(), scenePixel.y(), role);
             const QString shown = v == 0

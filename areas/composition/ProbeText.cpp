@@ -11,7 +11,7 @@ namespace
 
 struct GunTexts {
     // A line of the probe: the band on this gun, its value in the file, and
-    // the level the gun is given from it after the stretch.
+    // the level the gun is drawn at from it.
     const char *line;
     const char *vegetation; // the vegetation's colour agrees with its noun: a whole sentence
     // Over a pixel: the gun the vegetation lights, and the colour the pixel
@@ -101,7 +101,7 @@ QString compositeLines(const Assignment &assignment, const BandCaptions &bandCap
 {
     QStringList lines;
     // A gun's level is the composite's component there: the composite is
-    // made of the three stretched bands, so the lines add up to the triple.
+    // made of the three bands' pictures, so the lines add up to the triple.
     for (Gun gun : kGuns) {
         const int band = assignment.bandOn(gun);
         lines << translated(kGunTexts[gunIndex(gun)].line)

@@ -30,7 +30,7 @@ QString bandProbeText(const QString &bandCaption, const QString &value);
 
 // On a composite: one line per gun with the band it carries, that band's
 // value as read from its file (by band index) and the 0-255 level the gun
-// gets from it after the stretch ("Verde: Banda 4 = 62 → 154"), the triple,
+// is drawn at there ("Verde: Banda 4 = 62 → 154"), the triple,
 // which is the colour drawn, then what the pixel looks (pixelSentence).
 QString compositeProbeText(const Assignment &assignment, const BandCaptions &bandCaptions,
                            const std::array<QString, 3> &bandValues, QRgb pixel,
