@@ -126,10 +126,10 @@ QList<std::pair<double, QString>> marks(IndexKind kind, const std::optional<Inde
     }
     if (kind != IndexKind::Ndvi)
         return {{0.0, number(-1)}, {0.5, number(0)}, {1.0, QStringLiteral("+1")}};
-    // −1, the colour classes' −0.2 and every other bound after it, where they
-    // fall on the bar.
+    // −1, the colour classes' −0.2 and every other bound after it up to 0.6,
+    // where they fall on the bar; 0.8 would leave no room for +1.
     QList<std::pair<double, QString>> at{{0.0, number(-1)}};
-    for (double value : {-0.2, 0.0, 0.2, 0.4, 0.6, 0.8})
+    for (double value : {-0.2, 0.0, 0.2, 0.4, 0.6})
         at.append({alongBar(value), number(value)});
     at.append({1.0, QStringLiteral("+1")});
     return at;
