@@ -31,6 +31,18 @@
 namespace
 {
 
+// The numbers a legend's span writes, in order: "−0,2 a 0" and "-0.2 to 0" alike.
+QList<double> numbersIn(const QString &span)
+{
+    static const QRegularExpression number(QStringLiteral("[−-]?\\d+(?:[.,]\\d+)?"));
+    QList<double> read;
+    for (auto it = number.globalMatch(span); it.hasNext();) {
+        QString text = it.next().captured();
+        read << text.replace(u'−', u'-').replace(u',', u'.').toDouble();
+    }
+    return read;
+}
+
 // What a state's window says: every caption, button text, accessible name and
 // description, the title, and in the composition the probe's texts.
 using Texts = std::map<QString, QString>;
@@ -248,6 +260,7 @@ QString seenText(WindowFixture &f, Seen seen)
 } // namespace
 
 Q_DECLARE_METATYPE(Seen)
+Q_DECLARE_METATYPE(IndexKind)
 
 class TestLanguage : public QObject
 {
@@ -269,6 +282,8 @@ private slots:
     void readerMessage();
     void ndwiLegend_data();
     void ndwiLegend();
+    void legendClasses_data();
+    void legendClasses();
     void largeViewTerms_data();
     void largeViewTerms();
     void reviewedTerms_data();
@@ -766,21 +781,28 @@ void TestLanguage::readerMessage()
 void TestLanguage::ndwiLegend_data()
 {
     QTest::addColumn<QString>("lang");
-    QTest::addColumn<QStringList>("meanings"); // vegetation, built-up areas, water
+    // vegetation, built-up areas, what lies between, water
+    QTest::addColumn<QStringList>("meanings");
     QTest::newRow("es") << "es_ES.UTF-8"
-                        << QStringList{"vegetación y suelo", "zonas construidas", "agua"};
+                        << QStringList{"vegetación y suelo", "zonas construidas",
+                                       "mezcla o transición", "agua"};
     QTest::newRow("ca@valencia") << "ca_ES.UTF-8@valencia"
-                                 << QStringList{"vegetació i sòl", "zones urbanitzades", "aigua"};
+                                 << QStringList{"vegetació i sòl", "zones urbanitzades",
+                                                "mescla o transició", "aigua"};
     QTest::newRow("ca") << "ca_ES.UTF-8"
-                        << QStringList{"vegetació i sòl", "zones urbanitzades", "aigua"};
+                        << QStringList{"vegetació i sòl", "zones urbanitzades",
+                                       "barreja o transició", "aigua"};
     QTest::newRow("pt_BR") << "pt_BR.UTF-8"
-                           << QStringList{"vegetação e solo", "áreas construídas", "água"};
+                           << QStringList{"vegetação e solo", "áreas construídas",
+                                          "mistura ou transição", "água"};
     QTest::newRow("en") << "en_US.UTF-8"
-                        << QStringList{"vegetation and soil", "built-up areas", "water"};
+                        << QStringList{"vegetation and soil", "built-up areas",
+                                       "mixture or transition", "water"};
 }
 
 // NDWI's classes read as Sentinel Hub's NDWI page gives them, in every language: vegetation
-// below 0, built-up areas from 0 to 0.2, water above 0.5, then no data.
+// below 0, built-up areas from 0 to 0.2, water above 0.5, what the page leaves unnamed
+// between, then no data.
 void TestLanguage::ndwiLegend()
 {
     QFETCH(QString, lang);
@@ -789,20 +811,88 @@ void TestLanguage::ndwiLegend()
     installProgramLanguage(*qApp);
     const QString items = indexLegend({IndexKind::Ndwi, std::nullopt}, Sensor::Oli, {}).items;
     QStringList classes = items.split(QStringLiteral(" · "));
-    QCOMPARE(classes.size(), 4);
+    QCOMPARE(classes.size(), 5);
     classes.removeLast(); // no data
-    const QList<QList<double>> bounds{{0}, {0, 0.2}, {0.5}};
-    static const QRegularExpression number(QStringLiteral("[−-]?\\d+(?:[.,]\\d+)?"));
+    const QList<QList<double>> bounds{{0}, {0, 0.2}, {0.2, 0.5}, {0.5}};
+    for (qsizetype i = 0; i < classes.size(); ++i) {
+        QCOMPARE(classes[i].section(QStringLiteral(": "), 1), meanings[i]);
+        QCOMPARE(numbersIn(classes[i].section(QStringLiteral(": "), 0, 0)), bounds[i]);
+    }
+}
+
+void TestLanguage::legendClasses_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<IndexKind>("kind");
+    QTest::addColumn<QString>("noData");
+    QTest::addColumn<QString>("snow"); // the note's line on snow, ice and cloud
+    const struct {
+        const char *name, *lang, *noData, *snow;
+    } languages[] = {
+        {"es", "es_ES.UTF-8", "gris: sin datos",
+         "La nieve, el hielo y las nubes también pueden dar estos valores."},
+        {"en", "en_US.UTF-8", "grey: no data", "Snow, ice and clouds can also give these values."},
+        {"ca", "ca_ES.UTF-8", "gris: sense dades",
+         "La neu, el gel i els núvols també poden donar aquests valors."},
+        {"ca@valencia", "ca_ES.UTF-8@valencia", "gris: sense dades",
+         "La neu, el gel i els núvols també poden donar estos valors."},
+        {"pt_BR", "pt_BR.UTF-8", "cinza: sem dados",
+         "Neve, gelo e nuvens também podem dar esses valores."},
+    };
+    for (const auto &language : languages)
+        for (const SpectralIndex &index : spectralIndices())
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(language.name, index.name)))
+                << language.lang << index.kind << language.noData << language.snow;
+}
+
+// Every value of an index of reflectance has one class: read from the legend as a student
+// reads it, the classes run from −1 to +1 in order, each starting where the last ends, the
+// first "below" its bound and the last "above" its own; and the legend says snow, ice and
+// cloud take those values too.
+void TestLanguage::legendClasses()
+{
+    QFETCH(QString, lang);
+    QFETCH(IndexKind, kind);
+    QFETCH(QString, noData);
+    QFETCH(QString, snow);
+    setLocaleEnvironment({"LANG=" + lang});
+    installProgramLanguage(*qApp);
+    const IndexLegend legend = indexLegend({kind, std::nullopt}, Sensor::Oli, {});
+    QStringList classes = legend.items.split(QStringLiteral(" · "));
+    QCOMPARE(classes.takeLast(), noData);
+    QVERIFY2(classes.size() >= 2, qPrintable(legend.items));
+    const QString below = QCoreApplication::translate("IndexLegend", "menos de %1");
+    const QString above = QCoreApplication::translate("IndexLegend", "más de %1");
+    double reached = -1;
     for (qsizetype i = 0; i < classes.size(); ++i) {
         const QString span = classes[i].section(QStringLiteral(": "), 0, 0);
-        QCOMPARE(classes[i].section(QStringLiteral(": "), 1), meanings[i]);
-        QList<double> read;
-        for (auto it = number.globalMatch(span); it.hasNext();) {
-            QString text = it.next().captured();
-            read << text.replace(u'−', u'-').replace(u',', u'.').toDouble();
+        QVERIFY2(!classes[i].section(QStringLiteral(": "), 1).isEmpty(), qPrintable(classes[i]));
+        const QList<double> read = numbersIn(span);
+        double lower = 0, upper = 0;
+        if (i == 0 && read.size() == 1 && span == below.arg(span.section(u' ', -1))) {
+            lower = -1;
+            upper = read[0];
+        } else if (i == classes.size() - 1 && read.size() == 1 &&
+                   span == above.arg(span.section(u' ', -1))) {
+            lower = read[0];
+            upper = 1;
+        } else if (read.size() == 2) {
+            lower = read[0];
+            upper = read[1];
+        } else {
+            QFAIL(qPrintable(QStringLiteral("not a span: ") + classes[i]));
         }
-        QCOMPARE(read, bounds[i]);
+        QVERIFY2(qFuzzyCompare(lower + 2, reached + 2),
+                 qPrintable(QStringLiteral("%1 starts at %2, the class before ends at %3")
+                                .arg(classes[i])
+                                .arg(lower)
+                                .arg(reached)));
+        QVERIFY2(upper > lower, qPrintable(classes[i]));
+        reached = upper;
     }
+    QVERIFY2(qFuzzyCompare(reached, 1.0), qPrintable(legend.items));
+    QCOMPARE(legend.note, snow);
+    QVERIFY(legend.description().endsWith(snow));
 }
 
 void TestLanguage::largeViewTerms_data()

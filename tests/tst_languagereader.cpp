@@ -194,8 +194,8 @@ void TestLanguageReader::heardInEachLanguage_data()
     QTest::newRow("es, NDWI classes")
         << "es_ES.UTF-8"
         << "reflectance + index ndwi"
-        << QStringList{"menos de 0: vegetación y suelo · 0 a 0,2: zonas construidas · más de "
-                       "0,5: agua"}
+        << QStringList{"menos de 0: vegetación y suelo · 0 a 0,2: zonas construidas · 0,2 a "
+                       "0,5: mezcla o transición · más de 0,5: agua"}
         << QStringList{"−1: vegetación"};
 
     // English.

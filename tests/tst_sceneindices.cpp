@@ -4,6 +4,7 @@
 // values, and the picture saved and copied with its legend.
 #include "SceneFixtures.h"
 #include "areas/composition/CompositionArea.h"
+#include "areas/composition/IndexLegend.h"
 #include "areas/composition/LargeView.h"
 #include "areas/composition/SceneLoader.h"
 #include "areas/composition/SceneMenu.h"
@@ -14,6 +15,7 @@
 #include "scene/Scene.h"
 #include "testsupport.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QImageReader>
@@ -127,6 +129,8 @@ private slots:
     void reflectanceOrFileValues();
     void savedAndCopied();
     void inTheLargeView();
+    void legendBarToScale_data();
+    void legendBarToScale();
 };
 
 void TestSceneIndices::onOlinda_data()
@@ -346,7 +350,11 @@ void TestSceneIndices::reflectanceOrFileValues()
     QVERIFY(openOli(f, dir, reflectance, {4, 5, 6}));
     QVERIFY(chooseFromMenu(f, "NDVI"));
     const CompositionArea &area = f.window.composition();
-    QCOMPARE(area.shown().shownLegend().note.isEmpty(), reflectance);
+    // Of reflectance, the note says what else takes the classes' values instead.
+    const QString note = area.shown().shownLegend().note;
+    QVERIFY2(note.contains(QStringLiteral("solo sirven para comparar")) == !reflectance &&
+                 note.contains(QStringLiteral("La nieve, el hielo y las nubes")) == reflectance,
+             qPrintable(note));
     const QImage index = area.shown().shownIndexPicture();
     QCOMPARE(index.size(), kGrid);
     QCOMPARE(index.pixel(0, 0), kNoDataColour);
@@ -421,6 +429,98 @@ void TestSceneIndices::inTheLargeView()
     QVERIFY(chooseFromMenu(f, "NBR"));
     QCOMPARE(shown(), f.window.composition().shown().shownIndexPicture());
     view->close();
+}
+
+void TestSceneIndices::legendBarToScale_data()
+{
+    QTest::addColumn<IndexKind>("kind");
+    QTest::addColumn<int>("width"); // the picture's, as its box shows it
+    for (const SpectralIndex &index : spectralIndices())
+        for (int width : {241, 520})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2 wide").arg(index.name).arg(width)))
+                << index.kind << width;
+}
+
+// The colour bar of an index of reflectance is drawn to scale, measured on the drawn legend:
+// along a row through its middle each pixel has the colour the picture gives the value at
+// that point of −1…1, and NDVI's classes, found where the colour changes, each take room in
+// proportion to their span.
+void TestSceneIndices::legendBarToScale()
+{
+    QFETCH(IndexKind, kind);
+    QFETCH(int, width);
+    QImage picture(width, width, QImage::Format_RGB32);
+    picture.fill(QColor(40, 160, 90));
+    const IndexLegend legend = indexLegend({kind, std::nullopt}, Sensor::Oli, {});
+    const QImage drawn = withLegend(picture, legend, QApplication::font(), width);
+
+    // The bar's light rim: the two rows with a long run of its grey, and its ends.
+    const QRgb rim = qRgb(220, 220, 220);
+    QList<int> rimRows;
+    for (int y = 0; y < drawn.height(); ++y) {
+        int count = 0;
+        for (int x = 0; x < width; ++x)
+            count += drawn.pixel(x, y) == rim;
+        if (count > width / 2)
+            rimRows << y;
+    }
+    QVERIFY2(rimRows.size() == 2, qPrintable(QString::number(rimRows.size())));
+    int left = 0, right = width - 1;
+    while (drawn.pixel(left, rimRows[0]) != rim)
+        ++left;
+    while (drawn.pixel(right, rimRows[0]) != rim)
+        --right;
+    const int y = (rimRows[0] + rimRows[1]) / 2;
+    const double barWidth = right - left + 1;
+    auto xOf = [&](double value) { return left + (value + 1) / 2 * barWidth; };
+    auto valueAt = [&](double x) { return (x - left) / barWidth * 2 - 1; };
+
+    // Within the rim, the picture's colour of each pixel's value: exactly on the classes
+    // (but on a pixel a bound crosses), within a rounding on a ramp.
+    for (int x = left + 1; x < right; ++x) {
+        const QRgb expected = indexColour(kind, valueAt(x + 0.5));
+        const QRgb seen = drawn.pixel(x, y);
+        bool same = false;
+        if (kind == IndexKind::Ndvi) {
+            same = seen == expected;
+            for (const IndexClass &c : ndviClasses())
+                same = same || std::abs(xOf(c.lower) - (x + 0.5)) <= 1;
+        } else {
+            same = std::abs(qRed(seen) - qRed(expected)) <= 3 &&
+                   std::abs(qGreen(seen) - qGreen(expected)) <= 3 &&
+                   std::abs(qBlue(seen) - qBlue(expected)) <= 3;
+        }
+        QVERIFY2(same, qPrintable(QStringLiteral("at %1 (value %2) %3, not %4")
+                                      .arg(x)
+                                      .arg(valueAt(x + 0.5))
+                                      .arg(seen, 0, 16)
+                                      .arg(expected, 0, 16)));
+    }
+    if (kind != IndexKind::Ndvi)
+        return;
+    // The runs of one colour: one for each class, as wide as its span, where its span starts.
+    QList<std::pair<int, int>> runs; // first pixel, width
+    for (int x = left + 1; x < right; ++x)
+        if (runs.isEmpty() || drawn.pixel(x, y) != drawn.pixel(x - 1, y))
+            runs.append({x, 1});
+        else
+            ++runs.last().second;
+    const auto &classes = ndviClasses();
+    QCOMPARE(runs.size(), qsizetype(classes.size()));
+    for (std::size_t i = 0; i < classes.size(); ++i) {
+        const auto [first, runWidth] = runs[qsizetype(i)];
+        // The first starts inside the rim and the last ends there.
+        const double start = i == 0 ? left : first;
+        const double span = (i == 0 ? runWidth + 1 : runWidth) + (i + 1 == classes.size());
+        const double expected = (classes[i].upper - classes[i].lower) / 2 * barWidth;
+        QVERIFY2(std::abs(start - xOf(classes[i].lower)) <= 1 && std::abs(span - expected) <= 1.5,
+                 qPrintable(QStringLiteral("class from %1: %2 pixels from %3, not %4 from %5")
+                                .arg(classes[i].lower)
+                                .arg(span)
+                                .arg(start)
+                                .arg(expected)
+                                .arg(xOf(classes[i].lower))));
+    }
 }
 
 QTEST_MAIN(TestSceneIndices)

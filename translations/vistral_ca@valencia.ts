@@ -488,16 +488,36 @@ Opcions:
 <context>
     <name>IndexLegend</name>
     <message>
+        <source>roca, arena o nieve</source>
+        <translation>roca, arena o neu</translation>
+    </message>
+    <message>
+        <source>mezcla o transición</source>
+        <translation>mescla o transició</translation>
+    </message>
+    <message>
+        <source>matorral y pastizal</source>
+        <translation>matollars i prats</translation>
+    </message>
+    <message>
+        <source>vegetación densa</source>
+        <translation>vegetació densa</translation>
+    </message>
+    <message>
+        <source>suelo desnudo y zonas quemadas recientes</source>
+        <translation>sòl nu i zones cremades recentment</translation>
+    </message>
+    <message>
+        <source>vegetación, más sana cuanto más alto</source>
+        <translation>vegetació, més sana com més alt</translation>
+    </message>
+    <message>
+        <source>La nieve, el hielo y las nubes también pueden dar estos valores.</source>
+        <translation>La neu, el gel i els núvols també poden donar estos valors.</translation>
+    </message>
+    <message>
         <source>Leyenda de %1: %2.</source>
         <translation>Llegenda (%1): %2.</translation>
-    </message>
-    <message>
-        <source>menos de 0: agua · 0 a 0,1: roca, arena o nieve · 0,2 a 0,5: matorral y pastizal · 0,6 a 0,9: vegetación densa · gris: sin datos</source>
-        <translation>menys de 0: aigua · 0 a 0,1: roca, arena o neu · 0,2 a 0,5: matollars i prats · 0,6 a 0,9: vegetació densa · gris: sense dades</translation>
-    </message>
-    <message>
-        <source>−1: suelo desnudo y zonas quemadas recientes · +1: vegetación sana · gris: sin datos</source>
-        <translation>−1: sòl nu i zones cremades recentment · +1: vegetació sana · gris: sense dades</translation>
     </message>
     <message>
         <source>vegetación y suelo</source>

@@ -488,16 +488,36 @@ Options:
 <context>
     <name>IndexLegend</name>
     <message>
+        <source>roca, arena o nieve</source>
+        <translation>rock, sand or snow</translation>
+    </message>
+    <message>
+        <source>mezcla o transición</source>
+        <translation>mixture or transition</translation>
+    </message>
+    <message>
+        <source>matorral y pastizal</source>
+        <translation>shrubs and grassland</translation>
+    </message>
+    <message>
+        <source>vegetación densa</source>
+        <translation>dense vegetation</translation>
+    </message>
+    <message>
+        <source>suelo desnudo y zonas quemadas recientes</source>
+        <translation>bare soil and recently burnt areas</translation>
+    </message>
+    <message>
+        <source>vegetación, más sana cuanto más alto</source>
+        <translation>vegetation, healthier the higher</translation>
+    </message>
+    <message>
+        <source>La nieve, el hielo y las nubes también pueden dar estos valores.</source>
+        <translation>Snow, ice and clouds can also give these values.</translation>
+    </message>
+    <message>
         <source>Leyenda de %1: %2.</source>
         <translation>Legend for %1: %2.</translation>
-    </message>
-    <message>
-        <source>menos de 0: agua · 0 a 0,1: roca, arena o nieve · 0,2 a 0,5: matorral y pastizal · 0,6 a 0,9: vegetación densa · gris: sin datos</source>
-        <translation>below 0: water · 0 to 0.1: rock, sand or snow · 0.2 to 0.5: shrubs and grassland · 0.6 to 0.9: dense vegetation · grey: no data</translation>
-    </message>
-    <message>
-        <source>−1: suelo desnudo y zonas quemadas recientes · +1: vegetación sana · gris: sin datos</source>
-        <translation>−1: bare soil and recently burnt areas · +1: healthy vegetation · grey: no data</translation>
     </message>
     <message>
         <source>vegetación y suelo</source>

@@ -488,16 +488,36 @@ Opções:
 <context>
     <name>IndexLegend</name>
     <message>
+        <source>roca, arena o nieve</source>
+        <translation>rocha, areia ou neve</translation>
+    </message>
+    <message>
+        <source>mezcla o transición</source>
+        <translation>mistura ou transição</translation>
+    </message>
+    <message>
+        <source>matorral y pastizal</source>
+        <translation>arbustos e pastagem</translation>
+    </message>
+    <message>
+        <source>vegetación densa</source>
+        <translation>vegetação densa</translation>
+    </message>
+    <message>
+        <source>suelo desnudo y zonas quemadas recientes</source>
+        <translation>solo exposto e áreas queimadas recentemente</translation>
+    </message>
+    <message>
+        <source>vegetación, más sana cuanto más alto</source>
+        <translation>vegetação, mais sadia quanto mais alto</translation>
+    </message>
+    <message>
+        <source>La nieve, el hielo y las nubes también pueden dar estos valores.</source>
+        <translation>Neve, gelo e nuvens também podem dar esses valores.</translation>
+    </message>
+    <message>
         <source>Leyenda de %1: %2.</source>
         <translation>Legenda de %1: %2.</translation>
-    </message>
-    <message>
-        <source>menos de 0: agua · 0 a 0,1: roca, arena o nieve · 0,2 a 0,5: matorral y pastizal · 0,6 a 0,9: vegetación densa · gris: sin datos</source>
-        <translation>menos de 0: água · 0 a 0,1: rocha, areia ou neve · 0,2 a 0,5: arbustos e pastagem · 0,6 a 0,9: vegetação densa · cinza: sem dados</translation>
-    </message>
-    <message>
-        <source>−1: suelo desnudo y zonas quemadas recientes · +1: vegetación sana · gris: sin datos</source>
-        <translation>−1: solo exposto e áreas queimadas recentemente · +1: vegetação sadia · cinza: sem dados</translation>
     </message>
     <message>
         <source>vegetación y suelo</source>

@@ -43,18 +43,52 @@ QString rangeNumber(double value)
     return number(value, 'f');
 }
 
-// What NDWI's values say, McFeeters' reading as Sentinel Hub's NDWI page
-// gives it (sentinel-hub/custom-scripts, sentinel-2/ndwi/README.md): water
-// usually above 0.5, built-up areas 0 to 0.2, vegetation much smaller, below
-// 0 with dry soil. Between 0.2 and 0.5 it says nothing.
+// What an index's values say over reflectance: classes that meet end to end
+// from −1 to +1, so that every value has one. Where a source names no cover
+// between two of its ranges, the class says so ("mezcla o transición").
 struct IndexReading {
     double lower, upper; // −1 and 1 for "below" and "above"
     const char *meaning;
 };
+
+// NDVI: the USGS's ranges ("NDVI, the Foundation for Remote Sensing
+// Phenology", USGS EROS) over Sentinel Hub's NDVI legend
+// (sentinel-hub/custom-scripts, sentinel-2/ndvi/README.md), whose colour
+// classes all meet at these bounds.
+constexpr IndexReading kNdviReadings[] = {
+    // Sentinel Hub: negative values are mostly water.
+    {-1.0, 0.0, QT_TRANSLATE_NOOP("IndexLegend", "agua")},
+    // USGS: 0.1 and below, barren rock, sand or snow.
+    {0.0, 0.1, QT_TRANSLATE_NOOP("IndexLegend", "roca, arena o nieve")},
+    // Between the USGS's barren ground and its sparse vegetation.
+    {0.1, 0.2, QT_TRANSLATE_NOOP("IndexLegend", "mezcla o transición")},
+    // USGS: about 0.2 to 0.5, sparse vegetation, shrubs and grassland.
+    {0.2, 0.5, QT_TRANSLATE_NOOP("IndexLegend", "matorral y pastizal")},
+    // Between the USGS's sparse and dense vegetation.
+    {0.5, 0.6, QT_TRANSLATE_NOOP("IndexLegend", "mezcla o transición")},
+    // USGS: about 0.6 to 0.9, dense vegetation; Sentinel Hub: towards 1,
+    // temperate and tropical rainforest.
+    {0.6, 1.0, QT_TRANSLATE_NOOP("IndexLegend", "vegetación densa")},
+};
+
+// NDWI: McFeeters' reading as Sentinel Hub's NDWI page gives it
+// (sentinel-hub/custom-scripts, sentinel-2/ndwi/README.md): water usually
+// above 0.5, built-up areas 0 to 0.2, vegetation much smaller, below 0 with
+// dry soil. Between 0.2 and 0.5 it names nothing.
 constexpr IndexReading kNdwiReadings[] = {
     {-1.0, 0.0, QT_TRANSLATE_NOOP("IndexLegend", "vegetación y suelo")},
     {0.0, 0.2, QT_TRANSLATE_NOOP("IndexLegend", "zonas construidas")},
+    {0.2, 0.5, QT_TRANSLATE_NOOP("IndexLegend", "mezcla o transición")},
     {0.5, 1.0, QT_TRANSLATE_NOOP("IndexLegend", "agua")},
+};
+
+// NBR: the USGS's Landsat NBR page and UN-SPIDER's recommended practice on
+// burn severity: a low value is bare ground or a recent burn, a high one
+// healthy vegetation. They give no number; 0, where NIR and SWIR 2 reflect
+// alike and the ramp turns, divides the two.
+constexpr IndexReading kNbrReadings[] = {
+    {-1.0, 0.0, QT_TRANSLATE_NOOP("IndexLegend", "suelo desnudo y zonas quemadas recientes")},
+    {0.0, 1.0, QT_TRANSLATE_NOOP("IndexLegend", "vegetación, más sana cuanto más alto")},
 };
 
 QString readingsText(std::span<const IndexReading> readings)
@@ -73,6 +107,13 @@ QString readingsText(std::span<const IndexReading> readings)
     return items.join(QStringLiteral(" · "));
 }
 
+// Where a value falls along the bar of −1…1, 0 to 1: to scale, so that each
+// class takes room in proportion to its span.
+double alongBar(double value)
+{
+    return (value + 1) / 2;
+}
+
 // The value marks under the bar and where they fall, 0 to 1 along it.
 QList<std::pair<double, QString>> marks(IndexKind kind, const std::optional<IndexRange> &range)
 {
@@ -85,12 +126,12 @@ QList<std::pair<double, QString>> marks(IndexKind kind, const std::optional<Inde
     }
     if (kind != IndexKind::Ndvi)
         return {{0.0, number(-1)}, {0.5, number(0)}, {1.0, QStringLiteral("+1")}};
-    // The classes take equal room; −0.2, 0 and every other bound after it are written.
-    const auto &classes = ndviClasses();
-    QList<std::pair<double, QString>> at;
-    for (std::size_t i : {1, 2, 4, 6, 8, 10})
-        at.append({double(i) / classes.size(), number(classes[i].lower)});
-    at.append({1.0, number(1)});
+    // −1, the colour classes' −0.2 and every other bound after it up to 0.6,
+    // where they fall on the bar; 0.8 would leave no room for +1.
+    QList<std::pair<double, QString>> at{{0.0, number(-1)}};
+    for (double value : {-0.2, 0.0, 0.2, 0.4, 0.6})
+        at.append({alongBar(value), number(value)});
+    at.append({1.0, QStringLiteral("+1")});
     return at;
 }
 
@@ -103,13 +144,12 @@ void paintBar(QPainter &painter, const QRect &bar, IndexKind kind, bool onRange)
             gradient.setColorAt(double(i) / (ramp.size() - 1), QColor(ramp[i]));
         painter.fillRect(bar, gradient);
     } else if (kind == IndexKind::Ndvi) {
-        const auto &classes = ndviClasses();
-        for (std::size_t i = 0; i < classes.size(); ++i) {
-            const int left = bar.left() + int(i * bar.width() / classes.size());
-            const int right = bar.left() + int((i + 1) * bar.width() / classes.size());
-            painter.fillRect(QRect(left, bar.top(), right - left, bar.height()),
-                             QColor(classes[i].colour));
-        }
+        auto x = [&](double value) {
+            return bar.left() + int(std::lround(alongBar(value) * bar.width()));
+        };
+        for (const IndexClass &c : ndviClasses())
+            painter.fillRect(QRect(x(c.lower), bar.top(), x(c.upper) - x(c.lower), bar.height()),
+                             QColor(c.colour));
     } else {
         const std::array<QRgb, 3> ramp = indexRamp(kind);
         QLinearGradient gradient(bar.topLeft(), bar.topRight());
@@ -175,19 +215,23 @@ IndexLegend indexLegend(const IndexColouring &colouring, Sensor sensor,
     }
     switch (kind) {
     case IndexKind::Ndvi:
-        // Sentinel Hub's legend and the USGS's ranges.
-        legend.items = IndexLegendTexts::tr(
-            "menos de 0: agua · 0 a 0,1: roca, arena o nieve · 0,2 a 0,5: matorral y pastizal · "
-            "0,6 a 0,9: vegetación densa · gris: sin datos");
+        legend.items = readingsText(kNdviReadings);
         break;
     case IndexKind::Ndwi:
         legend.items = readingsText(kNdwiReadings);
         break;
     case IndexKind::Nbr:
-        legend.items = IndexLegendTexts::tr("−1: suelo desnudo y zonas quemadas recientes · "
-                                            "+1: vegetación sana · gris: sin datos");
+        legend.items = readingsText(kNbrReadings);
         break;
     }
+    // Snow, ice and cloud reflect far less in SWIR than in the visible and
+    // near infrared, and about as much in red as in NIR: snow's NDVI is a
+    // little below 0, its NDWI a little above and its NBR high (−0.07, 0.08
+    // and 0.82 on Esri's Landsat 8 snow and ice curve), values the classes
+    // give to water, built-up areas and healthy vegetation. No mask tells
+    // those pixels apart here, so the legend says it.
+    legend.note =
+        IndexLegendTexts::tr("La nieve, el hielo y las nubes también pueden dar estos valores.");
     return legend;
 }
 

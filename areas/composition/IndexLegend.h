@@ -10,14 +10,16 @@
 class QPainter;
 
 // The legend of an index picture, drawn over its bottom as a composite's key
-// is: the formula, the colour bar with its values, what the colours mean and,
-// where the values are the file's, that they only compare. Those are drawn on
-// the scene's own range, with no classes: they are not reflectance.
+// is: the formula, the colour bar with its values, what the colours mean and a
+// note. Of reflectance, the classes run from −1 to +1 with no gap, the bar is
+// to scale and the note says snow, ice and cloud take the same values; where
+// the values are the file's, they are drawn on the scene's own range with no
+// classes, as they are not reflectance, and the note says they only compare.
 struct IndexLegend {
     IndexKind kind = IndexKind::Ndvi;
     QString title; // "NDVI = (B4 − B3) / (B4 + B3)"
     QString items; // what the colours mean, from −1 to +1, then no data
-    QString note;  // empty where the index is of reflectance
+    QString note;  // snow, ice and cloud; or that the file's values only compare
     QString scene; // empty for the embedded scene
     // The bar's range where the values are the file's; none for the index's
     // own classes or ramp over −1…1.
