@@ -34,7 +34,7 @@ qint64 megabytes(qint64 bytes)
 }
 } // namespace
 
-qint64 loadFootprint(QSize grid, const std::vector<RasterHeader> &bands)
+qint64 loadFootprint(QSize grid, const std::vector<RasterHeader> &bands, int largeViews)
 {
     const qint64 pixels = qint64(grid.width()) * grid.height();
     qint64 bytes = 0;
@@ -57,6 +57,13 @@ qint64 loadFootprint(QSize grid, const std::vector<RasterHeader> &bands)
     // The composite, the colour copy a band is scaled from and the boxes'
     // copies, each counted as a picture of the grid at 4 bytes a pixel.
     bytes += 3 * pixels * 4;
+    // A large view copies the picture it shows at 4 bytes a pixel (a band's
+    // 8-bit one; it shares the composite, but an index's is made on the grid
+    // for the views), and draws it smaller from its halvings, a third more at
+    // most. What the views hold of the scene on screen is not available
+    // already; what they let go of once they show this one is not counted,
+    // as that scene's own memory is not.
+    bytes += qint64(largeViews) * (pixels * 4 + pixels * 4 / 3);
     return bytes;
 }
 
@@ -83,12 +90,12 @@ std::optional<qint64> availableMemory()
 }
 
 QString memoryRefusal(const SceneRequest &request, QSize grid,
-                      const std::vector<RasterHeader> &bands)
+                      const std::vector<RasterHeader> &bands, int largeViews)
 {
     const std::optional<qint64> available = availableMemory();
     if (!available)
         return {};
-    const qint64 needed = loadFootprint(grid, bands);
+    const qint64 needed = loadFootprint(grid, bands, largeViews);
     return needed <= *available ? QString() : tooLargeForMemory(request, needed, *available);
 }
 

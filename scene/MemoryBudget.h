@@ -18,9 +18,10 @@
 // values and its 8-bit picture on the grid, with the copy the stretch sorts
 // for bands of floats or of 32 bits; the decoders' buffers of the reads under
 // way at once (kDecodeBudget each at most, and never more than the file's
-// full image); and, for drawing, the composite and the colour copy each band
-// is scaled from, on the grid, and what the boxes keep.
-qint64 loadFootprint(QSize grid, const std::vector<RasterHeader> &bands);
+// full image); for drawing, the composite and the colour copy each band is
+// scaled from, on the grid, and what the boxes keep; and what each of
+// `largeViews` large views that will show the scene makes of it.
+qint64 loadFootprint(QSize grid, const std::vector<RasterHeader> &bands, int largeViews = 0);
 
 // Bands read at once: as many as the machine has cores, never fewer than the
 // lesson's three (read side by side, as they always were) and never more than
@@ -40,7 +41,7 @@ std::optional<qint64> parseMemAvailable(const QByteArray &meminfo);
 // Empty when the load fits in the memory available (or that cannot be told),
 // else the message that refuses it.
 QString memoryRefusal(const SceneRequest &request, QSize grid,
-                      const std::vector<RasterHeader> &bands);
+                      const std::vector<RasterHeader> &bands, int largeViews = 0);
 
 // The messages, which name the scene: it does not fit, with what it needs and
 // what there is; an allocation failed while it was being read.

@@ -627,8 +627,11 @@ SceneLoad load(const SceneRequest &request, const std::atomic<bool> &cancel,
     const std::vector<RasterHeader> lessonHeaders(headers.begin(),
                                                   headers.begin() + std::ptrdiff_t(lesson));
     const QSize grid = workingGrid(lessonHeaders);
-    if (const QString refusal = memoryRefusal(request, grid, headers); !refusal.isEmpty()) {
-        if (kept.size() == lesson || !memoryRefusal(request, grid, lessonHeaders).isEmpty())
+    const int largeViews = growing ? growing->largeViews : 0;
+    if (const QString refusal = memoryRefusal(request, grid, headers, largeViews);
+        !refusal.isEmpty()) {
+        if (kept.size() == lesson ||
+            !memoryRefusal(request, grid, lessonHeaders, largeViews).isEmpty())
             return failure({}, refusal);
         // The lesson fits on its own: the other bands are left out, and told.
         SceneError tooLarge;

@@ -133,6 +133,9 @@ struct GrowingLoad {
     // when the other bands may start, so that their reading does not slow
     // the lesson's drawing. None: they start at once.
     std::function<void()> untilLessonShown;
+    // The large views open in the window that will show the scene once it
+    // is on screen: what they make of it is weighed with the load.
+    int largeViews = 0;
 };
 // The lesson first: the three bands the boxes start with (the roles', or
 // those in place of a missing one) are read before the others (the

@@ -954,24 +954,30 @@ private slots:
     // The weight of a load as the program counts it, against what it holds for sure and
     // what it cannot hold: the decoders at the readers' budget each where the files are
     // large, at no more than a file's image where they are small; the bands on the
-    // working grid, never at the files' size; the sort of floating-point values.
+    // working grid, never at the files' size; the sort of floating-point values; the copy of
+    // the grid's picture each large view that will show the scene makes.
     void footprint_data()
     {
         using Type = BandValues::Type;
         QTest::addColumn<QSize>("fileSize");
         QTest::addColumn<Type>("type");
         QTest::addColumn<QSize>("grid");
+        QTest::addColumn<int>("largeViews");
         QTest::addColumn<qint64>("atLeast");
         QTest::addColumn<qint64>("below");
         const qint64 mb = qint64(1) << 20;
         const qint64 landsatGrid = qint64(2011) * 2048;
-        QTest::newRow("60 x 40, 16-bit")
-            << QSize(60, 40) << Type::UInt16 << QSize(60, 40) << qint64(3 * 60 * 40 * 3) << 1 * mb;
+        QTest::newRow("60 x 40, 16-bit") << QSize(60, 40) << Type::UInt16 << QSize(60, 40) << 0
+                                         << qint64(3 * 60 * 40 * 3) << 1 * mb;
         QTest::newRow("Landsat, 16-bit")
-            << QSize(7731, 7871) << Type::UInt16 << QSize(2011, 2048)
+            << QSize(7731, 7871) << Type::UInt16 << QSize(2011, 2048) << 0
             << 3 * kDecodeBudget + 3 * landsatGrid * 3 << 3 * kDecodeBudget + 100 * mb;
+        QTest::newRow("Landsat, 16-bit, two large views")
+            << QSize(7731, 7871) << Type::UInt16 << QSize(2011, 2048) << 2
+            << 3 * kDecodeBudget + 3 * landsatGrid * 3 + 2 * landsatGrid * 4
+            << 3 * kDecodeBudget + 100 * mb + 2 * landsatGrid * 6;
         QTest::newRow("Landsat, 32-bit floats")
-            << QSize(7731, 7871) << Type::Float32 << QSize(2011, 2048)
+            << QSize(7731, 7871) << Type::Float32 << QSize(2011, 2048) << 0
             << 3 * kDecodeBudget + 3 * landsatGrid * (4 + 1 + 8) << 3 * kDecodeBudget + 300 * mb;
     }
 
@@ -980,10 +986,11 @@ private slots:
         QFETCH(QSize, fileSize);
         QFETCH(BandValues::Type, type);
         QFETCH(QSize, grid);
+        QFETCH(int, largeViews);
         QFETCH(qint64, atLeast);
         QFETCH(qint64, below);
         const RasterHeader band = headerOf(fileSize, type);
-        const qint64 bytes = loadFootprint(grid, {band, band, band});
+        const qint64 bytes = loadFootprint(grid, {band, band, band}, largeViews);
         QVERIFY2(bytes >= atLeast && bytes < below, QByteArray::number(bytes).constData());
     }
 

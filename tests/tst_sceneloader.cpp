@@ -9,6 +9,7 @@
 #include "SceneFixtures.h"
 #include "app/ColoresRgb.h"
 #include "areas/composition/CompositionArea.h"
+#include "areas/composition/LargeView.h"
 #include "areas/composition/SceneLoader.h"
 #include "areas/composition/SceneMenu.h"
 #include "controls/PassingNotice.h"
@@ -36,12 +37,14 @@ namespace
 const QString kProduct = QStringLiteral("LC08_L1TP_195025_20130707_20170503_01_T1");
 
 // Three OLI bands 4, 5, 6 of one product in `folder`, each role its own values.
-QStringList writeOliScene(const QString &folder, int offset)
+QStringList writeOliScene(const QString &folder, int offset, QSize size = QSize(60, 40))
 {
     QDir().mkpath(folder);
     QStringList paths;
     fixtures::TiffLayout layout;
     layout.format = SAMPLEFORMAT_UINT;
+    layout.width = size.width();
+    layout.height = size.height();
     for (int band : {4, 5, 6})
         paths << QStringLiteral("%1/%2_B%3.TIF").arg(folder, kProduct).arg(band);
     if (!fixtures::writeBands(paths, layout, [offset](int x, int y, int role) {
@@ -77,6 +80,27 @@ QString shownNotice(WindowFixture &f)
 std::optional<qint64> fewKilobytes()
 {
     return 4096;
+}
+
+qint64 availableBytes = 0;
+
+// The large view a double click on a picture of the area opens.
+LargeView *openLargeView(QWidget *picture)
+{
+    const auto views = [] {
+        QList<LargeView *> found;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *view = qobject_cast<LargeView *>(w))
+                found << view;
+        return found;
+    };
+    const QList<LargeView *> before = views();
+    QTest::mouseDClick(picture, Qt::LeftButton, {}, picture->rect().center());
+    // Let go, else the pointer would drag on the main window.
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, picture->rect().center());
+    QList<LargeView *> opened = views();
+    opened.removeIf([&](LargeView *view) { return before.contains(view); });
+    return opened.size() == 1 ? opened.first() : nullptr;
 }
 
 void failSecondBand(int band)
@@ -250,6 +274,8 @@ private slots:
     void cleanup();
     void memoryShortLeavesTheSceneAndSaysSo_data();
     void memoryShortLeavesTheSceneAndSaysSo();
+    void largeViewsThatWillShowTheSceneAreWeighed_data();
+    void largeViewsThatWillShowTheSceneAreWeighed();
     void replacedLoadIsCancelledAndItsProgressDropped();
     void otherBandsComeAfterTheLesson();
     void cancelKeepsTheOtherBandsRead();
@@ -328,6 +354,75 @@ void TestSceneLoader::memoryShortLeavesTheSceneAndSaysSo()
     f.window.openPaths({m_second});
     QVERIFY(waitForLoad(ended));
     QVERIFY(f.window.composition().scene()->bands[0].path.startsWith(m_second));
+}
+
+void TestSceneLoader::largeViewsThatWillShowTheSceneAreWeighed_data()
+{
+    // The views opened in turn: "b" a band's, "c" the composite's, "h" a band's held there.
+    QTest::addColumn<QString>("views");
+    QTest::addColumn<int>("following");
+    QTest::newRow("none") << "" << 0;
+    QTest::newRow("one held on the scene on screen") << "h" << 0;
+    QTest::newRow("a band's") << "b" << 1;
+    QTest::newRow("the composite's") << "c" << 1;
+    QTest::newRow("two that follow and one held") << "bch" << 2;
+}
+
+// The memory free when a load starts has what the open large views hold of the scene on
+// screen taken already; what the views that follow the area will make of the new scene is
+// not, and is weighed with the load: with them, a load that fits on its own is refused, and
+// the message's figures count them. A view held on the earlier scene makes nothing of it.
+void TestSceneLoader::largeViewsThatWillShowTheSceneAreWeighed()
+{
+    QFETCH(QString, views);
+    QFETCH(int, following);
+    // Large enough for a view's copy of a picture to weigh whole megabytes.
+    const QString folder = m_dir->filePath("large/" + kProduct);
+    const QStringList paths = writeOliScene(folder, 0, QSize(1024, 1024));
+    std::vector<RasterHeader> headers;
+    for (const QString &path : paths) {
+        QString error;
+        const auto reader = openBandReader(path, &error, Opening::Whole);
+        QVERIFY2(reader, qPrintable(error));
+        headers.push_back(reader->header());
+    }
+    const QSize grid = headers.front().size;
+    const qint64 mb = qint64(1) << 20;
+    // A megabyte beyond the load on its own, less than what one view makes of it.
+    availableBytes = loadFootprint(grid, headers) + mb;
+    QVERIFY(loadFootprint(grid, headers, 1) > availableBytes);
+    setAvailableMemorySource([]() -> std::optional<qint64> { return availableBytes; });
+
+    WindowFixture f;
+    PictureBox *composite = showComposite(f, 543);
+    int band = 0;
+    for (const QChar kind : views) {
+        LargeView *view = openLargeView(kind == 'c' ? static_cast<QWidget *>(composite)
+                                                    : f.get<PictureBox>(kBandPictures[band++]));
+        QVERIFY(view);
+        if (kind == 'h')
+            view->holdAction()->trigger();
+    }
+    const std::shared_ptr<const Scene> before = f.window.composition().scene();
+    QSignalSpy ended(&f.window.sceneLoader(), &SceneLoader::loadEnded);
+    f.window.openPaths({folder});
+    const bool shown = waitForLoad(ended);
+    QCOMPARE(shown, following == 0);
+    if (shown) {
+        QVERIFY(f.window.composition().scene()->bands[0].path.startsWith(folder));
+        return;
+    }
+    QCOMPARE(f.window.composition().scene(), before);
+    QMessageBox *box = shownMessage();
+    QVERIFY(box);
+    const qint64 needed = loadFootprint(grid, headers, following);
+    QCOMPARE(box->text(),
+             QStringLiteral("La escena %1 es demasiado grande para la memoria de este ordenador: "
+                            "necesita unos %2 MB y hay %3 MB libres. Cierre otros programas o "
+                            "abra una escena más pequeña.")
+                 .arg(kProduct)
+                 .arg((needed + mb - 1) / mb)
+                 .arg(availableBytes / mb));
 }
 
 // A load replaced while its reader is still at work is told to stop, and kept until its

@@ -172,7 +172,8 @@ DrawingTargets CompositionArea::drawingTargets() const
     return {.bandBox = m_bandBoxes.pictures()[0]->size(),
             .compositeBox = composites[0]->size(),
             .ratio = composites[0]->devicePixelRatioF(),
-            .compositeCode = shown};
+            .compositeCode = shown,
+            .largeViews = m_largeViews.following()};
 }
 
 SceneTarget CompositionArea::sceneTarget()

@@ -8,6 +8,7 @@
 #include "controls/PictureBox.h"
 
 #include <QPainter>
+#include <algorithm>
 
 LargeViews::LargeViews(QWidget *window, const AreaScenes &scenes, const BandBoxes &boxes,
                        const ShownPicture &shown, PixelProbe &probe)
@@ -102,6 +103,13 @@ void LargeViews::follow()
         if (view)
             view->follow();
     showSignatures();
+}
+
+int LargeViews::following() const
+{
+    return int(std::count_if(m_views.begin(), m_views.end(), [](const QPointer<LargeView> &view) {
+        return view && !view->isHeld();
+    }));
 }
 
 bool LargeViews::showsSceneShown(const LargeView &view) const

@@ -32,6 +32,8 @@ public:
 
     // Each view that is not held takes its picture again.
     void follow();
+    // The views that are open and not held.
+    int following() const;
     // The pins, numbered and charted, in each view that shows the area's
     // scene, and the reference curves' setting in every view.
     void showSignatures();

@@ -13,11 +13,13 @@ QImage assignedComposite(const std::array<QImage, 3> &bands, const Assignment &a
                          QImage memory = {});
 
 // What the window draws an opened scene into: the boxes of the bands and of
-// the composites, and the composite on screen, if any.
+// the composites, the composite on screen, if any, and the large views that
+// will show it.
 struct DrawingTargets {
     QSize bandBox, compositeBox; // logical pixels
     qreal ratio = 1;             // device pixels per logical pixel
     int compositeCode = 0;       // the composite on screen; 0 for none
+    int largeViews = 0;          // open and not held: they take the scene's pictures
 };
 // A band's picture scaled for a band box and, 8-bit grey, for a composite
 // box: a composite's drawing is merged from the latter; smooth scaling treats

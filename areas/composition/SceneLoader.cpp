@@ -89,9 +89,10 @@ void SceneLoader::load(const SceneRequest &request, QWidget *over)
     const auto post = [this](auto call) {
         QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
     };
+    const DrawingTargets targets = m_target.drawingTargets();
     GrowingLoad growing;
-    growing.lessonRead = [this, id, post, &job,
-                          targets = m_target.drawingTargets()](std::shared_ptr<const Scene> scene) {
+    growing.largeViews = targets.largeViews;
+    growing.lessonRead = [this, id, post, &job, targets](std::shared_ptr<const Scene> scene) {
         if (job.cancel)
             return;
         SceneDrawing drawing = drawScene(*scene, targets);
@@ -99,8 +100,7 @@ void SceneLoader::load(const SceneRequest &request, QWidget *over)
             lessonRead(id, std::move(scene), std::move(drawing));
         });
     };
-    growing.bandRead = [this, id, post, &job,
-                        targets = m_target.drawingTargets()](const SceneBand &band) {
+    growing.bandRead = [this, id, post, &job, targets](const SceneBand &band) {
         if (job.cancel)
             return;
         // Scaled here, so that a box given this band later draws it at once.
