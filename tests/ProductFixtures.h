@@ -80,9 +80,13 @@ inline QString writeProduct(const QString &root, const QString &kind)
     const File at60m[] = {{"B01", 60}, {"B02", 60}, {"B03", 60}, {"B04", 60},
                           {"B05", 60}, {"B06", 60}, {"B07", 60}, {"B8A", 60},
                           {"B09", 60}, {"B11", 60}, {"B12", 60}};
+    // Its 10 m folder alone, as a browser's download of the four 10 m bands: no SWIR.
+    const File at10m[] = {{"B02", 10}, {"B03", 10}, {"B04", 10}, {"B08", 10}};
+    const bool only10m = kind == "Sentinel-2, 10 m";
     const bool only20m = kind == "Sentinel-2, 20 m";
     const bool only60m = kind == "Sentinel-2, 60 m";
-    for (const File &file : only20m   ? std::span<const File>(at20m)
+    for (const File &file : only10m   ? std::span<const File>(at10m)
+                            : only20m ? std::span<const File>(at20m)
                             : only60m ? std::span<const File>(at60m)
                                       : std::span<const File>(files)) {
         const QString folder = img + QStringLiteral("R%1m/").arg(file.metres);
@@ -101,7 +105,7 @@ inline QString writeProduct(const QString &root, const QString &kind)
                 }))
             return {};
     }
-    return only20m ? img + "R20m" : only60m ? img + "R60m" : safe;
+    return only10m ? img + "R10m" : only20m ? img + "R20m" : only60m ? img + "R60m" : safe;
 }
 
 // Opens a product's folder and waits until every band is read; false where it does not open.

@@ -48,16 +48,24 @@ for app in pyatspi.Registry.getDesktop(0):
 )";
 
 // Prints the name of each object of the process (its pid is the first argument) that takes
-// the focus, a line each, from "ready" for as many milliseconds as the second argument says:
-// what a screen reader announces as a menu is walked.
+// the focus, and of every entry of its menu the first time, a line each, from "ready" for as many
+// milliseconds as the second argument says: what a screen reader announces as a menu is walked.
 const char *const kFocusListener = R"(
 import sys, pyatspi
 from gi.repository import GLib
 pid = int(sys.argv[1])
+menus = set()
 def heard(event):
     try:
-        if event.source.get_process_id() == pid and event.detail1 == 1:
-            print(event.source.name or "", flush=True)
+        if event.source.get_process_id() != pid or event.detail1 != 1:
+            return
+        print(event.source.name or "", flush=True)
+        # The menu's other entries, greyed ones too, which the keyboard passes over.
+        menu = event.source.parent
+        if menu is not None and hash(menu) not in menus:
+            menus.add(hash(menu))
+            for entry in menu:
+                print(entry.name or "", flush=True)
     except Exception:
         pass
 pyatspi.Registry.registerEventListener(heard, "object:state-changed:focused")
@@ -211,6 +219,11 @@ void TestLanguageReader::heardInEachLanguage_data()
         << QStringList{"Legend of"};
     QTest::newRow("en, menu") << "en_US.UTF-8"
                               << "menu" << QStringList{"Large view"} << QStringList{"View large"};
+    QTest::newRow("en, missing band")
+        << "en_US.UTF-8"
+        << "product Sentinel-2, 10 m + menu Band combinations"
+        << QStringList{"Vegetation analysis (11-8-4) — missing band: 11"}
+        << QStringList{"is missing"};
 
     // Catalan and Valencian: a name in parentheses, never after a "de" that would elide; land
     // covers as the Catalan land-cover map names them. Catalan's red edge does not read as green.
