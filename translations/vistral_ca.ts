@@ -981,6 +981,14 @@ Opcions:
         <translation>%1: s&apos;estan llegint les bandes %2</translation>
     </message>
     <message>
+        <source>%1; se está leyendo la banda %2</source>
+        <translation>%1; s&apos;està llegint la banda %2</translation>
+    </message>
+    <message>
+        <source>%1; se están leyendo las bandas %2</source>
+        <translation>%1; s&apos;estan llegint les bandes %2</translation>
+    </message>
+    <message>
         <source>Mostrar las curvas de referencia</source>
         <translation>Mostra les corbes de referència</translation>
     </message>

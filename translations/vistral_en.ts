@@ -981,6 +981,14 @@ Options:
         <translation>%1: bands %2 are still being read</translation>
     </message>
     <message>
+        <source>%1; se está leyendo la banda %2</source>
+        <translation>%1; band %2 is still being read</translation>
+    </message>
+    <message>
+        <source>%1; se están leyendo las bandas %2</source>
+        <translation>%1; bands %2 are still being read</translation>
+    </message>
+    <message>
         <source>Mostrar las curvas de referencia</source>
         <translation>Show the reference curves</translation>
     </message>

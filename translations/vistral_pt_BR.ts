@@ -981,6 +981,14 @@ Opções:
         <translation>%1: lendo as bandas %2</translation>
     </message>
     <message>
+        <source>%1; se está leyendo la banda %2</source>
+        <translation>%1; lendo a banda %2</translation>
+    </message>
+    <message>
+        <source>%1; se están leyendo las bandas %2</source>
+        <translation>%1; lendo as bandas %2</translation>
+    </message>
+    <message>
         <source>Mostrar las curvas de referencia</source>
         <translation>Mostrar as curvas de referência</translation>
     </message>

@@ -16,7 +16,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <algorithm>
 #include <utility>
 
 SceneMenu::SceneMenu(CompositionArea &area, SceneLoader &loader, QWidget *window,
@@ -263,16 +262,27 @@ void SceneMenu::copySignatures()
 QString SceneMenu::withMissing(const QString &text, const QStringList &missing,
                                const QStringList &coming)
 {
-    const bool read = std::any_of(missing.begin(), missing.end(),
-                                  [&](const QString &band) { return coming.contains(band); });
-    const QString list = missing.join(QStringLiteral(", "));
-    if (read) // still being read: it will be there in a moment
-        return missing.size() == 1 ? tr("%1: se está leyendo la banda %2").arg(text, list)
-                                   : tr("%1: se están leyendo las bandas %2").arg(text, list);
-    if (!missing.isEmpty())
-        return missing.size() == 1 ? tr("%1: falta la banda %2").arg(text, list)
-                                   : tr("%1: faltan las bandas %2").arg(text, list);
-    return text;
+    // Each band as it is: one the product lacks is missing, one still being
+    // read will be there in a moment; an entry lacking both says both.
+    QStringList lacking, read;
+    for (const QString &band : missing)
+        (coming.contains(band, Qt::CaseInsensitive) ? read : lacking) << band;
+    QString said = text;
+    if (!lacking.isEmpty()) {
+        const QString list = lacking.join(QStringLiteral(", "));
+        said = lacking.size() == 1 ? tr("%1: falta la banda %2").arg(said, list)
+                                   : tr("%1: faltan las bandas %2").arg(said, list);
+    }
+    if (!read.isEmpty()) {
+        const QString list = read.join(QStringLiteral(", "));
+        if (lacking.isEmpty())
+            said = read.size() == 1 ? tr("%1: se está leyendo la banda %2").arg(said, list)
+                                    : tr("%1: se están leyendo las bandas %2").arg(said, list);
+        else
+            said = read.size() == 1 ? tr("%1; se está leyendo la banda %2").arg(said, list)
+                                    : tr("%1; se están leyendo las bandas %2").arg(said, list);
+    }
+    return said;
 }
 
 // The index pictures, each with what it shows; one whose bands the scene

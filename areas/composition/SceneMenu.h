@@ -82,8 +82,8 @@ private:
     void addBandMenus(QMenu *menu);
     void addSignatureEntries(QMenu *menu);
     void addIndexMenu(QMenu *menu);
-    // What a menu entry adds to its text for the bands it lacks: still being
-    // read, or missing.
+    // What a menu entry adds to its text for the bands it lacks: those the
+    // product lacks as missing, those in `coming` as still being read.
     static QString withMissing(const QString &text, const QStringList &missing,
                                const QStringList &coming);
 
