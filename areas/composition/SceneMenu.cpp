@@ -161,7 +161,7 @@ void SceneMenu::returnToOlinda()
     updateActions();
 }
 
-QMenu *SceneMenu::popUpMenu(const QPoint &globalPos)
+QMenu *SceneMenu::popUpMenu(const QPoint &globalPos, bool fromKeyboard)
 {
     if (m_menu)
         return m_menu;
@@ -181,6 +181,10 @@ QMenu *SceneMenu::popUpMenu(const QPoint &globalPos)
     m_menu->addSeparator();
     m_menu->addAction(m_olinda);
     m_menu->popup(globalPos);
+    // From the keyboard the menu starts on its first entry, so that Return
+    // runs it at once rather than only marking it.
+    if (fromKeyboard)
+        m_menu->setActiveAction(m_large);
     return m_menu;
 }
 
@@ -330,7 +334,8 @@ bool SceneMenu::eventFilter(QObject *watched, QEvent *event)
     if (watched != m_areaFrame)
         return false;
     if (event->type() == QEvent::ContextMenu) {
-        popUpMenu(static_cast<QContextMenuEvent *>(event)->globalPos());
+        const auto *request = static_cast<QContextMenuEvent *>(event);
+        popUpMenu(request->globalPos(), request->reason() == QContextMenuEvent::Keyboard);
         event->accept();
         return true;
     }
@@ -340,7 +345,7 @@ bool SceneMenu::eventFilter(QObject *watched, QEvent *event)
         const bool shiftF10 = key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier;
         QWidget *focus = m_areaFrame->window()->focusWidget();
         if ((menuKey || shiftF10) && focus && m_areaFrame->isAncestorOf(focus)) {
-            popUpMenu(focus->mapToGlobal(focus->rect().center()));
+            popUpMenu(focus->mapToGlobal(focus->rect().center()), true);
             event->accept();
             return true;
         }

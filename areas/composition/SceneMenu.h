@@ -70,8 +70,9 @@ public:
     // lacks one of its bands or the area is not selected.
     bool chooseIndex(IndexKind kind);
 
-    // Pops the area's menu up at a point of the screen.
-    QMenu *popUpMenu(const QPoint &globalPos);
+    // Pops the area's menu up at a point of the screen; asked for from the
+    // keyboard, it opens with its first entry, "Ver en grande", active.
+    QMenu *popUpMenu(const QPoint &globalPos, bool fromKeyboard = false);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
