@@ -13,6 +13,7 @@
 #include "areas/composition/SceneLoader.h"
 #include "areas/composition/SceneMenu.h"
 #include "areas/composition/SignatureProbe.h"
+#include "controls/PassingNotice.h"
 #include "controls/PictureGeometry.h"
 #include "controls/SignatureChart.h"
 #include "scene/BandIndices.h"
@@ -120,6 +121,8 @@ private slots:
     void landsatProduct_data();
     void landsatProduct();
     void pinning();
+    void sixthPinIsRefusedAloud_data();
+    void sixthPinIsRefusedAloud();
     void doubleClickPinsNothing();
     void withAnIndexShown();
     void copiedTable_data();
@@ -386,6 +389,49 @@ void TestSceneSignature::pinning()
 }
 
 // A double click opens the large view and pins nothing; a single click at the same place does.
+void TestSceneSignature::sixthPinIsRefusedAloud_data()
+{
+    QTest::addColumn<int>("pinnedBefore");
+    QTest::addColumn<QString>("clicked"); // the picture clicked, `clicks` times at one point
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<int>("pinnedAfter");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("sixth on a band") << 5 << "Image4" << QPoint(60, 200) << 1 << 5 << true;
+    QTest::newRow("sixth on the composite") << 5 << "Img543" << QPoint(60, 200) << 1 << 5 << true;
+    QTest::newRow("sixth on a pinned pixel") << 5 << "Img543" << kSea << 1 << 5 << true;
+    QTest::newRow("a pixel pinned already, room for more")
+        << 2 << "Img543" << QPoint(60, 200) << 2 << 3 << false;
+}
+
+// A click that would pin a sixth signature pins nothing and says why in the area's passing
+// notice (which screen readers hear as an alert); a click refused for another reason says
+// nothing.
+void TestSceneSignature::sixthPinIsRefusedAloud()
+{
+    QFETCH(int, pinnedBefore);
+    QFETCH(QString, clicked);
+    QFETCH(QPoint, pixel);
+    QFETCH(int, clicks);
+    QFETCH(int, pinnedAfter);
+    QFETCH(bool, told);
+    WindowFixture f;
+    showComposite(f, 543);
+    const std::vector<QPoint> pixels{kSea, kForest, {30, 40}, {200, 60}, {130, 130}};
+    for (int i = 0; i < pinnedBefore; ++i)
+        QVERIFY(signatures(f).pin(pixels[std::size_t(i)]));
+    const std::vector<QPoint> pinned = signatures(f).pins();
+    auto *picture = f.get<PictureBox>(clicked);
+    for (int i = 0; i < clicks; ++i)
+        clickAndWait(picture, boxPointOfPixel(picture, pixel));
+    QCOMPARE(int(signatures(f).pins().size()), pinnedAfter);
+    QVERIFY(std::equal(pinned.begin(), pinned.end(), signatures(f).pins().begin()));
+    const auto *notice = f.get("Frm_Simul")->findChild<PassingNotice *>();
+    QCOMPARE(notice && notice->isVisible(), told);
+    if (told)
+        QCOMPARE(notice->text(), QStringLiteral("Máximo cinco firmas: quite una para fijar otra."));
+}
+
 void TestSceneSignature::doubleClickPinsNothing()
 {
     WindowFixture f;
@@ -427,8 +473,8 @@ void TestSceneSignature::copiedTable_data()
                            "7\t2.220\t13\t20\n";
 }
 
-// "Copiar las firmas fijadas": a header, then a row per band with its wavelength and a column per pin, in
-// the order pinned; decimals as the program's language writes them.
+// "Copiar las firmas fijadas": a header, then a row per band with its wavelength and a column per
+// pin, in the order pinned; decimals as the program's language writes them.
 void TestSceneSignature::copiedTable()
 {
     QFETCH(QString, language);

@@ -1485,6 +1485,10 @@ Opcions:
 <context>
     <name>SignatureProbe</name>
     <message>
+        <source>Máximo cinco firmas: quite una para fijar otra.</source>
+        <translation>Màxim cinc signatures: traieu-ne una per fixar-ne una altra.</translation>
+    </message>
+    <message>
         <source>Referencias aproximadas (bandas de Landsat 8)</source>
         <translation>Referències aproximades (bandes de Landsat 8)</translation>
     </message>

@@ -1485,6 +1485,10 @@ Options:
 <context>
     <name>SignatureProbe</name>
     <message>
+        <source>Máximo cinco firmas: quite una para fijar otra.</source>
+        <translation>Five signatures at most: remove one to pin another.</translation>
+    </message>
+    <message>
         <source>Referencias aproximadas (bandas de Landsat 8)</source>
         <translation>Approximate references (Landsat 8 bands)</translation>
     </message>

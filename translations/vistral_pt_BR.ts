@@ -1485,6 +1485,10 @@ Opções:
 <context>
     <name>SignatureProbe</name>
     <message>
+        <source>Máximo cinco firmas: quite una para fijar otra.</source>
+        <translation>Máximo de cinco assinaturas: remova uma para fixar outra.</translation>
+    </message>
+    <message>
         <source>Referencias aproximadas (bandas de Landsat 8)</source>
         <translation>Referências aproximadas (bandas do Landsat 8)</translation>
     </message>

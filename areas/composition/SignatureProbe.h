@@ -54,6 +54,11 @@ public:
     // is refused, so the numbers on the pictures keep their meaning until
     // the pins are cleared), where it is pinned already or outside the scene.
     bool pin(QPoint scenePixel);
+    // Called with what to tell the student when a sixth pin is refused.
+    void setRefused(std::function<void(const QString &)> refused)
+    {
+        m_refused = std::move(refused);
+    }
     void clearPins();
     const std::vector<QPoint> &pins() const { return m_pins; }
     // The pins as the pictures mark them, numbered from 1 in their colours.
@@ -89,4 +94,5 @@ private:
     SignatureChart *m_chart = nullptr; // a child of the tip
     std::function<void()> m_resized;
     std::function<void()> m_changed;
+    std::function<void(const QString &)> m_refused;
 };
