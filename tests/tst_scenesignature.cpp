@@ -454,23 +454,36 @@ void TestSceneSignature::copiedTable_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("table");
+    // Olinda's values at the two pins, band by band, after the band's number and wavelength.
+    const auto table = [](const QString &header, QChar decimal) {
+        QString text = header + u'\n';
+        for (const char *row : {"1\t0,483\t94\t58", "2\t0,565\t86\t44", "3\t0,660\t63\t31",
+                                "4\t0,838\t13\t84", "5\t1,650\t12\t42", "7\t2,220\t13\t20"})
+            text += QString::fromUtf8(row).replace(u',', decimal) + u'\n';
+        return text;
+    };
+    // Each pin's column says which pixel it is: its column and row in the scene.
     QTest::newRow("es") << "es_ES.UTF-8"
-                        << "Banda\tLongitud de onda (µm)\tFirma 1 (229, 187)\tFirma 2 (116, 216)\n"
-                           "1\t0,483\t94\t58\n"
-                           "2\t0,565\t86\t44\n"
-                           "3\t0,660\t63\t31\n"
-                           "4\t0,838\t13\t84\n"
-                           "5\t1,650\t12\t42\n"
-                           "7\t2,220\t13\t20\n";
+                        << table("Banda\tLongitud de onda (µm)\tFirma 1 (columna 229, fila "
+                                 "187)\tFirma 2 (columna 116, fila 216)",
+                                 u',');
     QTest::newRow("en") << "en_US.UTF-8"
-                        << "Band\tWavelength (µm)\tSignature 1 (229, 187)\tSignature 2 (116, "
-                           "216)\n"
-                           "1\t0.483\t94\t58\n"
-                           "2\t0.565\t86\t44\n"
-                           "3\t0.660\t63\t31\n"
-                           "4\t0.838\t13\t84\n"
-                           "5\t1.650\t12\t42\n"
-                           "7\t2.220\t13\t20\n";
+                        << table("Band\tWavelength (µm)\tSignature 1 (column 229, row "
+                                 "187)\tSignature 2 (column 116, row 216)",
+                                 u'.');
+    QTest::newRow("ca") << "ca_ES.UTF-8"
+                        << table("Banda\tLongitud d'ona (µm)\tSignatura 1 (columna 229, fila "
+                                 "187)\tSignatura 2 (columna 116, fila 216)",
+                                 u',');
+    QTest::newRow("ca@valencia")
+        << "ca_ES.UTF-8@valencia"
+        << table("Banda\tLongitud d'ona (µm)\tSignatura 1 (columna 229, fila "
+                 "187)\tSignatura 2 (columna 116, fila 216)",
+                 u',');
+    QTest::newRow("pt_BR") << "pt_BR.UTF-8"
+                           << table("Banda\tComprimento de onda (µm)\tAssinatura 1 (coluna 229, "
+                                    "linha 187)\tAssinatura 2 (coluna 116, linha 216)",
+                                    u',');
 }
 
 // "Copiar las firmas fijadas": a header, then a row per band with its wavelength and a column per

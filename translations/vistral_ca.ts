@@ -1501,8 +1501,8 @@ Opcions:
         <translation>Longitud d&apos;ona (µm)</translation>
     </message>
     <message>
-        <source>Firma %1 (%2, %3)</source>
-        <translation>Signatura %1 (%2, %3)</translation>
+        <source>Firma %1 (columna %2, fila %3)</source>
+        <translation>Signatura %1 (columna %2, fila %3)</translation>
     </message>
 </context>
 <context>

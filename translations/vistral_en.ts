@@ -1501,8 +1501,8 @@ Options:
         <translation>Wavelength (µm)</translation>
     </message>
     <message>
-        <source>Firma %1 (%2, %3)</source>
-        <translation>Signature %1 (%2, %3)</translation>
+        <source>Firma %1 (columna %2, fila %3)</source>
+        <translation>Signature %1 (column %2, row %3)</translation>
     </message>
 </context>
 <context>

@@ -1501,8 +1501,8 @@ Opções:
         <translation>Comprimento de onda (µm)</translation>
     </message>
     <message>
-        <source>Firma %1 (%2, %3)</source>
-        <translation>Assinatura %1 (%2, %3)</translation>
+        <source>Firma %1 (columna %2, fila %3)</source>
+        <translation>Assinatura %1 (coluna %2, linha %3)</translation>
     </message>
 </context>
 <context>

@@ -206,7 +206,9 @@ QString SignatureProbe::pinnedTable() const
     std::vector<std::vector<std::optional<double>>> columns;
     for (int i = 0; i < int(m_pins.size()); ++i) {
         const QPoint pixel = m_pins[std::size_t(i)];
-        header << tr("Firma %1 (%2, %3)").arg(i + 1).arg(pixel.x()).arg(pixel.y());
+        // The pin's pixel, said as such: a bare pair of numbers in a
+        // spreadsheet reads as anything.
+        header << tr("Firma %1 (columna %2, fila %3)").arg(i + 1).arg(pixel.x()).arg(pixel.y());
         columns.push_back(m_signature.at(pixel));
     }
     QStringList rows{header.join(u'\t')};

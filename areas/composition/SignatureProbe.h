@@ -70,7 +70,8 @@ public:
     void setChanged(std::function<void()> changed) { m_changed = std::move(changed); }
     static QColor pinColour(int index);
     // The pinned signatures as a table for a spreadsheet: a header row, then
-    // one row per band with its number, its wavelength and a column per pin;
+    // one row per band with its number, its wavelength and a column per pin
+    // headed by its number and its pixel's column and row (from 0, top left);
     // tab-separated, decimals as the program's language writes them.
     QString pinnedTable() const;
 
