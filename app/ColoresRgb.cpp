@@ -3,8 +3,10 @@
 #include "FocusRules.h"
 #include "areas/basic/BasicArea.h"
 #include "areas/composition/CompositionArea.h"
+#include "areas/composition/PixelProbe.h"
 #include "areas/composition/SceneLoader.h"
 #include "areas/composition/SceneMenu.h"
+#include "areas/composition/SignatureProbe.h"
 #include "areas/game/GameArea.h"
 #include "areas/mixer/MixerArea.h"
 
@@ -144,6 +146,8 @@ ColoresRgb::ColoresRgb(std::unique_ptr<UnitRandom> random, QWidget *parent)
     m_sceneLoader =
         new SceneLoader(m_composition->sceneTarget(), this, ui.Frm_Simul, compositePlace);
     m_sceneMenu = new SceneMenu(*m_composition, *m_sceneLoader, this, ui.Frm_Simul);
+    m_composition->probe().signatures().setRefused(
+        [loader = m_sceneLoader](const QString &text) { loader->showNotice(text); });
     setAcceptDrops(true);
 
     Form_Load();

@@ -4,10 +4,13 @@
 // Return and Enter press the focused button as Space does.
 #include "testsupport.h"
 
+#include "areas/composition/LargeView.h"
 #include "controls/CaptionLabel.h"
 #include "controls/OptionButton.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 
 namespace
 {
@@ -58,6 +61,8 @@ private slots:
     void focusStaysInItsArea();
     void returnAndEnterPress_data();
     void returnAndEnterPress();
+    void areaMenuFromTheKeyboard_data();
+    void areaMenuFromTheKeyboard();
 };
 
 // Each row: keys, and where the focus is after each of them. The window
@@ -133,6 +138,49 @@ void TestKeyboard::returnAndEnterPress()
     } else {
         QVERIFY(!f.window.isVisible()); // "Salir" chosen: the program ends
     }
+}
+
+void TestKeyboard::areaMenuFromTheKeyboard_data()
+{
+    QTest::addColumn<QString>("opening"); // how the menu is asked for
+    QTest::addColumn<QString>("key");     // what chooses its first entry
+    for (const char *opening : {"Shift+F10", "Menu", "windowing system's request"})
+        for (const char *key : {"Return", "Enter"})
+            QTest::addRow("%s, %s", opening, key) << opening << key;
+}
+
+// The composition area's menu opened from the keyboard starts on its first
+// entry, as a menu does: one Return runs "Ver en grande".
+void TestKeyboard::areaMenuFromTheKeyboard()
+{
+    QFETCH(QString, opening);
+    QFETCH(QString, key);
+    KeyboardFixture f;
+    f.click("Opt_Bot_3");
+    QWidget *control = f.get("OptBaRoj_0");
+    control->setFocus(Qt::TabFocusReason);
+    if (opening == "Shift+F10") {
+        QTest::keyClick(control, Qt::Key_F10, Qt::ShiftModifier);
+    } else if (opening == "Menu") {
+        QTest::keyClick(control, Qt::Key_Menu);
+    } else { // some windowing systems turn the Menu key into a request of their own
+        QWidget *frame = f.get("Frm_Simul");
+        const QPoint at = frame->mapFromGlobal(control->mapToGlobal(control->rect().center()));
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, at, frame->mapToGlobal(at));
+        QApplication::sendEvent(frame, &event);
+    }
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QVERIFY(menu->activeAction());
+    QCOMPARE(menu->activeAction()->text(), QStringLiteral("Ver en grande"));
+    const Key chosen = kKeys.value(key);
+    QTest::keyClick(menu, chosen.key, chosen.modifiers);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QList<LargeView *> opened;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *view = qobject_cast<LargeView *>(widget); view && view->isVisible())
+            opened << view;
+    QCOMPARE(opened.size(), 1);
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -263,6 +263,22 @@ std::pair<QString, bool> recipeEntry(WindowFixture &f, const QString &startsWith
     return entry;
 }
 
+// The entry of the area's menu under `submenuTitle` whose text starts so: its whole text.
+QString menuEntry(WindowFixture &f, const QString &submenuTitle, const QString &startsWith)
+{
+    QWidget *frame = f.get("Frm_Simul");
+    QMenu *menu = f.window.sceneMenu().popUpMenu(frame->mapToGlobal(QPoint(200, 20)));
+    QString text;
+    for (QAction *action : menu->actions())
+        if (action->menu() && action->text() == submenuTitle)
+            for (QAction *entry : action->menu()->actions())
+                if (entry->text().startsWith(startsWith))
+                    text = entry->text();
+    menu->close();
+    QTest::qWait(0);
+    return text;
+}
+
 } // namespace
 
 class TestSceneLoader : public QObject
@@ -279,6 +295,8 @@ private slots:
     void replacedLoadIsCancelledAndItsProgressDropped();
     void otherBandsComeAfterTheLesson();
     void cancelKeepsTheOtherBandsRead();
+    void entriesTellEachBandOneWay_data();
+    void entriesTellEachBandOneWay();
     void otherBandThatFailsIsDroppedAndTold_data();
     void otherBandThatFailsIsDroppedAndTold();
     void untrustedMetadataIsToldOnce_data();
@@ -553,6 +571,61 @@ void TestSceneLoader::cancelKeepsTheOtherBandsRead()
     QVERIFY(recipeEntry(f, "Falso color urbano (7-5-3)").second);
     QVERIFY(!shownMessage());
     QCOMPARE(othersEnded.size(), 1);
+}
+
+void TestSceneLoader::entriesTellEachBandOneWay_data()
+{
+    QTest::addColumn<QString>("submenu");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("text");
+    const QString recipes = QStringLiteral("Combinaciones de bandas");
+    const QString indices = QStringLiteral("Índices");
+    QTest::newRow("one lacking, one read")
+        << recipes << "Color natural"
+        << "Color natural (3-2-1): falta la banda 2; se está leyendo "
+           "la banda 1";
+    QTest::newRow("one read, one lacking")
+        << recipes << "Natural con eliminación atmosférica"
+        << "Natural con eliminación atmosférica (7-4-2): falta la banda 2; se está leyendo la "
+           "banda 7";
+    QTest::newRow("lacking only") << recipes << "Infrarrojo color"
+                                  << "Infrarrojo color (4-3-2): falta la banda 2";
+    QTest::newRow("read only") << recipes << "Agricultura"
+                               << "Agricultura (5-4-1): se está leyendo la banda 1";
+    QTest::newRow("index lacking") << indices << "NDWI"
+                                   << "NDWI (agua): falta la banda 2";
+    QTest::newRow("index read") << indices << "NBR"
+                                << "NBR (zonas quemadas): se está leyendo la banda 7";
+    QTest::newRow("index with its bands") << indices << "NDVI"
+                                          << "NDVI (vegetación)";
+}
+
+// A product without band 2 whose bands 1 and 7 are still being read: every entry tells
+// band 2 as missing and bands 1 and 7 as being read, whatever else it lacks.
+void TestSceneLoader::entriesTellEachBandOneWay()
+{
+    QFETCH(QString, submenu);
+    QFETCH(QString, entry);
+    QFETCH(QString, text);
+    OtherBandGates gates;
+    otherGates = &gates;
+    const auto release = qScopeGuard([&] {
+        gates.openAll();
+        otherGates = nullptr;
+    });
+    const QString folder = writeTmScene(m_dir->filePath("tm"));
+    QVERIFY(QFile::remove(QStringLiteral("%1/%2_B2.TIF").arg(folder, kTmProduct)));
+    WindowFixture f;
+    f.click("Opt_Bot_3");
+    SceneLoader &loader = f.window.sceneLoader();
+    loader.setBandOpener(openHeldOthers);
+    QSignalSpy ended(&loader, &SceneLoader::loadEnded);
+    f.window.openPaths({folder});
+    QVERIFY(waitForLoad(ended));
+    QVERIFY(gates.arrived.tryAcquire(1, 20000)); // a held band's read has begun
+    QVERIFY(loader.isReadingOtherBands());
+    QCOMPARE(menuEntry(f, submenu, entry), text);
+    QVERIFY(!shownMessage());
 }
 
 void TestSceneLoader::otherBandThatFailsIsDroppedAndTold_data()

@@ -13,6 +13,7 @@
 #include "areas/composition/SceneLoader.h"
 #include "areas/composition/SceneMenu.h"
 #include "areas/composition/SignatureProbe.h"
+#include "controls/PassingNotice.h"
 #include "controls/PictureGeometry.h"
 #include "controls/SignatureChart.h"
 #include "scene/BandIndices.h"
@@ -120,6 +121,8 @@ private slots:
     void landsatProduct_data();
     void landsatProduct();
     void pinning();
+    void sixthPinIsRefusedAloud_data();
+    void sixthPinIsRefusedAloud();
     void doubleClickPinsNothing();
     void withAnIndexShown();
     void copiedTable_data();
@@ -386,6 +389,49 @@ void TestSceneSignature::pinning()
 }
 
 // A double click opens the large view and pins nothing; a single click at the same place does.
+void TestSceneSignature::sixthPinIsRefusedAloud_data()
+{
+    QTest::addColumn<int>("pinnedBefore");
+    QTest::addColumn<QString>("clicked"); // the picture clicked, `clicks` times at one point
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<int>("pinnedAfter");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("sixth on a band") << 5 << "Image4" << QPoint(60, 200) << 1 << 5 << true;
+    QTest::newRow("sixth on the composite") << 5 << "Img543" << QPoint(60, 200) << 1 << 5 << true;
+    QTest::newRow("sixth on a pinned pixel") << 5 << "Img543" << kSea << 1 << 5 << true;
+    QTest::newRow("a pixel pinned already, room for more")
+        << 2 << "Img543" << QPoint(60, 200) << 2 << 3 << false;
+}
+
+// A click that would pin a sixth signature pins nothing and says why in the area's passing
+// notice (which screen readers hear as an alert); a click refused for another reason says
+// nothing.
+void TestSceneSignature::sixthPinIsRefusedAloud()
+{
+    QFETCH(int, pinnedBefore);
+    QFETCH(QString, clicked);
+    QFETCH(QPoint, pixel);
+    QFETCH(int, clicks);
+    QFETCH(int, pinnedAfter);
+    QFETCH(bool, told);
+    WindowFixture f;
+    showComposite(f, 543);
+    const std::vector<QPoint> pixels{kSea, kForest, {30, 40}, {200, 60}, {130, 130}};
+    for (int i = 0; i < pinnedBefore; ++i)
+        QVERIFY(signatures(f).pin(pixels[std::size_t(i)]));
+    const std::vector<QPoint> pinned = signatures(f).pins();
+    auto *picture = f.get<PictureBox>(clicked);
+    for (int i = 0; i < clicks; ++i)
+        clickAndWait(picture, boxPointOfPixel(picture, pixel));
+    QCOMPARE(int(signatures(f).pins().size()), pinnedAfter);
+    QVERIFY(std::equal(pinned.begin(), pinned.end(), signatures(f).pins().begin()));
+    const auto *notice = f.get("Frm_Simul")->findChild<PassingNotice *>();
+    QCOMPARE(notice && notice->isVisible(), told);
+    if (told)
+        QCOMPARE(notice->text(), QStringLiteral("Máximo cinco firmas: quite una para fijar otra."));
+}
+
 void TestSceneSignature::doubleClickPinsNothing()
 {
     WindowFixture f;
@@ -408,27 +454,40 @@ void TestSceneSignature::copiedTable_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("table");
+    // Olinda's values at the two pins, band by band, after the band's number and wavelength.
+    const auto table = [](const QString &header, QChar decimal) {
+        QString text = header + u'\n';
+        for (const char *row : {"1\t0,483\t94\t58", "2\t0,565\t86\t44", "3\t0,660\t63\t31",
+                                "4\t0,838\t13\t84", "5\t1,650\t12\t42", "7\t2,220\t13\t20"})
+            text += QString::fromUtf8(row).replace(u',', decimal) + u'\n';
+        return text;
+    };
+    // Each pin's column says which pixel it is: its column and row in the scene.
     QTest::newRow("es") << "es_ES.UTF-8"
-                        << "Banda\tLongitud de onda (µm)\tFirma 1 (229, 187)\tFirma 2 (116, 216)\n"
-                           "1\t0,483\t94\t58\n"
-                           "2\t0,565\t86\t44\n"
-                           "3\t0,660\t63\t31\n"
-                           "4\t0,838\t13\t84\n"
-                           "5\t1,650\t12\t42\n"
-                           "7\t2,220\t13\t20\n";
+                        << table("Banda\tLongitud de onda (µm)\tFirma 1 (columna 229, fila "
+                                 "187)\tFirma 2 (columna 116, fila 216)",
+                                 u',');
     QTest::newRow("en") << "en_US.UTF-8"
-                        << "Band\tWavelength (µm)\tSignature 1 (229, 187)\tSignature 2 (116, "
-                           "216)\n"
-                           "1\t0.483\t94\t58\n"
-                           "2\t0.565\t86\t44\n"
-                           "3\t0.660\t63\t31\n"
-                           "4\t0.838\t13\t84\n"
-                           "5\t1.650\t12\t42\n"
-                           "7\t2.220\t13\t20\n";
+                        << table("Band\tWavelength (µm)\tSignature 1 (column 229, row "
+                                 "187)\tSignature 2 (column 116, row 216)",
+                                 u'.');
+    QTest::newRow("ca") << "ca_ES.UTF-8"
+                        << table("Banda\tLongitud d'ona (µm)\tSignatura 1 (columna 229, fila "
+                                 "187)\tSignatura 2 (columna 116, fila 216)",
+                                 u',');
+    QTest::newRow("ca@valencia")
+        << "ca_ES.UTF-8@valencia"
+        << table("Banda\tLongitud d'ona (µm)\tSignatura 1 (columna 229, fila "
+                 "187)\tSignatura 2 (columna 116, fila 216)",
+                 u',');
+    QTest::newRow("pt_BR") << "pt_BR.UTF-8"
+                           << table("Banda\tComprimento de onda (µm)\tAssinatura 1 (coluna 229, "
+                                    "linha 187)\tAssinatura 2 (coluna 116, linha 216)",
+                                    u',');
 }
 
-// "Copiar las firmas fijadas": a header, then a row per band with its wavelength and a column per pin, in
-// the order pinned; decimals as the program's language writes them.
+// "Copiar las firmas fijadas": a header, then a row per band with its wavelength and a column per
+// pin, in the order pinned; decimals as the program's language writes them.
 void TestSceneSignature::copiedTable()
 {
     QFETCH(QString, language);

@@ -1192,8 +1192,8 @@ void TestXServer::largeViewByKeyboardAlone_data()
 }
 
 // With the keyboard alone, through the server: a composite made with Tab and the space bar,
-// the area's menu from the focused control, its "Ver en grande" entry; the view that opens
-// has the keyboard, + zooms it in, the arrows pan it, 0 fits it again, and a key closes it,
+// the area's menu from the focused control, its first entry "Ver en grande" at once; the view that
+// opens has the keyboard, + zooms it in, the arrows pan it, 0 fits it again, and a key closes it,
 // leaving the keyboard with the main window.
 void TestXServer::largeViewByKeyboardAlone()
 {
@@ -1210,7 +1210,7 @@ void TestXServer::largeViewByKeyboardAlone()
     QMenu *menu = nullptr;
     QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
     QTRY_VERIFY(onTheServer(menu->winId()));
-    f.keys({"Down"});
+    // It opens on its first entry, as a menu from the keyboard does: Return runs it.
     QTRY_COMPARE(menu->activeAction(), f.window.sceneMenu().largeViewAction());
     f.keys({"Return"});
     LargeView *view = nullptr;

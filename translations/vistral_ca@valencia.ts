@@ -1001,6 +1001,14 @@ Opcions:
         <translation>%1: s&apos;estan llegint les bandes %2</translation>
     </message>
     <message>
+        <source>%1; se está leyendo la banda %2</source>
+        <translation>%1; s&apos;està llegint la banda %2</translation>
+    </message>
+    <message>
+        <source>%1; se están leyendo las bandas %2</source>
+        <translation>%1; s&apos;estan llegint les bandes %2</translation>
+    </message>
+    <message>
         <source>Mostrar las curvas de referencia</source>
         <translation>Mostra les corbes de referència</translation>
     </message>
@@ -1497,6 +1505,10 @@ Opcions:
 <context>
     <name>SignatureProbe</name>
     <message>
+        <source>Máximo cinco firmas: quite una para fijar otra.</source>
+        <translation>Màxim cinc signatures: lleveu-ne una per a fixar-ne una altra.</translation>
+    </message>
+    <message>
         <source>Referencias aproximadas (bandas de Landsat 8)</source>
         <translation>Referències aproximades (bandes de Landsat 8)</translation>
     </message>
@@ -1509,8 +1521,8 @@ Opcions:
         <translation>Longitud d&apos;ona (µm)</translation>
     </message>
     <message>
-        <source>Firma %1 (%2, %3)</source>
-        <translation>Signatura %1 (%2, %3)</translation>
+        <source>Firma %1 (columna %2, fila %3)</source>
+        <translation>Signatura %1 (columna %2, fila %3)</translation>
     </message>
 </context>
 <context>

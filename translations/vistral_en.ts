@@ -1001,6 +1001,14 @@ Options:
         <translation>%1: bands %2 are still being read</translation>
     </message>
     <message>
+        <source>%1; se está leyendo la banda %2</source>
+        <translation>%1; band %2 is still being read</translation>
+    </message>
+    <message>
+        <source>%1; se están leyendo las bandas %2</source>
+        <translation>%1; bands %2 are still being read</translation>
+    </message>
+    <message>
         <source>Mostrar las curvas de referencia</source>
         <translation>Show the reference curves</translation>
     </message>
@@ -1497,6 +1505,10 @@ Options:
 <context>
     <name>SignatureProbe</name>
     <message>
+        <source>Máximo cinco firmas: quite una para fijar otra.</source>
+        <translation>Five signatures at most: remove one to pin another.</translation>
+    </message>
+    <message>
         <source>Referencias aproximadas (bandas de Landsat 8)</source>
         <translation>Approximate references (Landsat 8 bands)</translation>
     </message>
@@ -1509,8 +1521,8 @@ Options:
         <translation>Wavelength (µm)</translation>
     </message>
     <message>
-        <source>Firma %1 (%2, %3)</source>
-        <translation>Signature %1 (%2, %3)</translation>
+        <source>Firma %1 (columna %2, fila %3)</source>
+        <translation>Signature %1 (column %2, row %3)</translation>
     </message>
 </context>
 <context>

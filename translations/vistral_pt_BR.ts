@@ -1001,6 +1001,14 @@ Opções:
         <translation>%1: lendo as bandas %2</translation>
     </message>
     <message>
+        <source>%1; se está leyendo la banda %2</source>
+        <translation>%1; lendo a banda %2</translation>
+    </message>
+    <message>
+        <source>%1; se están leyendo las bandas %2</source>
+        <translation>%1; lendo as bandas %2</translation>
+    </message>
+    <message>
         <source>Mostrar las curvas de referencia</source>
         <translation>Mostrar as curvas de referência</translation>
     </message>
@@ -1497,6 +1505,10 @@ Opções:
 <context>
     <name>SignatureProbe</name>
     <message>
+        <source>Máximo cinco firmas: quite una para fijar otra.</source>
+        <translation>Máximo de cinco assinaturas: remova uma para fixar outra.</translation>
+    </message>
+    <message>
         <source>Referencias aproximadas (bandas de Landsat 8)</source>
         <translation>Referências aproximadas (bandas do Landsat 8)</translation>
     </message>
@@ -1509,8 +1521,8 @@ Opções:
         <translation>Comprimento de onda (µm)</translation>
     </message>
     <message>
-        <source>Firma %1 (%2, %3)</source>
-        <translation>Assinatura %1 (%2, %3)</translation>
+        <source>Firma %1 (columna %2, fila %3)</source>
+        <translation>Assinatura %1 (coluna %2, linha %3)</translation>
     </message>
 </context>
 <context>

@@ -253,11 +253,16 @@ void SceneLoader::report(const QString &line, QWidget *over, const QString &titl
 void SceneLoader::notify(const QString &lines)
 {
     std::fprintf(stderr, "%s\n", lines.toLocal8Bit().constData());
+    showNotice(lines);
+}
+
+void SceneLoader::showNotice(const QString &text)
+{
     if (!m_notice) {
         m_notice = new PassingNotice(m_areaFrame);
         m_notice->setRoom(m_noticeRoom);
     }
-    m_notice->showText(lines);
+    m_notice->showText(text);
 }
 
 QProgressDialog *SceneLoader::progressDialog() const

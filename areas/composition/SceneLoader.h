@@ -65,6 +65,8 @@ public:
     // over the area, which asks for nothing and takes no keyboard, and on
     // standard error.
     void notify(const QString &lines);
+    // Shows `text` in that notice alone: a passing word on the area's work.
+    void showNotice(const QString &text);
 
     // Opens the band files with `open` instead of the readers' module; null
     // goes back to the module. For tests.

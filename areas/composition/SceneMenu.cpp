@@ -16,7 +16,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <algorithm>
 #include <utility>
 
 SceneMenu::SceneMenu(CompositionArea &area, SceneLoader &loader, QWidget *window,
@@ -162,7 +161,7 @@ void SceneMenu::returnToOlinda()
     updateActions();
 }
 
-QMenu *SceneMenu::popUpMenu(const QPoint &globalPos)
+QMenu *SceneMenu::popUpMenu(const QPoint &globalPos, bool fromKeyboard)
 {
     if (m_menu)
         return m_menu;
@@ -182,6 +181,10 @@ QMenu *SceneMenu::popUpMenu(const QPoint &globalPos)
     m_menu->addSeparator();
     m_menu->addAction(m_olinda);
     m_menu->popup(globalPos);
+    // From the keyboard the menu starts on its first entry, so that Return
+    // runs it at once rather than only marking it.
+    if (fromKeyboard)
+        m_menu->setActiveAction(m_large);
     return m_menu;
 }
 
@@ -263,16 +266,27 @@ void SceneMenu::copySignatures()
 QString SceneMenu::withMissing(const QString &text, const QStringList &missing,
                                const QStringList &coming)
 {
-    const bool read = std::any_of(missing.begin(), missing.end(),
-                                  [&](const QString &band) { return coming.contains(band); });
-    const QString list = missing.join(QStringLiteral(", "));
-    if (read) // still being read: it will be there in a moment
-        return missing.size() == 1 ? tr("%1: se está leyendo la banda %2").arg(text, list)
-                                   : tr("%1: se están leyendo las bandas %2").arg(text, list);
-    if (!missing.isEmpty())
-        return missing.size() == 1 ? tr("%1: falta la banda %2").arg(text, list)
-                                   : tr("%1: faltan las bandas %2").arg(text, list);
-    return text;
+    // Each band as it is: one the product lacks is missing, one still being
+    // read will be there in a moment; an entry lacking both says both.
+    QStringList lacking, read;
+    for (const QString &band : missing)
+        (coming.contains(band, Qt::CaseInsensitive) ? read : lacking) << band;
+    QString said = text;
+    if (!lacking.isEmpty()) {
+        const QString list = lacking.join(QStringLiteral(", "));
+        said = lacking.size() == 1 ? tr("%1: falta la banda %2").arg(said, list)
+                                   : tr("%1: faltan las bandas %2").arg(said, list);
+    }
+    if (!read.isEmpty()) {
+        const QString list = read.join(QStringLiteral(", "));
+        if (lacking.isEmpty())
+            said = read.size() == 1 ? tr("%1: se está leyendo la banda %2").arg(said, list)
+                                    : tr("%1: se están leyendo las bandas %2").arg(said, list);
+        else
+            said = read.size() == 1 ? tr("%1; se está leyendo la banda %2").arg(said, list)
+                                    : tr("%1; se están leyendo las bandas %2").arg(said, list);
+    }
+    return said;
 }
 
 // The index pictures, each with what it shows; one whose bands the scene
@@ -320,7 +334,8 @@ bool SceneMenu::eventFilter(QObject *watched, QEvent *event)
     if (watched != m_areaFrame)
         return false;
     if (event->type() == QEvent::ContextMenu) {
-        popUpMenu(static_cast<QContextMenuEvent *>(event)->globalPos());
+        const auto *request = static_cast<QContextMenuEvent *>(event);
+        popUpMenu(request->globalPos(), request->reason() == QContextMenuEvent::Keyboard);
         event->accept();
         return true;
     }
@@ -330,7 +345,7 @@ bool SceneMenu::eventFilter(QObject *watched, QEvent *event)
         const bool shiftF10 = key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier;
         QWidget *focus = m_areaFrame->window()->focusWidget();
         if ((menuKey || shiftF10) && focus && m_areaFrame->isAncestorOf(focus)) {
-            popUpMenu(focus->mapToGlobal(focus->rect().center()));
+            popUpMenu(focus->mapToGlobal(focus->rect().center()), true);
             event->accept();
             return true;
         }

@@ -70,8 +70,9 @@ public:
     // lacks one of its bands or the area is not selected.
     bool chooseIndex(IndexKind kind);
 
-    // Pops the area's menu up at a point of the screen.
-    QMenu *popUpMenu(const QPoint &globalPos);
+    // Pops the area's menu up at a point of the screen; asked for from the
+    // keyboard, it opens with its first entry, "Ver en grande", active.
+    QMenu *popUpMenu(const QPoint &globalPos, bool fromKeyboard = false);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -82,8 +83,8 @@ private:
     void addBandMenus(QMenu *menu);
     void addSignatureEntries(QMenu *menu);
     void addIndexMenu(QMenu *menu);
-    // What a menu entry adds to its text for the bands it lacks: still being
-    // read, or missing.
+    // What a menu entry adds to its text for the bands it lacks: those the
+    // product lacks as missing, those in `coming` as still being read.
     static QString withMissing(const QString &text, const QStringList &missing,
                                const QStringList &coming);
 

@@ -98,8 +98,15 @@ QString SignatureProbe::pointerAt(QPoint scenePixel, std::optional<Assignment> a
 
 bool SignatureProbe::pin(QPoint scenePixel)
 {
-    if (!hasChart() || int(m_pins.size()) >= kMaxPins ||
-        std::find(m_pins.begin(), m_pins.end(), scenePixel) != m_pins.end())
+    if (!hasChart())
+        return false;
+    if (int(m_pins.size()) >= kMaxPins) {
+        // Said, not only refused: a click that does nothing reads as a fault.
+        if (m_refused)
+            m_refused(tr("Máximo cinco firmas: quite una para fijar otra."));
+        return false;
+    }
+    if (std::find(m_pins.begin(), m_pins.end(), scenePixel) != m_pins.end())
         return false;
     const auto values = m_signature.at(scenePixel);
     if (std::none_of(values.begin(), values.end(), [](const auto &v) { return v.has_value(); }))
@@ -199,7 +206,9 @@ QString SignatureProbe::pinnedTable() const
     std::vector<std::vector<std::optional<double>>> columns;
     for (int i = 0; i < int(m_pins.size()); ++i) {
         const QPoint pixel = m_pins[std::size_t(i)];
-        header << tr("Firma %1 (%2, %3)").arg(i + 1).arg(pixel.x()).arg(pixel.y());
+        // The pin's pixel, said as such: a bare pair of numbers in a
+        // spreadsheet reads as anything.
+        header << tr("Firma %1 (columna %2, fila %3)").arg(i + 1).arg(pixel.x()).arg(pixel.y());
         columns.push_back(m_signature.at(pixel));
     }
     QStringList rows{header.join(u'\t')};

@@ -54,6 +54,11 @@ public:
     // is refused, so the numbers on the pictures keep their meaning until
     // the pins are cleared), where it is pinned already or outside the scene.
     bool pin(QPoint scenePixel);
+    // Called with what to tell the student when a sixth pin is refused.
+    void setRefused(std::function<void(const QString &)> refused)
+    {
+        m_refused = std::move(refused);
+    }
     void clearPins();
     const std::vector<QPoint> &pins() const { return m_pins; }
     // The pins as the pictures mark them, numbered from 1 in their colours.
@@ -65,7 +70,8 @@ public:
     void setChanged(std::function<void()> changed) { m_changed = std::move(changed); }
     static QColor pinColour(int index);
     // The pinned signatures as a table for a spreadsheet: a header row, then
-    // one row per band with its number, its wavelength and a column per pin;
+    // one row per band with its number, its wavelength and a column per pin
+    // headed by its number and its pixel's column and row (from 0, top left);
     // tab-separated, decimals as the program's language writes them.
     QString pinnedTable() const;
 
@@ -89,4 +95,5 @@ private:
     SignatureChart *m_chart = nullptr; // a child of the tip
     std::function<void()> m_resized;
     std::function<void()> m_changed;
+    std::function<void(const QString &)> m_refused;
 };
