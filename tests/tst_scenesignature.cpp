@@ -429,7 +429,7 @@ void TestSceneSignature::sixthPinIsRefusedAloud()
     const auto *notice = f.get("Frm_Simul")->findChild<PassingNotice *>();
     QCOMPARE(notice && notice->isVisible(), told);
     if (told)
-        QCOMPARE(notice->text(), QStringLiteral("Máximo cinco firmas: quite una para fijar otra."));
+        QCOMPARE(notice->text(), QStringLiteral("Máximo cinco firmas: quite las fijadas para fijar otras."));
 }
 
 void TestSceneSignature::doubleClickPinsNothing()

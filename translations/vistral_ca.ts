@@ -1505,8 +1505,8 @@ Opcions:
 <context>
     <name>SignatureProbe</name>
     <message>
-        <source>Máximo cinco firmas: quite una para fijar otra.</source>
-        <translation>Màxim cinc signatures: traieu-ne una per fixar-ne una altra.</translation>
+        <source>Máximo cinco firmas: quite las fijadas para fijar otras.</source>
+        <translation>Màxim cinc signatures: traieu les fixades per fixar-ne d&apos;altres.</translation>
     </message>
     <message>
         <source>Referencias aproximadas (bandas de Landsat 8)</source>

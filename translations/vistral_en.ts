@@ -1505,8 +1505,8 @@ Options:
 <context>
     <name>SignatureProbe</name>
     <message>
-        <source>Máximo cinco firmas: quite una para fijar otra.</source>
-        <translation>Five signatures at most: remove one to pin another.</translation>
+        <source>Máximo cinco firmas: quite las fijadas para fijar otras.</source>
+        <translation>Five signatures at most: clear the pinned ones to pin others.</translation>
     </message>
     <message>
         <source>Referencias aproximadas (bandas de Landsat 8)</source>

@@ -1505,8 +1505,8 @@ Opções:
 <context>
     <name>SignatureProbe</name>
     <message>
-        <source>Máximo cinco firmas: quite una para fijar otra.</source>
-        <translation>Máximo de cinco assinaturas: remova uma para fixar outra.</translation>
+        <source>Máximo cinco firmas: quite las fijadas para fijar otras.</source>
+        <translation>Máximo de cinco assinaturas: remova as fixadas para fixar outras.</translation>
     </message>
     <message>
         <source>Referencias aproximadas (bandas de Landsat 8)</source>

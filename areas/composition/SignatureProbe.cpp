@@ -103,7 +103,7 @@ bool SignatureProbe::pin(QPoint scenePixel)
     if (int(m_pins.size()) >= kMaxPins) {
         // Said, not only refused: a click that does nothing reads as a fault.
         if (m_refused)
-            m_refused(tr("Máximo cinco firmas: quite una para fijar otra."));
+            m_refused(tr("Máximo cinco firmas: quite las fijadas para fijar otras."));
         return false;
     }
     if (std::find(m_pins.begin(), m_pins.end(), scenePixel) != m_pins.end())
