@@ -185,9 +185,21 @@ QString writeTmScene(const QString &folder)
     return folder;
 }
 
+struct OtherBandGates;
+OtherBandGates *otherGates = nullptr;
+
 // Readers of the bands other than the lesson's (1, 2 and 7 of the Landsat 5 scene), each held
-// at its gate until the test lets it through.
+// at its gate until the test lets it through, while the gates live; all open when they go.
 struct OtherBandGates {
+    OtherBandGates() { otherGates = this; }
+    ~OtherBandGates()
+    {
+        openAll();
+        otherGates = nullptr;
+    }
+    OtherBandGates(const OtherBandGates &) = delete;
+    OtherBandGates &operator=(const OtherBandGates &) = delete;
+
     static constexpr const char *kBands[3] = {"1", "2", "7"};
     QSemaphore arrived;
     QSemaphore open[3]; // by kBands
@@ -201,7 +213,6 @@ struct OtherBandGates {
             gate.release(4);
     }
 };
-OtherBandGates *otherGates = nullptr;
 
 class HeldReader : public BandReader
 {
@@ -506,11 +517,6 @@ void TestSceneLoader::replacedLoadIsCancelledAndItsProgressDropped()
 void TestSceneLoader::otherBandsComeAfterTheLesson()
 {
     OtherBandGates gates;
-    otherGates = &gates;
-    const auto release = qScopeGuard([&] {
-        gates.openAll();
-        otherGates = nullptr;
-    });
     const QString folder = writeTmScene(m_dir->filePath("tm"));
     WindowFixture f;
     f.click("Opt_Bot_3");
@@ -543,11 +549,6 @@ void TestSceneLoader::otherBandsComeAfterTheLesson()
 void TestSceneLoader::cancelKeepsTheOtherBandsRead()
 {
     OtherBandGates gates;
-    otherGates = &gates;
-    const auto release = qScopeGuard([&] {
-        gates.openAll();
-        otherGates = nullptr;
-    });
     const QString folder = writeTmScene(m_dir->filePath("tm"));
     WindowFixture f;
     f.click("Opt_Bot_3");
@@ -608,11 +609,6 @@ void TestSceneLoader::entriesTellEachBandOneWay()
     QFETCH(QString, entry);
     QFETCH(QString, text);
     OtherBandGates gates;
-    otherGates = &gates;
-    const auto release = qScopeGuard([&] {
-        gates.openAll();
-        otherGates = nullptr;
-    });
     const QString folder = writeTmScene(m_dir->filePath("tm"));
     QVERIFY(QFile::remove(QStringLiteral("%1/%2_B2.TIF").arg(folder, kTmProduct)));
     WindowFixture f;
