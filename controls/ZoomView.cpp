@@ -263,9 +263,8 @@ QPointF ZoomView::viewPointOf(QPoint picturePixel) const
 void ZoomView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    // Larger than the window's text, to be read across a classroom.
     QFont font = painter.font();
-    font.setPointSizeF(font.pointSizeF() * 1.5);
+    font.setPointSizeF(font.pointSizeF() * kClassroomScale);
     if (m_image.isNull()) {
         painter.fillRect(rect(), palette().color(QPalette::Window));
         painter.setFont(font);
@@ -280,7 +279,7 @@ void ZoomView::paintEvent(QPaintEvent *)
         m_overlay(painter, rect());
     for (const NumberedMark &mark : m_numbered)
         if (QRectF(m_image.rect()).contains(QPointF(mark.pixel) + QPointF(0.5, 0.5)))
-            drawNumberedMark(painter, viewPointOf(mark.pixel), mark, font, 1.5);
+            drawNumberedMark(painter, viewPointOf(mark.pixel), mark, font, kClassroomScale);
 }
 
 void ZoomView::paintPicture(QPainter &painter)

@@ -26,6 +26,9 @@ class ZoomView : public QWidget
 public:
     // The largest zoom: screen (device) pixels per picture pixel.
     static constexpr double kMostDevicePixelsPerPixel = 16.0;
+    // What is written or marked over the view (its empty text, the numbered marks, a key,
+    // the probe's tip), against the window's: to be read across a classroom.
+    static constexpr double kClassroomScale = 1.5;
 
     explicit ZoomView(QWidget *parent = nullptr);
 

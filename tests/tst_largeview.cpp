@@ -114,6 +114,8 @@ private slots:
     void followsOrHolds();
     void menuOpensTheComposite();
     void keyboardFullScreenAndClose();
+    void menuZoomsAsTheKeys_data();
+    void menuZoomsAsTheKeys();
     void mainWindowUntouched();
     void probeSaysWhatTheSmallPictureSays_data();
     void probeSaysWhatTheSmallPictureSays();
@@ -124,6 +126,7 @@ private slots:
     void pinsNumberedInTheView();
     void keyOfThePictureInTheView();
     void signatureBesideTheViewsProbe();
+    void tipAsLargeAsTheKey();
     void clickInTheViewPins_data();
     void clickInTheViewPins();
 };
@@ -402,6 +405,79 @@ void TestLargeView::keyboardFullScreenAndClose()
     QVERIFY(QTest::qWaitForWindowExposed(gone.data()));
     QTest::keyClick(gone->zoomView(), Qt::Key_W, Qt::ControlModifier);
     QTRY_VERIFY(gone.isNull());
+}
+
+void TestLargeView::menuZoomsAsTheKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("closer");
+    QTest::newRow("in") << int(Qt::Key_Plus) << QStringLiteral("Acercar") << true;
+    QTest::newRow("out") << int(Qt::Key_Minus) << QStringLiteral("Alejar") << false;
+}
+
+// The view's menu offers the zoom of + and −, named and with those keys beside them, and its
+// entry zooms the very step the key does.
+void TestLargeView::menuZoomsAsTheKeys()
+{
+    QFETCH(int, key);
+    QFETCH(QString, entry);
+    QFETCH(bool, closer);
+    WindowFixture f;
+    LargeView *view = doubleClickOpen(showComposite(f, 543));
+    QVERIFY(view);
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    QTRY_VERIFY(view->isActiveWindow());
+    ZoomView *zoom = view->zoomView();
+    // Off the fitted size, so that zooming out has room too; then one step either way.
+    const auto start = [&] {
+        view->fitAction()->trigger();
+        QTest::keyClick(zoom, Qt::Key_Equal);
+        QTest::keyClick(zoom, Qt::Key_Equal);
+        return zoom->devicePixelsPerPixel();
+    };
+    const double before = start();
+    QTest::keyClick(zoom, Qt::Key(key));
+    const double byKey = zoom->devicePixelsPerPixel();
+    QCOMPARE(byKey > before, closer);
+    QVERIFY(byKey != before);
+    const QPointF centreByKey = zoom->centre();
+
+    QCOMPARE(start(), before);
+    QStringList entries, keys;
+    bool chosen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        poll.stop();
+        for (QAction *action : menu->actions())
+            if (!action->isSeparator()) {
+                entries << action->text();
+                keys << action->shortcut().toString();
+            }
+        for (QAction *action : menu->actions())
+            if (action->text() == entry) {
+                menu->setActiveAction(action);
+                QTest::keyClick(menu, Qt::Key_Return);
+                chosen = true;
+            }
+        if (!chosen)
+            menu->close();
+    });
+    poll.start(10);
+    const QPoint inView = zoom->mapTo(view, zoom->rect().center());
+    QTest::mousePress(view->windowHandle(), Qt::RightButton, {}, inView);
+    QTRY_VERIFY(!poll.isActive());
+    QTest::mouseRelease(view->windowHandle(), Qt::RightButton, {}, inView);
+    QCOMPARE(entries, (QStringList{"1:1", "Ajustar", "Acercar", "Alejar", "Congelar",
+                                   "Pantalla completa", "Cerrar"}));
+    QCOMPARE(keys.mid(2, 2), (QStringList{"+", "-"}));
+    QVERIFY(chosen);
+    QTRY_COMPARE(zoom->devicePixelsPerPixel(), byKey);
+    QCOMPARE(zoom->centre(), centreByKey);
+    view->close();
 }
 
 // Opening, zooming, panning and holding views leave the main window as it was, pixel for
@@ -763,6 +839,43 @@ void TestLargeView::signatureBesideTheViewsProbe()
 
     area.clearPins();
     QVERIFY(chart->pinned().empty());
+    view->close();
+}
+
+// The tip over a view, its text and its chart, is written as large as the view's key against
+// the tip over the area's pictures; the area's own tip keeps the window's size.
+void TestLargeView::tipAsLargeAsTheKey()
+{
+    WindowFixture f;
+    PictureBox *composite = showComposite(f, 543);
+    pointElsewhere(f.window);
+    pointTo(composite, composite->rect().center());
+    const PointerTip *areaTip = nullptr;
+    for (const PointerTip *tip : f.window.findChildren<PointerTip *>())
+        if (tip->isVisible())
+            areaTip = tip;
+    QVERIFY(areaTip);
+    const QFont windowFont = areaTip->font();
+    LargeView *view = doubleClickOpen(composite);
+    QVERIFY(view);
+    ZoomView *zoom = view->zoomView();
+    QTRY_VERIFY(zoom->isVisible());
+    pointAtInView(f, zoom, zoom->rect().center());
+    QTRY_VERIFY(!viewTipText(view).isEmpty());
+    const auto *tip = view->findChild<PointerTip *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(tip);
+    QCOMPARE(tip->font().pointSizeF(), windowFont.pointSizeF() * ZoomView::kClassroomScale);
+    QCOMPARE(view->signatures().chart()->font(), tip->font());
+    QCOMPARE(areaTip->font(), windowFont);
+    // The larger text still fits: the tip holds what it says at its size.
+    const QRect text =
+        tip->fontMetrics().boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, tip->text());
+    QVERIFY2(tip->width() >= text.width() && tip->height() >= text.height(),
+             qPrintable(QStringLiteral("%1x%2 for %3x%4")
+                            .arg(tip->width())
+                            .arg(tip->height())
+                            .arg(text.width())
+                            .arg(text.height())));
     view->close();
 }
 

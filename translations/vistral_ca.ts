@@ -567,6 +567,14 @@ Opcions:
         <translation>Ajusta</translation>
     </message>
     <message>
+        <source>Acercar</source>
+        <translation>Apropa</translation>
+    </message>
+    <message>
+        <source>Alejar</source>
+        <translation>Allunya</translation>
+    </message>
+    <message>
         <source>Congelar</source>
         <translation>Congela</translation>
     </message>

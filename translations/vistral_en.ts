@@ -567,6 +567,14 @@ Options:
         <translation>Fit</translation>
     </message>
     <message>
+        <source>Acercar</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Alejar</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
         <source>Congelar</source>
         <translation>Freeze</translation>
     </message>

@@ -567,6 +567,14 @@ Opções:
         <translation>Ajustar</translation>
     </message>
     <message>
+        <source>Acercar</source>
+        <translation>Aproximar</translation>
+    </message>
+    <message>
+        <source>Alejar</source>
+        <translation>Afastar</translation>
+    </message>
+    <message>
         <source>Congelar</source>
         <translation>Congelar</translation>
     </message>

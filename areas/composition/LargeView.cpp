@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -49,6 +50,10 @@ LargeView::LargeView(std::function<LargePicture()> source, QWidget *mainWindow)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
     setFocusProxy(m_view);
+    // The tip and its chart as large as the view's key, for the same back row.
+    QFont tipFont = QToolTip::font();
+    tipFont.setPointSizeF(tipFont.pointSizeF() * ZoomView::kClassroomScale);
+    m_probe->tip()->setFont(tipFont);
 
     connect(m_view, &ZoomView::pointerAt, this, &LargeView::probeAt);
     connect(m_view, &ZoomView::pointerLeft, this, &LargeView::withdrawProbe);
@@ -70,6 +75,12 @@ LargeView::LargeView(std::function<LargePicture()> source, QWidget *mainWindow)
     connect(m_actualSize, &QAction::triggered, m_view, &ZoomView::actualSize);
     m_fit = addShortcutAction(tr("Ajustar"), QKeySequence(Qt::Key_0));
     connect(m_fit, &QAction::triggered, m_view, &ZoomView::fit);
+    // The keys the picture already zooms with, so the menu shows them; whichever takes the
+    // key, the action or the picture, the zoom is the same step around the view's centre.
+    m_zoomIn = addShortcutAction(tr("Acercar"), QKeySequence(Qt::Key_Plus));
+    connect(m_zoomIn, &QAction::triggered, m_view, &ZoomView::zoomIn);
+    m_zoomOut = addShortcutAction(tr("Alejar"), QKeySequence(Qt::Key_Minus));
+    connect(m_zoomOut, &QAction::triggered, m_view, &ZoomView::zoomOut);
     m_hold = addShortcutAction(tr("Congelar"), QKeySequence(Qt::Key_F));
     m_hold->setCheckable(true);
     connect(m_hold, &QAction::toggled, this, [this](bool held) {
@@ -164,8 +175,8 @@ void LargeView::showKey()
     const bool drawn = m_keyShown && m_key && !m_empty;
     QString description =
         (m_empty ? tr("%1, sin imagen: la composición se muestra al pulsar «Composición RGB».")
-                 : tr("%1, en vista ampliada. La rueda o + y − acercan y alejan; las flechas desplazan; "
-                      "F11, pantalla completa."))
+                 : tr("%1, en vista ampliada. La rueda o + y − acercan y alejan; las flechas "
+                      "desplazan; F11, pantalla completa."))
             .arg(m_title);
     if (!m_empty && !m_keyDescription.isEmpty())
         description += QLatin1Char(' ') + m_keyDescription;
@@ -178,7 +189,7 @@ void LargeView::showKey()
         // As the view's empty text: larger than the window's, for the back of the room; in a
         // corner, at most half a wide view, so most of the picture stays in sight.
         QFont font = painter.font();
-        font.setPointSizeF(font.pointSizeF() * 1.5);
+        font.setPointSizeF(font.pointSizeF() * ZoomView::kClassroomScale);
         const int width = std::min(
             view.width(), std::max(view.width() / 2, 32 * QFontMetrics(font).averageCharWidth()));
         key(painter, QRect(view.left(), view.top(), width, view.height()), font);
@@ -239,6 +250,8 @@ void LargeView::contextMenuEvent(QContextMenuEvent *event)
     QMenu menu(this);
     menu.addAction(m_actualSize);
     menu.addAction(m_fit);
+    menu.addAction(m_zoomIn);
+    menu.addAction(m_zoomOut);
     menu.addSeparator();
     menu.addAction(m_hold);
     menu.addAction(m_fullScreen);

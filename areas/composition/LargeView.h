@@ -73,6 +73,8 @@ public:
     ZoomView *zoomView() const { return m_view; }
     QAction *actualSizeAction() const { return m_actualSize; }
     QAction *fitAction() const { return m_fit; }
+    QAction *zoomInAction() const { return m_zoomIn; }
+    QAction *zoomOutAction() const { return m_zoomOut; }
     QAction *holdAction() const { return m_hold; }
     QAction *fullScreenAction() const { return m_fullScreen; }
     QAction *closeAction() const { return m_close; }
@@ -115,7 +117,7 @@ private:
 
     std::function<LargePicture()> m_source;
     ZoomView *m_view;
-    QAction *m_actualSize, *m_fit, *m_hold, *m_fullScreen, *m_close;
+    QAction *m_actualSize, *m_fit, *m_zoomIn, *m_zoomOut, *m_hold, *m_fullScreen, *m_close;
     std::shared_ptr<const Scene> m_scene;
     ProbeScene m_probeScene;
     ProbedPicture m_probed;
