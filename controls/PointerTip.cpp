@@ -67,9 +67,29 @@ int PointerTip::margin() const
     return 2 + style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth, nullptr, this);
 }
 
+int PointerTip::textFlags()
+{
+    return int(Qt::AlignLeft | Qt::AlignTop);
+}
+
+int PointerTip::wrapWidth() const
+{
+    return m_wrapAtSide && m_side && !m_side->isHidden() ? m_side->sizeHint().width() : 0;
+}
+
+void PointerTip::setWrapAtSide(bool wrap)
+{
+    m_wrapAtSide = wrap;
+    update();
+}
+
 QSize PointerTip::sizeFor(const QString &text) const
 {
-    const QRect bounds = fontMetrics().boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, text);
+    const int wrap = wrapWidth();
+    // A word longer than the wrapping width stays whole: the bounds then say how wide.
+    const QRect bounds = wrap > 0 ? fontMetrics().boundingRect(QRect(0, 0, wrap, 0),
+                                                               textFlags() | Qt::TextWordWrap, text)
+                                  : fontMetrics().boundingRect(QRect(), textFlags(), text);
     QSize size = bounds.size() + QSize(2 * margin(), 2 * margin());
     if (m_side && !m_side->isHidden()) {
         // Under the text: beside it the tip would be too wide to stay right
@@ -169,5 +189,5 @@ void PointerTip::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(QPalette::ToolTipText));
     const int sideHeight = m_side && !m_side->isHidden() ? m_side->height() + margin() : 0;
     painter.drawText(rect().adjusted(margin(), margin(), -margin(), -margin() - sideHeight),
-                     Qt::AlignLeft | Qt::AlignTop, m_text);
+                     textFlags() | (wrapWidth() > 0 ? int(Qt::TextWordWrap) : 0), m_text);
 }

@@ -32,6 +32,9 @@ public:
     // A widget drawn under the text (a chart), made a child of the tip;
     // hidden, it takes no room.
     void setSide(QWidget *side);
+    // Whether lines longer than the shown side widget wrap at its width, so that one long
+    // sentence does not widen the tip to an empty band beside the side and the short lines.
+    void setWrapAtSide(bool wrap);
 
     QString text() const { return m_text; }
     // What screen readers are given as its name.
@@ -45,10 +48,14 @@ protected:
 
 private:
     int margin() const;
+    // The text's width where it wraps (the side's), or 0.
+    int wrapWidth() const;
+    static int textFlags();
 
     QString m_text;
     QString m_toSpeak; // what the name is to follow: the text, or more
     QString m_spoken;
     QWidget *m_side = nullptr;
+    bool m_wrapAtSide = false;
     QBasicTimer m_rest; // runs while the spoken text lags behind the shown one
 };

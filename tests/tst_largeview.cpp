@@ -843,7 +843,8 @@ void TestLargeView::signatureBesideTheViewsProbe()
 }
 
 // The tip over a view, its text and its chart, is written as large as the view's key against
-// the tip over the area's pictures; the area's own tip keeps the window's size.
+// the tip over the area's pictures, and it is as narrow as its chart; the area's own tip
+// keeps the window's size.
 void TestLargeView::tipAsLargeAsTheKey()
 {
     WindowFixture f;
@@ -867,15 +868,24 @@ void TestLargeView::tipAsLargeAsTheKey()
     QCOMPARE(tip->font().pointSizeF(), windowFont.pointSizeF() * ZoomView::kClassroomScale);
     QCOMPARE(view->signatures().chart()->font(), tip->font());
     QCOMPARE(areaTip->font(), windowFont);
-    // The larger text still fits: the tip holds what it says at its size.
-    const QRect text =
-        tip->fontMetrics().boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, tip->text());
-    QVERIFY2(tip->width() >= text.width() && tip->height() >= text.height(),
-             qPrintable(QStringLiteral("%1x%2 for %3x%4")
+    // No wider than its chart or its longest word needs: the long sentence on the pixel's
+    // colour wraps at the chart; and what it says fits above the chart at the tip's width.
+    const SignatureChart *chart = view->signatures().chart();
+    QVERIFY(chart && chart->isVisible());
+    const int margin = chart->x();
+    const int textWidth = tip->width() - 2 * margin;
+    const QFontMetrics metrics = tip->fontMetrics();
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const QRect atChart = metrics.boundingRect(QRect(0, 0, chart->width(), 0), flags, tip->text());
+    QVERIFY2(tip->width() <= std::max(chart->width(), atChart.width()) + 2 * margin,
+             qPrintable(QStringLiteral("tip %1 wide, chart %2, text at the chart's width %3")
                             .arg(tip->width())
-                            .arg(tip->height())
-                            .arg(text.width())
-                            .arg(text.height())));
+                            .arg(chart->width())
+                            .arg(atChart.width())));
+    QVERIFY(metrics.horizontalAdvance(tip->text().section(QLatin1Char('\n'), -1)) > textWidth);
+    const QRect inTip = metrics.boundingRect(QRect(0, 0, textWidth, 0), flags, tip->text());
+    QVERIFY(inTip.width() <= textWidth);
+    QVERIFY(inTip.height() <= chart->y() - 2 * margin);
     view->close();
 }
 

@@ -54,6 +54,9 @@ LargeView::LargeView(std::function<LargePicture()> source, QWidget *mainWindow)
     QFont tipFont = QToolTip::font();
     tipFont.setPointSizeF(tipFont.pointSizeF() * ZoomView::kClassroomScale);
     m_probe->tip()->setFont(tipFont);
+    // At that size the sentence on the pixel's colour alone would make the tip wider than
+    // half a projector's picture, mostly empty beside the chart: it wraps at the chart.
+    m_probe->tip()->setWrapAtSide(true);
 
     connect(m_view, &ZoomView::pointerAt, this, &LargeView::probeAt);
     connect(m_view, &ZoomView::pointerLeft, this, &LargeView::withdrawProbe);
