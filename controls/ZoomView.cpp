@@ -255,6 +255,12 @@ void ZoomView::setOverlay(std::function<void(QPainter &, const QRect &)> overlay
     update();
 }
 
+void ZoomView::setCaption(std::function<void(QPainter &, const QRect &)> caption)
+{
+    m_caption = std::move(caption);
+    update();
+}
+
 QPointF ZoomView::viewPointOf(QPoint picturePixel) const
 {
     return targetRect(QRectF(picturePixel, QSizeF(1, 1))).center();
@@ -277,6 +283,8 @@ void ZoomView::paintEvent(QPaintEvent *)
     // Over the kept frame, so that a new pin or the key needs no new frame.
     if (m_overlay)
         m_overlay(painter, rect());
+    if (m_caption)
+        m_caption(painter, rect());
     for (const NumberedMark &mark : m_numbered)
         if (QRectF(m_image.rect()).contains(QPointF(mark.pixel) + QPointF(0.5, 0.5)))
             drawNumberedMark(painter, viewPointOf(mark.pixel), mark, font, kClassroomScale);

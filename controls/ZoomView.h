@@ -62,6 +62,8 @@ public:
     // zoomed or panned (a key to its colours); nothing when null.
     void setOverlay(std::function<void(QPainter &, const QRect &view)> overlay);
     bool hasOverlay() const { return bool(m_overlay); }
+    // Draws over the top of the view, after the overlay (what the picture is); nothing when null.
+    void setCaption(std::function<void(QPainter &, const QRect &view)> caption);
 
     // Picture pixels marked with a number, drawn over the picture wherever it
     // is zoomed or panned, larger than on the area's pictures to be seen across
@@ -128,4 +130,5 @@ private:
     SingleClick m_click{[this](QPoint pixel) { emit clickedOnce(pixel); }};
     std::vector<NumberedMark> m_numbered;
     std::function<void(QPainter &, const QRect &)> m_overlay;
+    std::function<void(QPainter &, const QRect &)> m_caption;
 };

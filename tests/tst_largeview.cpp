@@ -127,6 +127,8 @@ private slots:
     void keyOfThePictureInTheView();
     void signatureBesideTheViewsProbe();
     void tipAsLargeAsTheKey();
+    void captionSaysWhatItShows();
+    void captionAboveTheKey();
     void clickInTheViewPins_data();
     void clickInTheViewPins();
 };
@@ -886,6 +888,88 @@ void TestLargeView::tipAsLargeAsTheKey()
     const QRect inTip = metrics.boundingRect(QRect(0, 0, textWidth, 0), flags, tip->text());
     QVERIFY(inTip.width() <= textWidth);
     QVERIFY(inTip.height() <= chart->y() - 2 * margin);
+    view->close();
+}
+
+// A strip over the top of a view says what it shows, as its title does, and "Congelada" while
+// it is held: the held picture's, whatever the area makes since.
+void TestLargeView::captionSaysWhatItShows()
+{
+    WindowFixture f;
+    LargeView *view = doubleClickOpen(showComposite(f, 543));
+    QVERIFY(view);
+    ZoomView *zoom = view->zoomView();
+    QTRY_VERIFY(zoom->isVisible());
+    QCOMPARE(view->caption(), QStringLiteral("Olinda — Composición 543"));
+    view->holdAction()->trigger();
+    QCOMPARE(view->caption(), QStringLiteral("Olinda — Composición 543 — Congelada"));
+    showComposite(f, 453);
+    QCOMPARE(view->caption(), QStringLiteral("Olinda — Composición 543 — Congelada"));
+    view->holdAction()->trigger();
+    QCOMPARE(view->caption(), QStringLiteral("Olinda — Composición 453"));
+
+    // Drawn: the veil darkens the strip's right end, where the left-aligned text does not
+    // reach, to a third of what the picture shows just below it.
+    const QRect strip = view->captionRect();
+    QCOMPARE(strip.topLeft(), QPoint(0, 0));
+    QCOMPARE(strip.width(), zoom->width());
+    QVERIFY(strip.height() > 0 && strip.height() < zoom->height() / 4);
+    const QImage frame = zoom->grab().toImage();
+    const qreal ratio = frame.devicePixelRatio();
+    const auto brightness = [&](const QRect &area) {
+        const QRect pixels(area.topLeft() * ratio, area.size() * ratio);
+        qint64 sum = 0;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                sum += qGray(frame.pixel(x, y));
+        return double(sum) / (pixels.width() * pixels.height());
+    };
+    const QRect end(strip.width() * 3 / 4, strip.top(), strip.width() / 4, strip.height());
+    const double veiled = brightness(end), below = brightness(end.translated(0, strip.height()));
+    QVERIFY2(veiled < below / 2, qPrintable(QStringLiteral("%1 over %2").arg(veiled).arg(below)));
+    view->close();
+}
+
+// The strip and the key share the view without touching: the key's veil begins below the
+// strip, and the strip is the same with the key drawn or not.
+void TestLargeView::captionAboveTheKey()
+{
+    WindowFixture f;
+    f.click("Opt_Bot_3");
+    const BandRecipe *recipe = nullptr;
+    for (const BandRecipe &r : allBandRecipes())
+        if (QLatin1String(r.id) == QLatin1String("colorInfrared"))
+            recipe = &r;
+    QVERIFY(recipe && f.window.sceneMenu().chooseRecipe(*recipe));
+    PictureBox *shown = nullptr;
+    for (PictureBox *picture : f.window.findChildren<PictureBox *>())
+        if (picture->objectName().startsWith("Img") && picture->isVisible())
+            shown = picture;
+    QVERIFY(shown);
+    LargeView *view = doubleClickOpen(shown);
+    QVERIFY(view);
+    ZoomView *zoom = view->zoomView();
+    QTRY_VERIFY(zoom->isVisible());
+    QVERIFY(view->keyShown());
+    QCOMPARE(view->caption(), view->windowTitle());
+
+    const QImage with = zoom->grab().toImage();
+    f.window.sceneMenu().keyAction()->trigger();
+    QVERIFY(!view->keyShown());
+    const QImage without = zoom->grab().toImage();
+    const qreal ratio = with.devicePixelRatio();
+    const int column = int(4 * ratio);
+    int keyTop = -1;
+    for (int y = 0; y < with.height() && keyTop < 0; ++y)
+        if (with.pixel(column, y) != without.pixel(column, y))
+            keyTop = y;
+    QVERIFY(keyTop >= 0);
+    const QRect strip = view->captionRect();
+    QVERIFY2(
+        keyTop / ratio > strip.bottom(),
+        qPrintable(QStringLiteral("key from %1, strip to %2").arg(keyTop).arg(strip.bottom())));
+    const QRect stripPixels(strip.topLeft() * ratio, strip.size() * ratio);
+    QCOMPARE(with.copy(stripPixels), without.copy(stripPixels));
     view->close();
 }
 

@@ -579,6 +579,10 @@ Opcions:
         <translation>Congela</translation>
     </message>
     <message>
+        <source>Congelada</source>
+        <translation>Congelada</translation>
+    </message>
+    <message>
         <source>Pantalla completa</source>
         <translation>Pantalla completa</translation>
     </message>

@@ -579,6 +579,10 @@ Options:
         <translation>Freeze</translation>
     </message>
     <message>
+        <source>Congelada</source>
+        <translation>Frozen</translation>
+    </message>
+    <message>
         <source>Pantalla completa</source>
         <translation>Full screen</translation>
     </message>

@@ -579,6 +579,10 @@ Opções:
         <translation>Congelar</translation>
     </message>
     <message>
+        <source>Congelada</source>
+        <translation>Congelada</translation>
+    </message>
+    <message>
         <source>Pantalla completa</source>
         <translation>Tela cheia</translation>
     </message>

@@ -1,5 +1,6 @@
 #include "LargeView.h"
 
+#include "PictureOverlay.h"
 #include "ProbeSession.h"
 #include "SignatureProbe.h"
 
@@ -89,6 +90,7 @@ LargeView::LargeView(std::function<LargePicture()> source, QWidget *mainWindow)
     connect(m_hold, &QAction::toggled, this, [this](bool held) {
         if (!held)
             follow();
+        showCaption();
     });
     m_fullScreen = addShortcutAction(tr("Pantalla completa"), QKeySequence(Qt::Key_F11));
     m_fullScreen->setCheckable(true);
@@ -161,6 +163,7 @@ void LargeView::showPicture(const LargePicture &picture)
     m_key = picture.key;
     m_keyDescription = picture.keyDescription;
     showKey();
+    showCaption();
     m_probe->signatures().setSignature(picture.signature);
     m_probe->signatures().setHeldBands(picture.heldBands);
 }
@@ -196,6 +199,69 @@ void LargeView::showKey()
         const int width = std::min(
             view.width(), std::max(view.width() / 2, 32 * QFontMetrics(font).averageCharWidth()));
         key(painter, QRect(view.left(), view.top(), width, view.height()), font);
+    });
+}
+
+namespace
+{
+
+// The caption's font: the view's, larger as the key's.
+QFont captionFont(QFont font)
+{
+    font.setPointSizeF(font.pointSizeF() * ZoomView::kClassroomScale);
+    return font;
+}
+
+// The strip the caption takes over the top of a view: one line of the overlay's title.
+QRect captionStrip(const QRect &view, const QFont &font)
+{
+    return {view.left(), view.top(), view.width(),
+            QFontMetrics(overlayTitleFont(font)).height() + 2 * kOverlayPadding};
+}
+
+} // namespace
+
+QString LargeView::caption() const
+{
+    if (m_empty)
+        return {};
+    // Said as the window's title says the scene and the picture, for pupils who see no title
+    // in full screen.
+    return isHeld() ? tr("%1 — %2").arg(m_title, tr("Congelada")) : m_title;
+}
+
+QRect LargeView::captionRect() const
+{
+    if (m_empty)
+        return {};
+    return captionStrip(m_view->rect(), captionFont(m_view->font()));
+}
+
+void LargeView::showCaption()
+{
+    if (m_empty) {
+        m_view->setCaption(nullptr);
+        return;
+    }
+    // The key's veil and title font, in a strip at the top: the key keeps the bottom.
+    // "Congelada" at the strip's right end, whole: in a narrow window the title gives way.
+    m_view->setCaption([title = m_title, held = isHeld() ? tr("Congelada") : QString()](
+                           QPainter &painter, const QRect &view) {
+        const QFont font = captionFont(painter.font());
+        const QRect strip = captionStrip(view, font);
+        const int heldWidth = held.isEmpty()
+                                  ? 0
+                                  : QFontMetrics(overlayTitleFont(font)).horizontalAdvance(held) +
+                                        2 * kOverlayPadding;
+        const int split = std::max(strip.left(), strip.right() + 1 - heldWidth);
+        const auto nothingMore = [](QPainter &, const QRect &) {};
+        paintOverlay(painter, view,
+                     QRect(strip.left(), strip.top(), split - strip.left(), strip.height()), title,
+                     QString(), font, nothingMore);
+        if (!held.isEmpty())
+            paintOverlay(painter, view,
+                         QRect(split, strip.top(), strip.right() + 1 - split, strip.height()), held,
+                         QString(), font, nothingMore);
     });
 }
 

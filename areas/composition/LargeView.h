@@ -91,6 +91,10 @@ public:
     // than in the area to be read across a classroom, while `shown`.
     void setKeyShown(bool shown);
     bool keyShown() const { return m_keyShown; }
+    // What the strip over the top of the picture says it shows, "Congelada" added while
+    // held; empty with no picture. Where it lies in the zoom view.
+    QString caption() const;
+    QRect captionRect() const;
 
 signals:
     // The probe's tip shows the values of this scene pixel.
@@ -111,6 +115,7 @@ private:
     void showPicture(const LargePicture &picture);
     // The view's description, with the key's words, and the key drawn or not.
     void showKey();
+    void showCaption();
     void probeAt(QPoint scenePixel, QPoint globalPos);
     void withdrawProbe();
     QAction *addShortcutAction(const QString &text, const QKeySequence &key);
