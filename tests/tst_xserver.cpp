@@ -41,6 +41,7 @@
 #include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <csignal>
@@ -886,15 +887,28 @@ QString serverTitle(WId window)
                      {"-notype", "-id", QString::number(window), "_NET_WM_NAME"});
 }
 
-// The part of a fitted view's screen that the picture covers (the rest is background).
-QImage pictureInView(const LargeView *view)
+// The part of a fitted view's screen that the picture covers (the rest is background), below
+// the strip over the top that names it; `named` takes the share of the picture's height the
+// strip hides, to be left out of what it is compared with too.
+QImage pictureInView(const LargeView *view, double *named)
 {
     ZoomView *zoom = view->zoomView();
     const QSizeF size =
         QSizeF(zoom->image().size()) * (zoom->devicePixelsPerPixel() / zoom->devicePixelRatioF());
     QRectF picture(QPointF(), size);
     picture.moveCenter(QRectF(zoom->rect()).center());
-    return onScreen(zoom).copy(picture.toRect().adjusted(1, 1, -1, -1));
+    const QRect shown = picture.toRect().adjusted(1, 1, -1, -1);
+    const int hidden =
+        std::clamp(view->captionRect().bottom() + 1 - shown.top(), 0, shown.height() - 1);
+    *named = double(hidden) / shown.height();
+    return onScreen(zoom).copy(shown.adjusted(0, hidden, 0, 0));
+}
+
+// A picture without the top `share` of its height.
+QImage belowTop(const QImage &image, double share)
+{
+    const int rows = int(std::lround(image.height() * share));
+    return image.copy(0, rows, image.width(), image.height() - rows);
 }
 
 QList<LargeView *> largeViews()
@@ -1043,9 +1057,10 @@ void TestXServer::doubleClickOpensAWindowOfItsOwn()
              qPrintable(QStringLiteral("%1 x %2").arg(geometry.width()).arg(geometry.height())));
     QCOMPARE(serverTitle(view->winId()), QStringLiteral("_NET_WM_NAME = \"%1\"").arg(title));
     QImage shown;
+    double named = 0;
     QTRY_VERIFY(view->zoomView()->drewSmoothly());
-    QTRY_VERIFY((shown = pictureInView(view)).width() > 2 * box->width());
-    const double alike = likeness(shown, onTheBox);
+    QTRY_VERIFY((shown = pictureInView(view, &named)).width() > 2 * box->width());
+    const double alike = likeness(shown, belowTop(onTheBox, named));
     QVERIFY2(alike > 0.97, qPrintable(QString::number(alike)));
 }
 
@@ -1096,8 +1111,10 @@ void TestXServer::viewsFollowOrHoldThroughANewComposite()
                      QStringLiteral("_NET_WM_NAME = \"Olinda — Composición %1\"").arg(code));
         QTRY_VERIFY(view->zoomView()->drewSmoothly());
         QTest::qWait(100);
-        const QImage shown = pictureInView(view);
-        const double to543 = likeness(shown, shown543), to453 = likeness(shown, shown453);
+        double named = 0;
+        const QImage shown = pictureInView(view, &named);
+        const double to543 = likeness(shown, belowTop(shown543, named)),
+                     to453 = likeness(shown, belowTop(shown453, named));
         const QString figures =
             QStringLiteral("%1: like 543 %2, like 453 %3").arg(name).arg(to543).arg(to453);
         const double own = code == 543 ? to543 : to453, other = code == 543 ? to453 : to543;
