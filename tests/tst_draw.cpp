@@ -171,19 +171,23 @@ void TestDraw::sameClockReadingDrawsDifferently()
 }
 
 // Two reseeds from the real clock made back to back, well within one millisecond, give
-// different first values, a thousand times over.
+// different draws, a thousand times over. A draw is the game's three values, red, green and
+// blue: one value alone has 2^24 outcomes, and two independent seeds share it now and then.
 void TestDraw::backToBackReseedsDrawDifferently()
 {
     ClockSeededRandom random;
+    const auto draw = [&random] {
+        random.reseedFromClock();
+        return std::array<float, 3>{random.next(), random.next(), random.next()};
+    };
     for (int pair = 0; pair < 1000; ++pair) {
-        random.reseedFromClock();
-        const float first = random.next();
-        random.reseedFromClock();
-        const float second = random.next();
-        QVERIFY2(
-            first != second,
-            qPrintable(
-                QStringLiteral("pair %1 drew %2 twice").arg(pair).arg(double(first), 0, 'g', 9)));
+        const std::array<float, 3> first = draw();
+        const std::array<float, 3> second = draw();
+        QVERIFY2(first != second, qPrintable(QStringLiteral("pair %1 drew %2, %3, %4 twice")
+                                                 .arg(pair)
+                                                 .arg(double(first[0]), 0, 'g', 9)
+                                                 .arg(double(first[1]), 0, 'g', 9)
+                                                 .arg(double(first[2]), 0, 'g', 9)));
     }
 }
 
