@@ -131,6 +131,14 @@ const QList<BandRecipe> &allBandRecipes()
     return kRecipes;
 }
 
+const BandRecipe *bandRecipeWithId(QAnyStringView id)
+{
+    for (const BandRecipe &recipe : allBandRecipes())
+        if (QAnyStringView::compare(QLatin1String(recipe.id), id) == 0)
+            return &recipe;
+    return nullptr;
+}
+
 QList<const BandRecipe *> bandRecipesFor(Sensor sensor)
 {
     QList<const BandRecipe *> recipes;

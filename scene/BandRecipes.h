@@ -2,6 +2,7 @@
 
 #include "BandName.h"
 
+#include <QAnyStringView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -51,6 +52,9 @@ struct BandRecipe {
 // Every recipe, in the order a menu lists them: the natural and the
 // colour-infrared composites first.
 const QList<BandRecipe> &allBandRecipes();
+
+// The recipe of that id ("colorInfrared"), or nullptr.
+const BandRecipe *bandRecipeWithId(QAnyStringView id);
 
 // The recipes a sensor can make, in the same order; none for Sensor::Unknown.
 QList<const BandRecipe *> bandRecipesFor(Sensor sensor);

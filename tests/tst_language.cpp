@@ -1185,11 +1185,8 @@ void TestLanguage::openedSceneTexts()
         QVERIFY2(entries.contains(entry), qPrintable(entries.join(" | ")));
 
     const auto keyOf = [](const char *id) {
-        for (const BandRecipe &recipe : allBandRecipes()) {
-            if (qstrcmp(recipe.id, id) == 0)
-                return recipe.key();
-        }
-        return QString();
+        const BandRecipe *recipe = bandRecipeWithId(QLatin1String(id));
+        return recipe ? recipe->key() : QString();
     };
     QCOMPARE((QStringList{keyOf("colorInfrared"), keyOf("geology")}), keys);
 }

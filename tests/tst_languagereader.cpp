@@ -120,14 +120,6 @@ ReaderRun walkMenu(QMenu *menu, const QString &submenu)
     return run;
 }
 
-const BandRecipe *recipeWithId(Sensor sensor, const QString &id)
-{
-    for (const BandRecipe *recipe : bandRecipesFor(sensor))
-        if (QLatin1String(recipe->id) == id)
-            return recipe;
-    return nullptr;
-}
-
 // The lines of `output` that hold the first word of `text`, to show on a failure.
 QString linesLike(const QString &output, const QString &text)
 {
@@ -298,7 +290,7 @@ void TestLanguageReader::heardInEachLanguage()
         const QString what = step.section(QLatin1Char(' '), 0, 0);
         const QString which = step.section(QLatin1Char(' '), 1);
         if (what == "recipe") {
-            const BandRecipe *recipe = recipeWithId(f.window.composition().scene()->sensor, which);
+            const BandRecipe *recipe = bandRecipeWithId(which);
             QVERIFY2(recipe, qPrintable(step));
             QVERIFY(f.window.sceneMenu().chooseRecipe(*recipe));
             f.window.sceneMenu().keyAction()->setChecked(true);

@@ -752,10 +752,7 @@ void TestLargeView::keyOfThePictureInTheView()
 {
     WindowFixture f;
     f.click("Opt_Bot_3");
-    const BandRecipe *recipe = nullptr;
-    for (const BandRecipe &r : allBandRecipes())
-        if (QLatin1String(r.id) == QLatin1String("colorInfrared"))
-            recipe = &r;
+    const BandRecipe *recipe = bandRecipeWithId("colorInfrared");
     QVERIFY(recipe && f.window.sceneMenu().chooseRecipe(*recipe));
     const CompositeKey key = f.window.composition().shown().shownKey();
     QVERIFY(!key.isEmpty());
@@ -936,10 +933,7 @@ void TestLargeView::captionAboveTheKey()
 {
     WindowFixture f;
     f.click("Opt_Bot_3");
-    const BandRecipe *recipe = nullptr;
-    for (const BandRecipe &r : allBandRecipes())
-        if (QLatin1String(r.id) == QLatin1String("colorInfrared"))
-            recipe = &r;
+    const BandRecipe *recipe = bandRecipeWithId("colorInfrared");
     QVERIFY(recipe && f.window.sceneMenu().chooseRecipe(*recipe));
     PictureBox *shown = nullptr;
     for (PictureBox *picture : f.window.findChildren<PictureBox *>())

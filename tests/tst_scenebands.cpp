@@ -362,10 +362,7 @@ void TestSceneBands::everyRecipeOnOlinda_data()
 void TestSceneBands::everyRecipeOnOlinda()
 {
     QFETCH(QString, id);
-    const BandRecipe *recipe = nullptr;
-    for (const BandRecipe &r : allBandRecipes())
-        if (QLatin1String(r.id) == id)
-            recipe = &r;
+    const BandRecipe *recipe = bandRecipeWithId(id);
     QVERIFY(recipe);
     const BandTriple bands = recipe->bands(Sensor::EtmPlus);
     WindowFixture f;

@@ -149,9 +149,8 @@ QMessageBox *shownMessage()
 
 const BandRecipe &recipeById(const char *id)
 {
-    for (const BandRecipe &recipe : allBandRecipes())
-        if (qstrcmp(recipe.id, id) == 0)
-            return recipe;
+    if (const BandRecipe *recipe = bandRecipeWithId(QLatin1String(id)))
+        return *recipe;
     qFatal("no recipe %s", id);
 }
 

@@ -28,10 +28,7 @@ QString text(const std::array<QString, 2> &pair)
 
 const BandRecipe *recipeById(const char *id)
 {
-    for (const BandRecipe &recipe : allBandRecipes())
-        if (qstrcmp(recipe.id, id) == 0)
-            return &recipe;
-    return nullptr;
+    return bandRecipeWithId(QLatin1String(id));
 }
 
 const SpectralIndex *indexById(const char *id)

@@ -165,10 +165,7 @@ int main(int argc, char *argv[])
             return 0;
         }
         if (parts.size() == 2 && parts[0] == QLatin1String("recipe")) {
-            const BandRecipe *recipe = nullptr;
-            for (const BandRecipe &r : allBandRecipes())
-                if (QLatin1String(r.id) == parts[1])
-                    recipe = &r;
+            const BandRecipe *recipe = bandRecipeWithId(parts[1]);
             if (!recipe || !window.sceneMenu().chooseRecipe(*recipe)) {
                 err << "no recipe " << parts[1] << " for this scene\n";
                 return 1;
