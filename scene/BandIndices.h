@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scene/NoData.h"
 #include "scene/Reflectance.h"
 #include "scene/SensorBands.h"
 #include "scene/readers/BandValues.h"
@@ -74,7 +75,6 @@ std::optional<double> normalizedDifference(double a, double b);
 // on a ramp from −1 through 0 to +1, in steps of a thousandth; no data in
 // kNoDataColour.
 QRgb indexColour(IndexKind kind, std::optional<double> value);
-inline constexpr QRgb kNoDataColour = 0xff8c8c8c;
 
 // A class of the NDVI legend: values from `lower` (inclusive) up to `upper`.
 struct IndexClass {

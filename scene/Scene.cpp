@@ -236,6 +236,15 @@ std::array<QImage, 3> Scene::images() const
     return images;
 }
 
+std::array<bool, 3> Scene::imagesMarkNoData() const
+{
+    std::array<bool, 3> marks{};
+    const std::array<int, 3> boxes = lessonBoxes(sensor, lessonCandidates());
+    for (std::size_t box = 0; box < boxes.size(); ++box)
+        marks[box] = boxes[box] >= 0 && bands[std::size_t(boxes[box])].hasNoData;
+    return marks;
+}
+
 // ---------------------------------------------------------------- loadScene
 
 SceneLoad loadScene(const SceneRequest &request, const std::atomic<bool> &cancel,
@@ -472,7 +481,7 @@ private:
         m_done[i].store(1.0);
         // The conversion is known before the read: a product's band is drawn
         // by its reflectance, the others by their own range.
-        if (!stretch(band.values, m_reflectances[i], band.image))
+        if (!stretch(band.values, m_reflectances[i], band.image, &band.hasNoData))
             return fail(i, ReaderTexts::tr("todos sus píxeles son «sin datos»; se espera una "
                                            "banda con algún valor válido"));
         band.number = source.number;

@@ -20,8 +20,11 @@
 // range; see Stretch.h) and the values the file holds, all on one working grid.
 
 struct SceneBand {
-    QImage image;      // Format_Grayscale8 on the working grid; no-data black
+    QImage image;      // Format_Grayscale8 on the working grid; no data at kNoDataLevel
     BandValues values; // same grid as image
+    // Some pixel has no data: its picture's kNoDataLevel marks them (a
+    // prepared picture marks none, its darkest level is a value).
+    bool hasNoData = false;
     // A picture prepared for the window instead of `image` (a resource
     // path, decoded where it is drawn); empty for the bands of a load.
     QString picture;
@@ -45,6 +48,12 @@ struct SceneBand {
     std::optional<double> reflectanceAt(int x, int y) const
     {
         return reflectance.of(valueAt(x, y));
+    }
+    // Whether a working-grid pixel is drawn as no data: the file marks it so,
+    // or, where the product gives reflectance, it holds the product's fill.
+    bool isNoDataAt(int x, int y) const
+    {
+        return !valueAt(x, y) || (reflectance.isKnown() && !reflectanceAt(x, y));
     }
 };
 
@@ -80,6 +89,8 @@ struct Scene {
     // The stretched pictures of the bands the boxes start with (see
     // LessonBands.h), by box: the three roles' where the scene has them.
     std::array<QImage, 3> images() const;
+    // Whether each of those pictures marks no data (SceneBand::hasNoData).
+    std::array<bool, 3> imagesMarkNoData() const;
     // Its bands' numbers and roles, for lessonBoxes().
     std::vector<LessonCandidate> lessonCandidates() const;
 };

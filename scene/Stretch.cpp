@@ -16,17 +16,27 @@ std::size_t rankOf(double q, std::size_t n)
     return std::size_t(std::floor(q * double(n - 1) + 0.5));
 }
 
-// Maps valid values from [low, high] to 0..255; no-data black; a constant
-// band mid grey. Returns false when no pixel is valid.
-template <typename Map> void paint(const BandValues &values, QImage &image, const Map &map)
+// The level of a valid value: never kNoDataLevel, which marks no data.
+uchar validLevel(uchar level)
 {
+    return std::max<uchar>(level, kNoDataLevel + 1);
+}
+
+// Maps valid values from [low, high] to 1..255; no data at kNoDataLevel; a
+// constant band mid grey. Tells whether any pixel has no data.
+template <typename Map> bool paint(const BandValues &values, QImage &image, const Map &map)
+{
+    bool noData = false;
     for (int y = 0; y < values.height(); ++y) {
         uchar *line = image.scanLine(y);
         for (int x = 0; x < values.width(); ++x) {
             const double v = values.storedAt(x, y);
-            line[x] = values.isNoData(v) ? 0 : map(v);
+            const bool missing = values.isNoData(v);
+            noData = noData || missing;
+            line[x] = missing ? kNoDataLevel : validLevel(map(v));
         }
     }
+    return noData;
 }
 
 // The values at 2 % and 98 % of the band's valid values; nothing when no
@@ -96,53 +106,59 @@ QImage greyPicture(const BandValues &values)
 
 } // namespace
 
-bool stretch(const BandValues &values, QImage &image)
+bool stretch(const BandValues &values, QImage &image, bool *noData)
 {
     image = greyPicture(values);
     const auto bounds = percentileBounds(values);
     if (!bounds)
         return false;
+    bool missing = false;
     const double low = bounds->first, high = bounds->second;
     if (high <= low) {
         // Nearly constant: a constant band is mid grey; otherwise the few
         // values off the common one still show which side they lie on.
         const double common = low;
-        paint(values, image, [common](double v) -> uchar {
+        missing = paint(values, image, [common](double v) -> uchar {
             return v < common ? 0 : v > common ? 255 : 128;
         });
-        return true;
+    } else {
+        const double scale = 255.0 / (high - low);
+        missing = paint(values, image, [low, scale](double v) -> uchar {
+            if (std::isinf(v))
+                return v < 0 ? 0 : 255;
+            return uchar(std::clamp(std::lround((v - low) * scale), 0L, 255L));
+        });
     }
-    const double scale = 255.0 / (high - low);
-    paint(values, image, [low, scale](double v) -> uchar {
-        if (std::isinf(v))
-            return v < 0 ? 0 : 255;
-        return uchar(std::clamp(std::lround((v - low) * scale), 0L, 255L));
-    });
+    if (noData)
+        *noData = missing;
     return true;
 }
 
-bool stretch(const BandValues &values, const Reflectance &reflectance, QImage &image)
+bool stretch(const BandValues &values, const Reflectance &reflectance, QImage &image, bool *noData)
 {
     if (!reflectance.isKnown())
-        return stretch(values, image);
+        return stretch(values, image, noData);
     image = greyPicture(values);
     const double scale = 255.0 / kFullLevelReflectance;
-    bool valid = false;
+    bool valid = false, missing = false;
     for (int y = 0; y < values.height(); ++y) {
         uchar *line = image.scanLine(y);
         for (int x = 0; x < values.width(); ++x) {
             const double v = values.storedAt(x, y);
             const std::optional<double> r = values.isNoData(v) ? std::nullopt : reflectance.of(v);
             if (!r || std::isnan(*r)) {
-                line[x] = 0;
+                line[x] = kNoDataLevel;
+                missing = true;
                 continue;
             }
             valid = true;
             // Clamped, infinities too; surface reflectance may dip below zero.
-            line[x] = *r >= kFullLevelReflectance ? 255
-                      : *r <= 0                   ? 0
-                                                  : uchar(std::lround(*r * scale));
+            line[x] = validLevel(*r >= kFullLevelReflectance ? 255
+                                 : *r <= 0                   ? 0
+                                                             : uchar(std::lround(*r * scale)));
         }
     }
+    if (noData)
+        *noData = missing;
     return valid;
 }

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "scene/NoData.h"
 #include "scene/Reflectance.h"
 #include "scene/readers/BandValues.h"
 
 #include <QImage>
 
 // A band's 8-bit picture: its valid values from the 2nd to the 98th
-// percentile spread over 0 to 255, no-data black, a constant band mid grey.
-// False when no value is valid; std::bad_alloc when the picture cannot be
-// allocated.
-bool stretch(const BandValues &values, QImage &image);
+// percentile spread over 1 to 255, no data at kNoDataLevel (black), a
+// constant band mid grey. False when no value is valid; std::bad_alloc when
+// the picture cannot be allocated. `noData`, where given, tells whether any
+// pixel has no data.
+bool stretch(const BandValues &values, QImage &image, bool *noData = nullptr);
 
 // The reflectance drawn at full level where a product gives reflectance: one
 // range for every band and every gun, so that a composite's colours mean the
@@ -21,8 +23,9 @@ bool stretch(const BandValues &values, QImage &image);
 inline constexpr double kFullLevelReflectance = 1 / 2.5;
 
 // A band's 8-bit picture: where `reflectance` is known, each pixel's
-// reflectance over 0 to kFullLevelReflectance onto 0 to 255, clamped, no data
-// and the product's fill black; else the file's values stretched as above.
-// False when no value is valid; std::bad_alloc when the picture cannot be
-// allocated.
-bool stretch(const BandValues &values, const Reflectance &reflectance, QImage &image);
+// reflectance over 0 to kFullLevelReflectance onto 1 to 255, clamped, no data
+// and the product's fill at kNoDataLevel; else the file's values stretched as
+// above. False when no value is valid; std::bad_alloc when the picture cannot
+// be allocated. `noData` as above.
+bool stretch(const BandValues &values, const Reflectance &reflectance, QImage &image,
+             bool *noData = nullptr);

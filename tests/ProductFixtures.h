@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QSignalSpy>
+#include <functional>
 #include <span>
 
 namespace products
@@ -22,10 +23,17 @@ inline double productValue(int x, int y, int band)
     return 900 + 211 * band + 13 * x + 7 * y + (x * (band + 3) + y * (11 - band)) % 41 * 23;
 }
 
+// Where `fill` says so, a band holds 0 at a pixel of the finest grid: the fill these products
+// put around their ground, which marks no data.
+using ProductFill = std::function<bool(int x, int y, int band)>;
+
 // A product folder of `kind` under `root`, as downloaded, with every band of the sensor
 // (those no composite uses as well); returns the folder to open.
-inline QString writeProduct(const QString &root, const QString &kind)
+inline QString writeProduct(const QString &root, const QString &kind, const ProductFill &fill = {})
 {
+    const auto valueOf = [&fill](int x, int y, int band) {
+        return fill && fill(x, y, band) ? 0.0 : productValue(x, y, band);
+    };
     fixtures::TiffLayout tiff;
     tiff.width = 40;
     tiff.height = 30;
@@ -34,8 +42,8 @@ inline QString writeProduct(const QString &root, const QString &kind)
         fixtures::TiffLayout layout = tiff;
         layout.width *= scale;
         layout.height *= scale;
-        return fixtures::writeTiff(path, layout, [band, scale](int x, int y, int) {
-            return productValue(x / scale, y / scale, band);
+        return fixtures::writeTiff(path, layout, [band, scale, &valueOf](int x, int y, int) {
+            return valueOf(x / scale, y / scale, band);
         });
     };
     if (kind == "Landsat 8") { // level 1: panchromatic 8 at 15 m, cirrus 9, thermal 10 and 11
@@ -99,9 +107,9 @@ inline QString writeProduct(const QString &root, const QString &kind)
         layout.resolutions = 2;
         if (!fixtures::writeJpeg2000(
                 QStringLiteral("%1%2%3_%4m.jp2").arg(folder, granule, band).arg(file.metres),
-                layout, [index, step](int x, int y, int) {
+                layout, [index, step, &valueOf](int x, int y, int) {
                     // The coarse bands hold what the fine grid shows at their pixel's corner.
-                    return productValue(x * step, y * step, index);
+                    return valueOf(x * step, y * step, index);
                 }))
             return {};
     }

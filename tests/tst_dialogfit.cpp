@@ -152,7 +152,8 @@ void TestDialogFit::everyKeyFitsItsQuarter()
     QStringList tooTall;
     for (Sensor sensor : {Sensor::EtmPlus, Sensor::Oli, Sensor::Sentinel2}) {
         for (const BandRecipe *recipe : bandRecipesFor(sensor)) {
-            const CompositeKey key = compositeKey(*recipe, sensor, product);
+            // The longest: naming the colour of the pixels without data.
+            const CompositeKey key = compositeKey(*recipe, sensor, product, true);
             const QRect area = keyRect(picture, key, box->font());
             if (area.height() > picture.height() / 4)
                 tooTall << QStringLiteral("%1 (%2 px)").arg(key.title).arg(area.height());

@@ -846,7 +846,7 @@ private slots:
     // every band is drawn by it, 0.4 to full level, so the natural-colour composite is white
     // whatever else the scene holds, a dark pixel as dark as its reflectance, the fill black.
     // Where the values are the file's, each band's own 2nd to 98th percentile still spreads
-    // over 0 to 255, however narrow.
+    // over 1 to 255, however narrow.
     void brightCover_data()
     {
         QTest::addColumn<Product>("product");
@@ -891,7 +891,8 @@ private slots:
                             low = std::min(low, qGray(band.image.pixel(x, y)));
                             high = std::max(high, qGray(band.image.pixel(x, y)));
                         }
-                QVERIFY2(low == 0 && high == 255,
+                // 0 is kept for no data.
+                QVERIFY2(low == 1 && high == 255,
                          qPrintable(QStringLiteral("band %1 spreads from %2 to %3")
                                         .arg(band.number)
                                         .arg(low)

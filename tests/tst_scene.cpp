@@ -315,8 +315,9 @@ private slots:
         QVERIFY2(jpegOff <= 8, qPrintable(QString::number(jpegOff))); // lossy, but the same picture
     }
 
-    // 2nd to 98th percentile of the valid pixels onto 0..255; no-data black,
-    // and left out of the percentiles (else they would be far off).
+    // 2nd to 98th percentile of the valid pixels onto 1..255; no data at level
+    // 0, which no valid value takes, and left out of the percentiles (else
+    // they would be far off).
     void stretch()
     {
         TiffLayout layout;
@@ -338,9 +339,9 @@ private slots:
             return qGray(image.pixel(i % 40, i / 40));
         };
         // Ranks 20 and 979 of 1000 sorted values: the values 21 and 980.
-        QCOMPARE(grey(1), 0);
-        QCOMPARE(grey(21), 0);
-        QVERIFY(grey(25) > 0);
+        QCOMPARE(grey(1), 1);
+        QCOMPARE(grey(21), 1);
+        QVERIFY(grey(30) > 1);
         QVERIFY(grey(975) < 255);
         QCOMPARE(grey(980), 255);
         QCOMPARE(grey(1000), 255);
@@ -352,6 +353,8 @@ private slots:
             QCOMPARE(qGray(scene.scene->bands[2].image.pixel(i % 40, i / 40)), 0);
         }
         QCOMPARE(qGray(scene.scene->bands[2].image.pixel(5, 5)), 128);
+        QVERIFY(scene.scene->bands[0].hasNoData);
+        QVERIFY(scene.scene->bands[2].hasNoData);
     }
 
     // In Landsat and Sentinel-2 products 0 is the fill around the scene; in
@@ -371,10 +374,15 @@ private slots:
         QVERIFY2(named, qPrintable(named.error.message));
         QVERIFY(!named.scene->bands[0].valueAt(2, 2));
         QCOMPARE(*named.scene->bands[0].valueAt(7, 2), pattern(7, 2, 0));
+        QVERIFY(named.scene->bands[0].hasNoData);
+        QCOMPARE(qGray(named.scene->bands[0].image.pixel(2, 2)), 0);
 
         const SceneLoad plain = load(threeFiles(writeThree("plain", layout, f)));
         QVERIFY2(plain, qPrintable(plain.error.message));
         QCOMPARE(*plain.scene->bands[0].valueAt(2, 2), 0.0);
+        // The lowest value, drawn darkest but apart from no data.
+        QVERIFY(!plain.scene->bands[0].hasNoData);
+        QCOMPARE(qGray(plain.scene->bands[0].image.pixel(2, 2)), 1);
     }
 
     // Sentinel-2's 10 m and 20 m bands, larger than the working size, land on

@@ -18,6 +18,7 @@
 #include "controls/OptionButton.h"
 #include "controls/PictureBox.h"
 #include "controls/PointerTip.h"
+#include "scene/NoData.h"
 #include "scene/Scene.h"
 
 #include <QApplication>
@@ -66,6 +67,12 @@ double distinctValue(int x, int y, int role)
         return 0;
     const int patterns[3] = {7 * x + 31 * y, 31 * (kWidth - x) + 7 * y, (x * y) % 500};
     return 100 + patterns[role];
+}
+
+// The same without the fill: every pixel has data.
+double filledValue(int x, int y, int role)
+{
+    return distinctValue(x == 0 && y == 0 ? 1 : x, y, role);
 }
 
 // Three OLI bands 4, 5, 6 of one product in `folder`; their paths by role.
@@ -195,6 +202,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QStringList m_oli;
     QString m_distinct; // a product folder of distinctValue's bands
+    QString m_filled;   // the same, with data at every pixel
 };
 
 void TestSceneView::init()
@@ -206,6 +214,9 @@ void TestSceneView::init()
     m_distinct = m_dir->filePath(QStringLiteral("distinct/") + kProduct);
     QDir().mkpath(m_distinct);
     writeOliScene(m_distinct, distinctValue);
+    m_filled = m_dir->filePath(QStringLiteral("filled/") + kProduct);
+    QDir().mkpath(m_filled);
+    writeOliScene(m_filled, filledValue);
 }
 
 void TestSceneView::cleanup()
@@ -592,10 +603,12 @@ void TestSceneView::compositesAreTheStretchedBands()
         int differing = 0;
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x)
-                differing += shown.pixel(x, y) != compositePixel(bands, shownCode, x, y);
+                differing += shown.pixel(x, y) != (x == 0 && y == 0
+                                                       ? kNoDataColour // the fill
+                                                       : compositePixel(bands, shownCode, x, y));
         QCOMPARE(differing, 0);
     }
-    // The stretch spreads each band over 0 to 255, the fill black.
+    // The stretch spreads each band over 1 to 255, the fill at 0, black.
     QCOMPARE(qGray(scene.bands[0].image.pixel(0, 0)), 0);
     QCOMPARE(qGray(scene.bands[0].image.pixel(kWidth - 1, kHeight - 1)), 255);
 }
@@ -630,18 +643,24 @@ void TestSceneView::aShownCompositeStaysAcrossAnOpenAndAHalfAssignmentStays()
 void TestSceneView::anOpenedSceneComesReadyToDraw_data()
 {
     QTest::addColumn<bool>("madeForTheseBoxes");
-    QTest::newRow("made for the boxes as they are") << true;
-    QTest::newRow("made for another pixel density") << false;
+    QTest::addColumn<bool>("fill");
+    QTest::newRow("made for the boxes as they are") << true << false;
+    QTest::newRow("made for another pixel density") << false << false;
+    QTest::newRow("with the fill, made for the boxes as they are") << true << true;
+    QTest::newRow("with the fill, made for another pixel density") << false << true;
 }
 
 // The loading thread scales the bands for their boxes and makes the composite on screen, so
 // that showing the scene costs the window's thread no scaling; a composite shown later is
 // merged from the bands scaled for its box. Either way the boxes draw exactly what they draw
 // when they scale the pictures themselves, and pictures made for other boxes are not used.
+// Bands scaled apart would blur the fill into their neighbours' levels: with the fill, a
+// composite box scales the composite itself as soon as it is shown.
 void TestSceneView::anOpenedSceneComesReadyToDraw()
 {
     QFETCH(bool, madeForTheseBoxes);
-    const QString &folder = m_distinct;
+    QFETCH(bool, fill);
+    const QString &folder = fill ? m_distinct : m_filled;
     WindowFixture f;
     QSignalSpy ended(&f.window.sceneLoader(), &SceneLoader::loadEnded);
     chooseComposite(f, 543);
@@ -657,14 +676,14 @@ void TestSceneView::anOpenedSceneComesReadyToDraw()
         area.showScene(scene, drawScene(*scene, other));
     }
     auto *composite = f.get<PictureBox>("Img543");
-    QCOMPARE(composite->isPrepared(), madeForTheseBoxes);
+    QCOMPARE(composite->isPrepared(), madeForTheseBoxes || fill);
     for (const char *name : kBandPictures)
         QCOMPARE(f.get<PictureBox>(name)->isPrepared(), madeForTheseBoxes);
 
     // A composite shown after the load, then every box against one that scales for itself.
     f.click("BotNewSim");
     chooseComposite(f, 354);
-    QCOMPARE(f.get<PictureBox>("Img354")->isPrepared(), madeForTheseBoxes);
+    QCOMPARE(f.get<PictureBox>("Img354")->isPrepared(), madeForTheseBoxes || fill);
     for (const QString &name : QStringList{"Img354", "Image3", "Image4", "Image5"}) {
         auto *box = f.get<PictureBox>(name);
         PictureBox selfScaling;
@@ -705,36 +724,45 @@ void TestSceneView::probeShowsTheFilesValuesThroughTheLetterbox()
                         top + int((scenePixel.y() + 0.5) * drawnHeight / kHeight));
         pointAt(composite, at);
         const QStringList lines = tipText(f.window).split('\n');
-        QCOMPARE(lines.size(), 6);
         QCOMPARE(lines[0], kProduct);
         auto value = [&](int role) {
             const double v = oliValue(scenePixel.x(), scenePixel.y(), role);
             return v == 0 ? QStringLiteral("sin datos") : QString::number(int(v));
         };
-        // Each line's level is its band's stretched picture there, and the three levels are
-        // the triple drawn: the lines add up.
-        const QRgb drawn = composite->picture().pixel(scenePixel);
-        const std::shared_ptr<const Scene> scene = f.window.composition().scene();
-        auto level = [&](int role) {
-            return scene->band(BandRole(role))->image.pixelColor(scenePixel).red();
-        };
-        QCOMPARE(level(2), qRed(drawn));
-        QCOMPARE(level(1), qGreen(drawn));
-        QCOMPARE(level(0), qBlue(drawn));
-        QCOMPARE(lines[1],
-                 QStringLiteral("Rojo: Banda 6 (SWIR) = %1 → %2").arg(value(2)).arg(level(2)));
-        QCOMPARE(lines[2],
-                 QStringLiteral("Verde: Banda 5 (IRC) = %1 → %2").arg(value(1)).arg(level(1)));
-        QCOMPARE(lines[3],
-                 QStringLiteral("Azul: Banda 4 (roja) = %1 → %2").arg(value(0)).arg(level(0)));
-        QCOMPARE(lines[4], QStringLiteral("RGB = %1, %2, %3")
-                               .arg(qRed(drawn))
-                               .arg(qGreen(drawn))
-                               .arg(qBlue(drawn)));
-        QCOMPARE(lines[5],
-                 QStringLiteral("La vegetación, brillante en la banda 5, enciende el "
-                                "cañón verde; este píxel se ve %1.")
-                     .arg(shownColorName(rgbValue(qRed(drawn), qGreen(drawn), qBlue(drawn)))));
+        if (scenePixel == QPoint(0, 0)) {
+            // The fill: the bands' values, no level and nothing read from the colour.
+            QCOMPARE(lines, (QStringList{kProduct, "Rojo: Banda 6 (SWIR) = sin datos",
+                                         "Verde: Banda 5 (IRC) = sin datos",
+                                         "Azul: Banda 4 (roja) = sin datos",
+                                         "Columna 0, fila 0: sin datos."}));
+            QCOMPARE(composite->picture().pixel(scenePixel), kNoDataColour);
+        } else {
+            QCOMPARE(lines.size(), 6);
+            // Each line's level is its band's stretched picture there, and the three levels are
+            // the triple drawn: the lines add up.
+            const QRgb drawn = composite->picture().pixel(scenePixel);
+            const std::shared_ptr<const Scene> scene = f.window.composition().scene();
+            auto level = [&](int role) {
+                return scene->band(BandRole(role))->image.pixelColor(scenePixel).red();
+            };
+            QCOMPARE(level(2), qRed(drawn));
+            QCOMPARE(level(1), qGreen(drawn));
+            QCOMPARE(level(0), qBlue(drawn));
+            QCOMPARE(lines[1],
+                     QStringLiteral("Rojo: Banda 6 (SWIR) = %1 → %2").arg(value(2)).arg(level(2)));
+            QCOMPARE(lines[2],
+                     QStringLiteral("Verde: Banda 5 (IRC) = %1 → %2").arg(value(1)).arg(level(1)));
+            QCOMPARE(lines[3],
+                     QStringLiteral("Azul: Banda 4 (roja) = %1 → %2").arg(value(0)).arg(level(0)));
+            QCOMPARE(lines[4], QStringLiteral("RGB = %1, %2, %3")
+                                   .arg(qRed(drawn))
+                                   .arg(qGreen(drawn))
+                                   .arg(qBlue(drawn)));
+            QCOMPARE(lines[5],
+                     QStringLiteral("La vegetación, brillante en la banda 5, enciende el "
+                                    "cañón verde; este píxel se ve %1.")
+                         .arg(shownColorName(rgbValue(qRed(drawn), qGreen(drawn), qBlue(drawn)))));
+        }
         // The band pictures mark the same point.
         QCOMPARE(f.get<PictureBox>("Image4")->mark(), std::optional(scenePixel));
 
@@ -848,9 +876,16 @@ void TestSceneView::probeGivesTheReflectanceOfALevel2Product()
     // The levels by role, worked by hand: reflectance / 0.4 × 255, to the nearest.
     const QList<std::pair<QPoint, std::array<int, 3>>> drawnLevels{
         {vegetated, {13, 199, 83}},       // 0.020, 0.313, 0.130
-        {QPoint(0, 0), {0, 0, 0}},        // the fill
         {QPoint(40, 30), {84, 100, 116}}, // 12070, 12970, 13870: 0.132, 0.157, 0.181
     };
+    // The fill: no level, no colour read, "sin datos".
+    pointAt(composite,
+            QPoint(int(0.5 * box.width() / kWidth), top + int(0.5 * drawnHeight / kHeight)));
+    QCOMPARE(tipText(f.window).split('\n'),
+             (QStringList{product, "Rojo: Banda 6 (SWIR) = sin datos",
+                          "Verde: Banda 5 (IRC) = sin datos", "Azul: Banda 4 (roja) = sin datos",
+                          "Columna 0, fila 0: sin datos."}));
+    QCOMPARE(composite->picture().pixel(0, 0), kNoDataColour);
     for (const auto &[scenePixel, handLevels] : drawnLevels) {
         pointAt(composite, QPoint(int((scenePixel.x() + 0.5) * box.width() / kWidth),
                                   top + int((scenePixel.y() + 0.5) * drawnHeight / kHeight)));

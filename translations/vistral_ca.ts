@@ -473,6 +473,10 @@ Opcions:
         <source>Clave de colores de %1: %2.</source>
         <translation>Clau de colors (%1): %2.</translation>
     </message>
+    <message>
+        <source>sin datos: magenta</source>
+        <translation>sense dades: magenta</translation>
+    </message>
 </context>
 <context>
     <name>GameArea</name>
@@ -544,12 +548,12 @@ Opcions:
         <translation>%1 a %2</translation>
     </message>
     <message>
-        <source>gris: sin datos</source>
-        <translation>gris: sense dades</translation>
+        <source>magenta: sin datos</source>
+        <translation>magenta: sense dades</translation>
     </message>
     <message>
-        <source>colores de %1 a %2 · gris: sin datos</source>
-        <translation>colors entre %1 i %2 · gris: sense dades</translation>
+        <source>colores de %1 a %2 · magenta: sin datos</source>
+        <translation>colors entre %1 i %2 · magenta: sense dades</translation>
     </message>
     <message>
         <source>Valores del archivo: solo sirven para comparar píxeles de esta escena.</source>
@@ -843,12 +847,20 @@ Opcions:
         <translation>Vermell: %1 = %2 → %3</translation>
     </message>
     <message>
+        <source>Rojo: %1 = %2</source>
+        <translation>Vermell: %1 = %2</translation>
+    </message>
+    <message>
         <source>La vegetación, brillante en la banda %1, enciende el cañón rojo; este píxel se ve %2.</source>
         <translation>La vegetació, brillant a la banda %1, encén el canó vermell; aquest píxel es veu %2.</translation>
     </message>
     <message>
         <source>Verde: %1 = %2 → %3</source>
         <translation>Verd: %1 = %2 → %3</translation>
+    </message>
+    <message>
+        <source>Verde: %1 = %2</source>
+        <translation>Verd: %1 = %2</translation>
     </message>
     <message>
         <source>La vegetación, brillante en la banda %1, enciende el cañón verde; este píxel se ve %2.</source>
@@ -859,12 +871,20 @@ Opcions:
         <translation>Blau: %1 = %2 → %3</translation>
     </message>
     <message>
+        <source>Azul: %1 = %2</source>
+        <translation>Blau: %1 = %2</translation>
+    </message>
+    <message>
         <source>La vegetación, brillante en la banda %1, enciende el cañón azul; este píxel se ve %2.</source>
         <translation>La vegetació, brillant a la banda %1, encén el canó blau; aquest píxel es veu %2.</translation>
     </message>
     <message>
         <source>Este píxel se ve %1.</source>
         <translation>Aquest píxel es veu %1.</translation>
+    </message>
+    <message>
+        <source>Columna %1, fila %2: sin datos.</source>
+        <translation>Columna %1, fila %2: sense dades.</translation>
     </message>
     <message>
         <source>sin datos</source>

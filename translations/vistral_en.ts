@@ -473,6 +473,10 @@ Options:
         <source>Clave de colores de %1: %2.</source>
         <translation>Colour key for %1: %2.</translation>
     </message>
+    <message>
+        <source>sin datos: magenta</source>
+        <translation>no data: magenta</translation>
+    </message>
 </context>
 <context>
     <name>GameArea</name>
@@ -544,12 +548,12 @@ Options:
         <translation>%1 to %2</translation>
     </message>
     <message>
-        <source>gris: sin datos</source>
-        <translation>grey: no data</translation>
+        <source>magenta: sin datos</source>
+        <translation>magenta: no data</translation>
     </message>
     <message>
-        <source>colores de %1 a %2 · gris: sin datos</source>
-        <translation>colours from %1 to %2 · grey: no data</translation>
+        <source>colores de %1 a %2 · magenta: sin datos</source>
+        <translation>colours from %1 to %2 · magenta: no data</translation>
     </message>
     <message>
         <source>Valores del archivo: solo sirven para comparar píxeles de esta escena.</source>
@@ -843,12 +847,20 @@ Options:
         <translation>Red: %1 = %2 → %3</translation>
     </message>
     <message>
+        <source>Rojo: %1 = %2</source>
+        <translation>Red: %1 = %2</translation>
+    </message>
+    <message>
         <source>La vegetación, brillante en la banda %1, enciende el cañón rojo; este píxel se ve %2.</source>
         <translation>Vegetation, bright in band %1, lights the red gun; this pixel looks %2.</translation>
     </message>
     <message>
         <source>Verde: %1 = %2 → %3</source>
         <translation>Green: %1 = %2 → %3</translation>
+    </message>
+    <message>
+        <source>Verde: %1 = %2</source>
+        <translation>Green: %1 = %2</translation>
     </message>
     <message>
         <source>La vegetación, brillante en la banda %1, enciende el cañón verde; este píxel se ve %2.</source>
@@ -859,12 +871,20 @@ Options:
         <translation>Blue: %1 = %2 → %3</translation>
     </message>
     <message>
+        <source>Azul: %1 = %2</source>
+        <translation>Blue: %1 = %2</translation>
+    </message>
+    <message>
         <source>La vegetación, brillante en la banda %1, enciende el cañón azul; este píxel se ve %2.</source>
         <translation>Vegetation, bright in band %1, lights the blue gun; this pixel looks %2.</translation>
     </message>
     <message>
         <source>Este píxel se ve %1.</source>
         <translation>This pixel looks %1.</translation>
+    </message>
+    <message>
+        <source>Columna %1, fila %2: sin datos.</source>
+        <translation>Column %1, row %2: no data.</translation>
     </message>
     <message>
         <source>sin datos</source>

@@ -473,6 +473,10 @@ Opções:
         <source>Clave de colores de %1: %2.</source>
         <translation>Legenda de cores de %1: %2.</translation>
     </message>
+    <message>
+        <source>sin datos: magenta</source>
+        <translation>sem dados: magenta</translation>
+    </message>
 </context>
 <context>
     <name>GameArea</name>
@@ -544,12 +548,12 @@ Opções:
         <translation>%1 a %2</translation>
     </message>
     <message>
-        <source>gris: sin datos</source>
-        <translation>cinza: sem dados</translation>
+        <source>magenta: sin datos</source>
+        <translation>magenta: sem dados</translation>
     </message>
     <message>
-        <source>colores de %1 a %2 · gris: sin datos</source>
-        <translation>cores de %1 a %2 · cinza: sem dados</translation>
+        <source>colores de %1 a %2 · magenta: sin datos</source>
+        <translation>cores de %1 a %2 · magenta: sem dados</translation>
     </message>
     <message>
         <source>Valores del archivo: solo sirven para comparar píxeles de esta escena.</source>
@@ -843,12 +847,20 @@ Opções:
         <translation>Vermelho: %1 = %2 → %3</translation>
     </message>
     <message>
+        <source>Rojo: %1 = %2</source>
+        <translation>Vermelho: %1 = %2</translation>
+    </message>
+    <message>
         <source>La vegetación, brillante en la banda %1, enciende el cañón rojo; este píxel se ve %2.</source>
         <translation>A vegetação, brilhante na banda %1, acende o canal vermelho; este pixel aparece %2.</translation>
     </message>
     <message>
         <source>Verde: %1 = %2 → %3</source>
         <translation>Verde: %1 = %2 → %3</translation>
+    </message>
+    <message>
+        <source>Verde: %1 = %2</source>
+        <translation>Verde: %1 = %2</translation>
     </message>
     <message>
         <source>La vegetación, brillante en la banda %1, enciende el cañón verde; este píxel se ve %2.</source>
@@ -859,12 +871,20 @@ Opções:
         <translation>Azul: %1 = %2 → %3</translation>
     </message>
     <message>
+        <source>Azul: %1 = %2</source>
+        <translation>Azul: %1 = %2</translation>
+    </message>
+    <message>
         <source>La vegetación, brillante en la banda %1, enciende el cañón azul; este píxel se ve %2.</source>
         <translation>A vegetação, brilhante na banda %1, acende o canal azul; este pixel aparece %2.</translation>
     </message>
     <message>
         <source>Este píxel se ve %1.</source>
         <translation>Este pixel aparece %1.</translation>
+    </message>
+    <message>
+        <source>Columna %1, fila %2: sin datos.</source>
+        <translation>Coluna %1, linha %2: sem dados.</translation>
     </message>
     <message>
         <source>sin datos</source>

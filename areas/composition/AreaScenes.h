@@ -43,6 +43,11 @@ public:
     // The band box 0, 1 or 2 holds in 8-bit grey, for a composite: its
     // picture, a prepared one decoded once while the scene is on screen.
     QImage heldGreyImage(int box) const;
+    // Whether each box's band has pixels without data, which its picture marks.
+    std::array<bool, 3> heldNoData() const
+    {
+        return {held(0).hasNoData, held(1).hasNoData, held(2).hasNoData};
+    }
     // The drawing of the band each box holds, as the loading thread made it.
     std::array<BandDrawing, 3> heldDrawings() const;
 

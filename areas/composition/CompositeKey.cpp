@@ -31,14 +31,21 @@ QString CompositeKey::description() const
     return CompositeKeyTexts::tr("Clave de colores de %1: %2.").arg(title, items);
 }
 
-CompositeKey compositeKey(const BandRecipe &recipe, Sensor sensor, const QString &scene)
+CompositeKey compositeKey(const BandRecipe &recipe, Sensor sensor, const QString &scene,
+                          bool noData)
 {
-    return compositeKey(recipe, recipe.bands(sensor), scene);
+    return compositeKey(recipe, recipe.bands(sensor), scene, noData);
 }
 
-CompositeKey compositeKey(const BandRecipe &recipe, const BandTriple &bands, const QString &scene)
+CompositeKey compositeKey(const BandRecipe &recipe, const BandTriple &bands, const QString &scene,
+                          bool noData)
 {
-    return {recipeLabel(recipe, bands), recipe.key(), scene};
+    // Pixels without data take one colour in every composite (kNoDataColour),
+    // which the key names as it names the covers'.
+    QString items = recipe.key();
+    if (noData)
+        items += QStringLiteral(" · ") + CompositeKeyTexts::tr("sin datos: magenta");
+    return {recipeLabel(recipe, bands), items, scene};
 }
 
 QRect keyRect(const QRect &picture, const CompositeKey &key, const QFont &font)

@@ -22,11 +22,14 @@ struct CompositeKey {
 };
 
 // The key of a recipe's composite on a sensor; `scene` is the opened scene's
-// name, empty for the embedded one.
-CompositeKey compositeKey(const BandRecipe &recipe, Sensor sensor, const QString &scene);
+// name, empty for the embedded one. `noData`: the composite has pixels
+// without data, and the key ends naming their colour.
+CompositeKey compositeKey(const BandRecipe &recipe, Sensor sensor, const QString &scene,
+                          bool noData = false);
 // The same with the bands a scene takes for it (B8A for a B08 it lacks; see
 // BandRecipe::bands()), which its title names.
-CompositeKey compositeKey(const BandRecipe &recipe, const BandTriple &bands, const QString &scene);
+CompositeKey compositeKey(const BandRecipe &recipe, const BandTriple &bands, const QString &scene,
+                          bool noData = false);
 
 // Where the key lands over a picture drawn in `picture` with `font`: the
 // width of the picture, at its bottom, as tall as its lines need.

@@ -238,6 +238,7 @@ void CompositionArea::showProbeScene()
                      .captions = m_bandBoxes.captions(),
                      .nearInfrared = std::nullopt,
                      .value = {},
+                     .noData = {},
                      .widestValue = {},
                      .index = m_shown.indexProbe()};
     if (const auto box = boxes.boxOfRole(BandRole::NearInfrared))
@@ -245,6 +246,10 @@ void CompositionArea::showProbeScene()
     probe.value = [scene = m_scenes.current(), held = m_scenes.heldBands()](int box, QPoint pixel) {
         const SceneBand &b = scene->bands[std::size_t(held[std::size_t(box)])];
         return probeValueText(b.valueAt(pixel.x(), pixel.y()), b.isInteger(), b.reflectance);
+    };
+    probe.noData = [scene = m_scenes.current(), held = m_scenes.heldBands()](int box,
+                                                                             QPoint pixel) {
+        return scene->bands[std::size_t(held[std::size_t(box)])].isNoDataAt(pixel.x(), pixel.y());
     };
     bool reflectance = false, eightBit = true;
     for (int box = 0; box < 3; ++box) {

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
+#include <algorithm>
 
 namespace
 {
@@ -13,6 +14,8 @@ struct GunTexts {
     // A line of the probe: the band on this gun, its value in the file, and
     // the level the gun is drawn at from it.
     const char *line;
+    // The same over a pixel without data, where the gun draws no level.
+    const char *lineWithoutData;
     const char *vegetation; // the vegetation's colour agrees with its noun: a whole sentence
     // Over a pixel: the gun the vegetation lights, and the colour the pixel
     // looks, which the other two guns also make.
@@ -22,14 +25,17 @@ struct GunTexts {
 // By gun: red, green, blue.
 constexpr std::array<GunTexts, 3> kGunTexts{{
     {QT_TRANSLATE_NOOP("ProbeText", "Rojo: %1 = %2 → %3"),
+     QT_TRANSLATE_NOOP("ProbeText", "Rojo: %1 = %2"),
      QT_TRANSLATE_NOOP("ProbeText", "La vegetación, brillante en la banda %1, aparece roja."),
      QT_TRANSLATE_NOOP("ProbeText", "La vegetación, brillante en la banda %1, enciende el cañón "
                                     "rojo; este píxel se ve %2.")},
     {QT_TRANSLATE_NOOP("ProbeText", "Verde: %1 = %2 → %3"),
+     QT_TRANSLATE_NOOP("ProbeText", "Verde: %1 = %2"),
      QT_TRANSLATE_NOOP("ProbeText", "La vegetación, brillante en la banda %1, aparece verde."),
      QT_TRANSLATE_NOOP("ProbeText", "La vegetación, brillante en la banda %1, enciende el cañón "
                                     "verde; este píxel se ve %2.")},
     {QT_TRANSLATE_NOOP("ProbeText", "Azul: %1 = %2 → %3"),
+     QT_TRANSLATE_NOOP("ProbeText", "Azul: %1 = %2"),
      QT_TRANSLATE_NOOP("ProbeText", "La vegetación, brillante en la banda %1, aparece azul."),
      QT_TRANSLATE_NOOP("ProbeText", "La vegetación, brillante en la banda %1, enciende el cañón "
                                     "azul; este píxel se ve %2.")},
@@ -113,6 +119,23 @@ QString compositeLines(const Assignment &assignment, const BandCaptions &bandCap
     return lines.join(QLatin1Char('\n'));
 }
 
+// The composite's lines over a pixel without data: each gun's band and its
+// value, then where the pixel is and that it has no data.
+QString noDataLines(const Assignment &assignment, const BandCaptions &bandCaptions,
+                    const std::array<QString, 3> &bandValues, QPoint scenePixel)
+{
+    QStringList lines;
+    for (Gun gun : kGuns) {
+        const int band = assignment.bandOn(gun);
+        lines << translated(kGunTexts[gunIndex(gun)].lineWithoutData)
+                     .arg(bandCaptions[band], bandValues[band]);
+    }
+    lines << translated(QT_TRANSLATE_NOOP("ProbeText", "Columna %1, fila %2: sin datos."))
+                 .arg(scenePixel.x())
+                 .arg(scenePixel.y());
+    return lines.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 QString pixelSentence(const Assignment &assignment, const std::optional<NearInfrared> &nearInfrared,
@@ -147,6 +170,12 @@ QString probeText(const ProbeScene &scene, const ProbedPicture &picture, QPoint 
     QString text;
     if (picture.index) {
         text = scene.index ? scene.index(scenePixel, widest) : QString();
+    } else if (picture.composite && !widest && scene.noData &&
+               std::any_of(kGuns.begin(), kGuns.end(), [&](Gun gun) {
+                   return scene.noData(picture.composite->bandOn(gun), scenePixel);
+               })) {
+        text = noDataLines(*picture.composite, scene.captions, {value(0), value(1), value(2)},
+                           scenePixel);
     } else if (picture.composite) {
         std::array<QString, 3> values;
         if (scene.value)

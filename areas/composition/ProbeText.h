@@ -60,6 +60,9 @@ struct ProbeScene {
     std::optional<NearInfrared> nearInfrared = NearInfrared{};
     // The text of a band's value at a scene pixel; null: the picture's own value.
     std::function<QString(int band, QPoint scenePixel)> value;
+    // Whether a band has no data at a scene pixel; null where every pixel has
+    // data (the embedded scene).
+    std::function<bool(int band, QPoint scenePixel)> noData;
     // The widest text value() gives, to size the tip once.
     QString widestValue;
     // The index picture's line at a scene pixel (or its widest); null while
@@ -80,5 +83,8 @@ QString indexProbeText(const QString &indexName, std::optional<double> value);
 
 // The probe's whole text over `picture` at a scene pixel, where the picture's
 // colour is `pixel`. `widest`: with the scene's widest values, to size the tip.
+// Over a composite pixel without data (any of its bands has none) the guns'
+// lines give the bands' values alone and the last line says "sin datos":
+// the no-data colour says nothing of the ground, so no sentence reads it.
 QString probeText(const ProbeScene &scene, const ProbedPicture &picture, QPoint scenePixel,
                   QRgb pixel, bool widest = false);

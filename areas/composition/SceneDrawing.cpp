@@ -8,10 +8,13 @@
 #include <utility>
 
 QImage assignedComposite(const std::array<QImage, 3> &bands, const Assignment &assignment,
-                         QImage memory)
+                         QImage memory, const std::array<bool, 3> &marksNoData)
 {
     return makeComposite(bands[assignment.redBand], bands[assignment.greenBand],
-                         bands[assignment.blueBand], std::move(memory));
+                         bands[assignment.blueBand], std::move(memory),
+                         {marksNoData[std::size_t(assignment.redBand)],
+                          marksNoData[std::size_t(assignment.greenBand)],
+                          marksNoData[std::size_t(assignment.blueBand)]});
 }
 
 BandDrawing drawBand(const QImage &band, const DrawingTargets &targets)
@@ -31,7 +34,8 @@ SceneDrawing drawScene(const Scene &scene, const DrawingTargets &targets)
     const std::array<QImage, 3> byRole = scene.images();
     if (targets.compositeCode) {
         drawing.compositeCode = targets.compositeCode;
-        drawing.composite = assignedComposite(byRole, assignmentOfCode(targets.compositeCode));
+        drawing.composite = assignedComposite(byRole, assignmentOfCode(targets.compositeCode), {},
+                                              scene.imagesMarkNoData());
     } else {
         drawing.compositeMemory = QImage(scene.size(), QImage::Format_RGB32);
         drawing.compositeMemory.fill(0);

@@ -8,9 +8,10 @@
 
 struct Scene;
 
-// The composite of an assignment, from the bands' pictures by role.
+// The composite of an assignment, from the bands' pictures by role; where
+// `marksNoData` says a band's picture marks no data, see makeComposite().
 QImage assignedComposite(const std::array<QImage, 3> &bands, const Assignment &assignment,
-                         QImage memory = {});
+                         QImage memory = {}, const std::array<bool, 3> &marksNoData = {});
 
 // What the window draws an opened scene into: the boxes of the bands and of
 // the composites, the composite on screen, if any, and the large views that

@@ -136,20 +136,28 @@ void ShownPicture::compositeShownOrHidden(std::size_t index, bool shown)
         if (shown && !composite->isDecoded()) {
             const Assignment assignment = assignmentOfCode(kCompositeCodes[index]);
             const std::array<BandDrawing, 3> drawn = m_scenes.heldDrawings();
-            const bool scaled = std::none_of(drawn.begin(), drawn.end(), [](const BandDrawing &d) {
-                return d.inCompositeBox.isNull();
-            });
+            const std::array<bool, 3> noData = m_scenes.heldNoData();
+            // Scaled bands blur no data into their neighbours' levels: with
+            // no data on screen the box scales the composite itself, now.
+            const bool withoutData =
+                std::any_of(noData.begin(), noData.end(), [](bool marks) { return marks; });
+            const bool scaled =
+                !withoutData && std::none_of(drawn.begin(), drawn.end(), [](const BandDrawing &d) {
+                    return d.inCompositeBox.isNull();
+                });
             QImage made = m_scenes.takeDrawnComposite(kCompositeCodes[index]);
             if (made.isNull())
                 made = assignedComposite({m_scenes.heldGreyImage(0), m_scenes.heldGreyImage(1),
                                           m_scenes.heldGreyImage(2)},
-                                         assignment, m_scenes.takeCompositeMemory());
+                                         assignment, m_scenes.takeCompositeMemory(), noData);
             composite->setPicture(
                 made, !scene.picturesFillBoxes,
                 scaled ? assignedComposite({drawn[0].inCompositeBox, drawn[1].inCompositeBox,
                                             drawn[2].inCompositeBox},
                                            assignment)
                        : QImage());
+            if (withoutData)
+                composite->prepareForDisplay();
         } else if (!shown && composite->isDecoded()) {
             m_scenes.keepCompositeMemory(composite->picture());
             composite->setPicture(QImage(), true);
@@ -198,8 +206,10 @@ CompositeKey ShownPicture::keyOf(std::size_t composite) const
     const QStringList available = boxes.available();
     const BandRecipe *recipe =
         bandRecipeMatching(boxes.sensor(), BandTriple{bands[0], bands[1], bands[2]}, available);
-    return recipe ? compositeKey(*recipe, recipe->bands(boxes.sensor(), available),
-                                 m_scenes.scene().name)
+    const std::array<bool, 3> noData = m_scenes.heldNoData();
+    return recipe ? compositeKey(
+                        *recipe, recipe->bands(boxes.sensor(), available), m_scenes.scene().name,
+                        std::any_of(noData.begin(), noData.end(), [](bool marks) { return marks; }))
                   : CompositeKey{};
 }
 
