@@ -255,12 +255,14 @@ void PictureBox::paintEvent(QPaintEvent *)
     if (drawn != rect()) // a scene that is not square: the rest is the frame's background
         painter.fillRect(rect(), palette().window());
     painter.drawPixmap(drawn.topLeft(), m_scaled);
-    if (m_overlay)
-        m_overlay(painter, drawn);
+    // The pins under the overlay: a key or a legend keeps its text legible,
+    // and a pin under its veil still shows through.
     for (const NumberedMark &mark : m_numbered)
         drawNumberedMark(painter,
                          drawn.topLeft() + boxPointOf(mark.pixel, drawn.size(), m_picture.size()),
                          mark, font());
+    if (m_overlay)
+        m_overlay(painter, drawn);
     if (m_mark)
         drawMark(painter, drawn.topLeft() + boxPointOf(*m_mark, drawn.size(), gridSize()));
 }

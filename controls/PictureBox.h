@@ -62,16 +62,17 @@ public:
     // picture is decoded.
     std::optional<QRgb> decodedPixel(QPoint picturePixel) const;
 
-    // Draws over the picture, under the mark, where the picture lands in the
-    // box; nothing when null (the default) or while the box has no picture.
+    // Draws over the picture and its numbered marks, under the cross, where
+    // the picture lands in the box; nothing when null (the default) or while
+    // the box has no picture.
     void setOverlay(std::function<void(QPainter &, const QRect &drawn)> overlay);
 
     // The picture pixel marked with a cross, if any.
     std::optional<QPoint> mark() const { return m_mark; }
     void setMark(std::optional<QPoint> picturePixel);
 
-    // Picture pixels marked with a small number in a colour, over the
-    // overlay and under the cross.
+    // Picture pixels marked with a small number in a colour, under the
+    // overlay and the cross.
     const std::vector<NumberedMark> &numberedMarks() const { return m_numbered; }
     void setNumberedMarks(std::vector<NumberedMark> marks);
 

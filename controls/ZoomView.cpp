@@ -280,14 +280,15 @@ void ZoomView::paintEvent(QPaintEvent *)
         return;
     }
     paintPicture(painter);
-    // Over the kept frame, so that a new pin or the key needs no new frame.
+    // Over the kept frame, so that a new pin or the key needs no new frame;
+    // the pins under the key, which keeps its text legible.
+    for (const NumberedMark &mark : m_numbered)
+        if (QRectF(m_image.rect()).contains(QPointF(mark.pixel) + QPointF(0.5, 0.5)))
+            drawNumberedMark(painter, viewPointOf(mark.pixel), mark, font, kClassroomScale);
     if (m_overlay)
         m_overlay(painter, rect());
     if (m_caption)
         m_caption(painter, rect());
-    for (const NumberedMark &mark : m_numbered)
-        if (QRectF(m_image.rect()).contains(QPointF(mark.pixel) + QPointF(0.5, 0.5)))
-            drawNumberedMark(painter, viewPointOf(mark.pixel), mark, font, kClassroomScale);
 }
 
 void ZoomView::paintPicture(QPainter &painter)

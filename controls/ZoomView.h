@@ -58,16 +58,16 @@ public:
     // the picture's right and bottom edges come into view).
     void panBy(QPointF viewPixels);
 
-    // Draws over the view, under the numbered marks, wherever the picture is
+    // Draws over the view and its numbered marks, wherever the picture is
     // zoomed or panned (a key to its colours); nothing when null.
     void setOverlay(std::function<void(QPainter &, const QRect &view)> overlay);
     bool hasOverlay() const { return bool(m_overlay); }
     // Draws over the top of the view, after the overlay (what the picture is); nothing when null.
     void setCaption(std::function<void(QPainter &, const QRect &view)> caption);
 
-    // Picture pixels marked with a number, drawn over the picture wherever it
-    // is zoomed or panned, larger than on the area's pictures to be seen across
-    // a classroom.
+    // Picture pixels marked with a number, drawn over the picture (under the
+    // overlay) wherever it is zoomed or panned, larger than on the area's
+    // pictures to be seen across a classroom.
     const std::vector<NumberedMark> &numberedMarks() const { return m_numbered; }
     void setNumberedMarks(std::vector<NumberedMark> marks);
 

@@ -2,15 +2,21 @@
 // scale factor in QT_SCALE_FACTOR (the suite runs it at 1, 1.5 and 2): no
 // wider than the window it opens over, and every text whole, also with a
 // file of several bands in a row. The same for every caption a band box can
-// show, of every sensor's bands.
+// show, of every sensor's bands, and for the keys and legends drawn over the
+// composite's box.
 #include "SceneFixtures.h"
 #include "testsupport.h"
 
 #include "areas/composition/CompositeKey.h"
+#include "areas/composition/IndexLegend.h"
 #include "areas/composition/OpenSceneDialog.h"
+#include "areas/composition/PictureOverlay.h"
 #include "areas/composition/SceneMenu.h"
 #include "areas/composition/SceneTexts.h"
 #include "controls/CaptionLabel.h"
+#include "controls/NumberedMark.h"
+#include "controls/PictureBox.h"
+#include "controls/PictureGeometry.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -20,6 +26,8 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -80,6 +88,12 @@ private slots:
     void everyBandCaptionFits();
     void everyKeyFitsItsQuarter_data();
     void everyKeyFitsItsQuarter();
+    void keyAndLegendLinesBreakBetweenItems_data();
+    void keyAndLegendLinesBreakBetweenItems();
+    void sceneNameShortenedAtItsEnd_data();
+    void sceneNameShortenedAtItsEnd();
+    void pinsStayUnderTheKey_data();
+    void pinsStayUnderTheKey();
 };
 
 namespace
@@ -160,6 +174,139 @@ void TestDialogFit::everyKeyFitsItsQuarter()
         }
     }
     QVERIFY2(tooTall.isEmpty(), qPrintable(tooTall.join(QStringLiteral("; "))));
+}
+
+void TestDialogFit::keyAndLegendLinesBreakBetweenItems_data()
+{
+    addLanguages(false);
+}
+
+// Every recipe's key and every index legend over the composite's box: each line holds whole
+// items ("agua: negro" never split from its colour) and fits the box; a legend's item wider
+// than a line by itself is the only one wrapped, and then alone on its lines.
+void TestDialogFit::keyAndLegendLinesBreakBetweenItems()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, language);
+    setLocaleEnvironment({"LANG=" + lang});
+    QCOMPARE(installProgramLanguage(*qApp), language);
+    std::deque<float> draws;
+    ColoresRgb window(std::make_unique<FixedRandom>(&draws));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QWidget *box = window.findChild<QWidget *>(QStringLiteral("Img543"));
+    const QFont font = box->font();
+    const QFontMetrics metrics(font);
+    const int width = overlayTextWidth(box->rect());
+    QStringList itemTexts;
+    for (Sensor sensor : {Sensor::EtmPlus, Sensor::Oli, Sensor::Sentinel2})
+        for (const BandRecipe *recipe : bandRecipesFor(sensor))
+            itemTexts << compositeKey(*recipe, sensor, QString(), true).items;
+    for (const SpectralIndex &index : spectralIndices()) {
+        itemTexts << indexLegend({index.kind, std::nullopt}, Sensor::Oli, {}).items;
+        itemTexts << indexLegend({index.kind, IndexRange{-0.12, 0.87}}, Sensor::Oli, {}).items;
+    }
+    const QString separator = QStringLiteral(" · ");
+    QStringList broken;
+    for (const QString &items : itemTexts) {
+        const QStringList lines =
+            itemLines(items, font, width).replace(QChar(QChar::Nbsp), QLatin1Char(' ')).split('\n');
+        for (const QString &item : items.split(separator)) {
+            const bool onOneLine =
+                std::any_of(lines.begin(), lines.end(),
+                            [&](const QString &line) { return line.contains(item); });
+            if (!onOneLine && metrics.horizontalAdvance(item) <= width)
+                broken << item;
+        }
+        for (const QString &line : lines)
+            if (line.contains(separator) && metrics.horizontalAdvance(line) > width)
+                broken << line;
+    }
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QStringLiteral(" | "))));
+}
+
+void TestDialogFit::sceneNameShortenedAtItsEnd_data()
+{
+    addLanguages(false);
+}
+
+// A product's name too long for the key's last line keeps its start (mission, level, place,
+// date) and loses its end, within the box.
+void TestDialogFit::sceneNameShortenedAtItsEnd()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, language);
+    setLocaleEnvironment({"LANG=" + lang});
+    QCOMPARE(installProgramLanguage(*qApp), language);
+    std::deque<float> draws;
+    ColoresRgb window(std::make_unique<FixedRandom>(&draws));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QWidget *box = window.findChild<QWidget *>(QStringLiteral("Img543"));
+    const int width = overlayTextWidth(box->rect());
+    const QString product =
+        QStringLiteral("S2B_MSIL2A_20230601T105621_N0509_R094_T31TCJ_20230601T140000");
+    QVERIFY(box->fontMetrics().horizontalAdvance(product) > width); // it must be shortened
+    const QString line = overlaySceneLine(product, box->font(), width);
+    QVERIFY2(line.endsWith(QChar(0x2026)), qPrintable(line));
+    const QString kept = line.chopped(1);
+    QVERIFY2(product.startsWith(kept) && kept.startsWith("S2B_MSIL2A_20230601"), qPrintable(line));
+    QVERIFY(box->fontMetrics().horizontalAdvance(line) <= width);
+}
+
+void TestDialogFit::pinsStayUnderTheKey_data()
+{
+    addLanguages(false);
+}
+
+// A pin on a pixel under the key: the key's text is drawn whole over it.
+void TestDialogFit::pinsStayUnderTheKey()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, language);
+    setLocaleEnvironment({"LANG=" + lang});
+    QCOMPARE(installProgramLanguage(*qApp), language);
+    std::deque<float> draws;
+    ColoresRgb window(std::make_unique<FixedRandom>(&draws));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QWidget *composite = window.findChild<QWidget *>(QStringLiteral("Img543"));
+    const CompositeKey key = compositeKey(*bandRecipeWithId("colorInfrared"), Sensor::EtmPlus,
+                                          QStringLiteral("LE07_L1TP_214065_20030601"), true);
+    PictureBox box(&window);
+    box.setGeometry(composite->geometry());
+    box.setFont(composite->font());
+    box.show();
+    QImage picture(120, 120, QImage::Format_RGB32);
+    picture.fill(qRgb(90, 110, 70));
+    box.setPicture(picture, false);
+    box.setOverlay(
+        [&](QPainter &painter, const QRect &drawn) { paintKey(painter, drawn, key, box.font()); });
+    const QImage bare = box.grab().toImage();
+    // A white pixel of the key's lines (under its title), and the picture pixel drawn there.
+    const QRect area = keyRect(box.rect(), key, box.font());
+    const int ratio = int(std::ceil(bare.devicePixelRatio()));
+    std::optional<QPoint> text;
+    for (int y = area.top() + area.height() / 3; !text && y < area.bottom(); ++y)
+        for (int x = area.left() + area.width() / 4; !text && x < area.right(); ++x)
+            if (bare.pixel(QPointF(QPointF(x, y) * bare.devicePixelRatio()).toPoint()) ==
+                qRgb(255, 255, 255))
+                text = QPoint(x, y);
+    QVERIFY(text);
+    const QPoint pixel(text->x() * picture.width() / box.width(),
+                       text->y() * picture.height() / box.height());
+    box.setNumberedMarks({{pixel, 1, QColor(230, 159, 0)}});
+    const QImage pinned = box.grab().toImage();
+    int covered = 0;
+    for (int y = 0; y < bare.height(); ++y)
+        for (int x = 0; x < bare.width(); ++x)
+            // The glyphs' full strokes; their antialiased rims blend with what lies under.
+            covered +=
+                bare.pixel(x, y) == qRgb(255, 255, 255) && pinned.pixel(x, y) != bare.pixel(x, y);
+    QVERIFY2(
+        covered == 0,
+        qPrintable(
+            QStringLiteral("%1 pixels of the key's text covered (x%2)").arg(covered).arg(ratio)));
 }
 
 // Each band a box can hold, of every sensor, captioned in each box.

@@ -14,7 +14,7 @@ struct CompositeKeyTexts {
     Q_DECLARE_TR_FUNCTIONS(CompositeKey)
 };
 
-// The items wrapped at their separators where a line is full.
+// Lines laid out by itemLines(), an item too wide for one wrapped at its spaces.
 QTextOption wrapping()
 {
     QTextOption option(Qt::AlignLeft | Qt::AlignTop);
@@ -48,19 +48,40 @@ CompositeKey compositeKey(const BandRecipe &recipe, const BandTriple &bands, con
     return {recipeLabel(recipe, bands), items, scene};
 }
 
+namespace
+{
+
+QRect keyRectWith(const QRect &picture, const CompositeKey &key, const QFont &font)
+{
+    const int width = overlayTextWidth(picture);
+    return overlayRect(picture, wrappedHeight(itemLines(key.items, font, width), font, width),
+                       !key.scene.isEmpty(), font);
+}
+
+// The box's font, or a little smaller where the key would pass its quarter.
+QFont keyFont(const QRect &picture, const CompositeKey &key, const QFont &font)
+{
+    return fittedOverlayFont(picture, font, [&](const QFont &fitted) {
+        return keyRectWith(picture, key, fitted).height();
+    });
+}
+
+} // namespace
+
 QRect keyRect(const QRect &picture, const CompositeKey &key, const QFont &font)
 {
-    return overlayRect(picture, wrappedHeight(key.items, font, overlayTextWidth(picture)),
-                       !key.scene.isEmpty(), font);
+    return keyRectWith(picture, key, keyFont(picture, key, font));
 }
 
 void paintKey(QPainter &painter, const QRect &picture, const CompositeKey &key, const QFont &font)
 {
     if (key.isEmpty())
         return;
-    paintOverlay(painter, picture, keyRect(picture, key, font), key.title, key.scene, font,
-                 [&key](QPainter &p, const QRect &lines) {
-                     p.drawText(QRectF(lines), key.items, wrapping());
+    const QFont fitted = keyFont(picture, key, font);
+    paintOverlay(painter, picture, keyRectWith(picture, key, fitted), key.title, key.scene, fitted,
+                 [&key, &fitted](QPainter &p, const QRect &lines) {
+                     p.drawText(QRectF(lines), itemLines(key.items, fitted, lines.width()),
+                                wrapping());
                  });
 }
 

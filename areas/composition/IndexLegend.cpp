@@ -235,21 +235,41 @@ IndexLegend indexLegend(const IndexColouring &colouring, Sensor sensor,
     return legend;
 }
 
-QRect legendRect(const QRect &picture, const IndexLegend &legend, const QFont &font)
+namespace
+{
+
+QRect legendRectWith(const QRect &picture, const IndexLegend &legend, const QFont &font)
 {
     const int width = overlayTextWidth(picture);
     const int body = barHeight(font) + QFontMetrics(font).height() +
-                     linesHeight(legend.items, font, width) + linesHeight(legend.note, font, width);
+                     linesHeight(itemLines(legend.items, font, width), font, width) +
+                     linesHeight(legend.note, font, width);
     return overlayRect(picture, body, !legend.scene.isEmpty(), font);
 }
 
+// The box's font, or a little smaller where the legend would pass its quarter.
+QFont legendFont(const QRect &picture, const IndexLegend &legend, const QFont &font)
+{
+    return fittedOverlayFont(picture, font, [&](const QFont &fitted) {
+        return legendRectWith(picture, legend, fitted).height();
+    });
+}
+
+} // namespace
+
+QRect legendRect(const QRect &picture, const IndexLegend &legend, const QFont &font)
+{
+    return legendRectWith(picture, legend, legendFont(picture, legend, font));
+}
+
 void paintLegend(QPainter &painter, const QRect &picture, const IndexLegend &legend,
-                 const QFont &font)
+                 const QFont &box)
 {
     if (legend.isEmpty())
         return;
-    paintOverlay(painter, picture, legendRect(picture, legend, font), legend.title, legend.scene,
-                 font, [&](QPainter &p, QRect text) {
+    const QFont font = legendFont(picture, legend, box);
+    paintOverlay(painter, picture, legendRectWith(picture, legend, font), legend.title,
+                 legend.scene, font, [&](QPainter &p, QRect text) {
                      const QFontMetrics metrics(font);
                      paintBar(p, QRect(text.left(), text.top(), text.width(), barHeight(font)),
                               legend.kind, legend.range.has_value());
@@ -260,8 +280,9 @@ void paintLegend(QPainter &painter, const QRect &picture, const IndexLegend &leg
                      QTextOption wrapping(Qt::AlignLeft | Qt::AlignTop);
                      wrapping.setWrapMode(QTextOption::WordWrap);
                      p.setPen(Qt::white);
-                     p.drawText(QRectF(text), legend.items, wrapping);
-                     text.setTop(text.top() + linesHeight(legend.items, font, text.width()));
+                     const QString items = itemLines(legend.items, font, text.width());
+                     p.drawText(QRectF(text), items, wrapping);
+                     text.setTop(text.top() + linesHeight(items, font, text.width()));
                      if (!legend.note.isEmpty())
                          p.drawText(QRectF(text), legend.note, wrapping);
                  });

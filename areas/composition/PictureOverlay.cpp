@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 QFont overlayTitleFont(QFont font)
@@ -10,11 +12,58 @@ QFont overlayTitleFont(QFont font)
     return font;
 }
 
+QFont fittedOverlayFont(const QRect &picture, const QFont &font,
+                        const std::function<int(const QFont &)> &height)
+{
+    const bool points = font.pointSizeF() > 0;
+    const double size = points ? font.pointSizeF() : font.pixelSize();
+    QFont fitted = font;
+    // In steps of a twentieth, so that the text shrinks no more than it must.
+    for (double scale = 1; scale >= kOverlaySmallest - 1e-9; scale -= 0.05) {
+        if (points)
+            fitted.setPointSizeF(size * scale);
+        else
+            fitted.setPixelSize(std::max(1, int(std::lround(size * scale))));
+        if (height(fitted) <= picture.height() / kOverlayShare)
+            break;
+    }
+    return fitted;
+}
+
 int wrappedHeight(const QString &text, const QFont &font, int width)
 {
     return QFontMetrics(font)
         .boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, text)
         .height();
+}
+
+QString itemLines(const QString &items, const QFont &font, int width)
+{
+    const QString separator = QStringLiteral(" · ");
+    const QFontMetrics metrics(font);
+    QStringList lines;
+    QString line;
+    for (const QString &item : items.split(separator)) {
+        const QString joined = line.isEmpty() ? item : line + separator + item;
+        if (line.isEmpty() || metrics.horizontalAdvance(joined) <= width) {
+            line = joined;
+        } else {
+            lines << line;
+            line = item;
+        }
+    }
+    lines << line;
+    // A line that fits keeps its spaces from breaking, should the painter
+    // measure it a hair wider than the metrics do.
+    for (QString &fitting : lines)
+        if (metrics.horizontalAdvance(fitting) <= width)
+            fitting.replace(QLatin1Char(' '), QChar(QChar::Nbsp));
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString overlaySceneLine(const QString &scene, const QFont &font, int width)
+{
+    return QFontMetrics(font).elidedText(scene, Qt::ElideRight, width);
 }
 
 int overlayTextWidth(const QRect &picture)
@@ -53,7 +102,7 @@ void paintOverlay(QPainter &painter, const QRect &picture, const QRect &area, co
         painter.setPen(Qt::white);
         painter.setFont(font);
         painter.drawText(text, Qt::AlignLeft | Qt::AlignBottom,
-                         QFontMetrics(font).elidedText(scene, Qt::ElideMiddle, text.width()));
+                         overlaySceneLine(scene, font, text.width()));
     }
     painter.restore();
 }
