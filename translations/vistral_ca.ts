@@ -1536,6 +1536,10 @@ Opcions:
         <source>Firma %1 (columna %2, fila %3)</source>
         <translation>Signatura %1 (columna %2, fila %3)</translation>
     </message>
+    <message>
+        <source>Reflectancia de superficie: los valores por debajo de 0 son los del propio producto.</source>
+        <translation>Reflectància de superfície: els valors per sota de 0 són els del mateix producte.</translation>
+    </message>
 </context>
 <context>
     <name>StackOrderChoice</name>

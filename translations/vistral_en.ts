@@ -1536,6 +1536,10 @@ Options:
         <source>Firma %1 (columna %2, fila %3)</source>
         <translation>Signature %1 (column %2, row %3)</translation>
     </message>
+    <message>
+        <source>Reflectancia de superficie: los valores por debajo de 0 son los del propio producto.</source>
+        <translation>Surface reflectance: values below 0 are the product&apos;s own.</translation>
+    </message>
 </context>
 <context>
     <name>StackOrderChoice</name>

@@ -1536,6 +1536,10 @@ Opções:
         <source>Firma %1 (columna %2, fila %3)</source>
         <translation>Assinatura %1 (coluna %2, linha %3)</translation>
     </message>
+    <message>
+        <source>Reflectancia de superficie: los valores por debajo de 0 son los del propio producto.</source>
+        <translation>Reflectância de superfície: os valores abaixo de 0 são os do próprio produto.</translation>
+    </message>
 </context>
 <context>
     <name>StackOrderChoice</name>
