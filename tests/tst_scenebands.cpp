@@ -821,6 +821,9 @@ void TestSceneBands::narrowNearInfraredStandsInOnAProductWithoutB08()
     QCOMPARE(f.window.composition().shown().shownKey().title,
              QStringLiteral("Infrarrojo color (8A-4-3)"));
     QVERIFY(f.window.composition().shown().shownRecipe());
+    // An opened scene's key, not the one of Olinda's own pictures.
+    QCOMPARE(f.window.composition().shown().shownKey().items,
+             bandRecipeWithId("colorInfrared")->key());
     QVERIFY2(f.window.composition().exporter().fileName().endsWith("-8A-4-3-infrarrojo-color.png"),
              qPrintable(f.window.composition().exporter().fileName()));
 
