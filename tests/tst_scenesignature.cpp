@@ -97,11 +97,19 @@ bool choose(WindowFixture &f, const QString &text)
     return usable;
 }
 
-// A click that the double-click interval has passed after: the pin is made by then.
-void clickAndWait(PictureBox *picture, QPoint boxPoint)
+// A click, then the wait until it has been told: a single click is told once the double-click
+// interval has passed, which a busy machine can stretch. It is told when it pins or the notice
+// says why not; a click that does neither is waited for three seconds more.
+void clickAndWait(WindowFixture &f, PictureBox *picture, QPoint boxPoint)
 {
+    const std::size_t pinsBefore = signatures(f).pins().size();
+    const auto told = [&] {
+        const auto *notice = f.get("Frm_Simul")->findChild<PassingNotice *>();
+        return signatures(f).pins().size() != pinsBefore || (notice && notice->isVisible());
+    };
     QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, boxPoint);
-    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    (void)QTest::qWaitFor(told, 3000); // the caller checks what it expects
 }
 
 // A Landsat product's band b holds 7000 + 1000 (b - 1) + 13 x + 7 y.
@@ -334,7 +342,7 @@ void TestSceneSignature::pinning()
     const QImage before = composite->grab().toImage();
     std::vector<QPoint> pinned;
     for (int i = 0; i < 5; ++i) {
-        clickAndWait(clicked[i], boxPointOfPixel(clicked[i], pixels[i]));
+        clickAndWait(f, clicked[i], boxPointOfPixel(clicked[i], pixels[i]));
         QCOMPARE(signatures(f).pins().size(), std::size_t(i + 1));
         pinned.push_back(signatures(f).pins().back());
         // A band box is smaller than the scene: a box pixel covers several scene pixels.
@@ -350,7 +358,7 @@ void TestSceneSignature::pinning()
                                 .arg(clicked[i]->objectName())));
     }
     QVERIFY(composite->grab().toImage() != before);
-    clickAndWait(composite, boxPointOfPixel(composite, QPoint(60, 200)));
+    clickAndWait(f, composite, boxPointOfPixel(composite, QPoint(60, 200)));
     QCOMPARE(signatures(f).pins(), pinned); // the sixth refused
 
     for (const char *name : {"Image3", "Image4", "Image5", "Img543"}) {
@@ -429,7 +437,7 @@ void TestSceneSignature::sixthPinIsRefusedAloud()
     const std::vector<QPoint> pinned = signatures(f).pins();
     auto *picture = f.get<PictureBox>(clicked);
     for (int i = 0; i < clicks; ++i)
-        clickAndWait(picture, boxPointOfPixel(picture, pixel));
+        clickAndWait(f, picture, boxPointOfPixel(picture, pixel));
     QCOMPARE(int(signatures(f).pins().size()), pinnedAfter);
     QVERIFY(std::equal(pinned.begin(), pinned.end(), signatures(f).pins().begin()));
     const auto *notice = f.get("Frm_Simul")->findChild<PassingNotice *>();
@@ -453,7 +461,7 @@ void TestSceneSignature::doubleClickPinsNothing()
     views.first()->close();
     QTest::qWait(0);
 
-    clickAndWait(band, point);
+    clickAndWait(f, band, point);
     QCOMPARE(signatures(f).pins().size(), std::size_t(1));
 }
 
@@ -678,7 +686,7 @@ void TestSceneSignature::withAnIndexShown()
     QCOMPARE(index->mark().value_or(QPoint(-1, -1)), probed);
     QVERIFY(signatures(f).chart() && signatures(f).chart()->isVisible());
 
-    clickAndWait(index, boxPointOfPixel(index, kForest));
+    clickAndWait(f, index, boxPointOfPixel(index, kForest));
     QCOMPARE(signatures(f).pins().size(), std::size_t(1));
     for (PictureBox *picture : {index, band}) {
         QCOMPARE(picture->numberedMarks().size(), std::size_t(1));
