@@ -94,20 +94,17 @@ void ZoomView::zoomBy(double factor, QPointF viewPoint)
     const double scale = clampedScale(m_scale * factor);
     if (scale == m_scale)
         return;
-    const bool zoomingIn = scale > m_scale;
-    if (!zoomingIn && scale == fitScale()) {
+    if (scale < m_scale && scale == fitScale()) {
         fit(); // back to the whole picture, centred as it opened
         return;
     }
     m_scale = scale;
     m_centre = under - fromCentre / m_scale;
     m_fitted = false;
-    // Zooming in on the picture, the pixel under the pointer stays there, even where that
-    // leaves a strip of background beside the picture for now (near its edge, or while it is
-    // narrower than the view): each further step in narrows the strip. Zooming out, or in
-    // from off the picture, the picture slides back to fill the view or to lie within it.
-    if (!zoomingIn || !QRectF(m_image.rect()).contains(under))
-        keepInView();
+    // The pixel under the pointer stays there as far as the picture's edges allow: a strip of
+    // background beside a picture cut off on the other side shows nothing a pupil wants, so
+    // the picture slides to fill the view (or, where narrower, to lie within it).
+    keepInView();
     moved();
 }
 

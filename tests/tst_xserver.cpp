@@ -1130,7 +1130,9 @@ void TestXServer::wheelZoomsAroundThePointer_data()
 }
 
 // Three notches of the real wheel over a view off its centre: the view zooms in, and the
-// picture pixel under the pointer stays under it, on the server's screen as in the view.
+// picture pixel under the pointer stays under it, on the server's screen as in the view, as far
+// as the picture's edges allow: the fitted picture is narrower than the view, and once wider it
+// fills the view's width rather than leave background beside it, so across it may slide.
 void TestXServer::wheelZoomsAroundThePointer()
 {
     QFETCH(QPointF, at);
@@ -1158,16 +1160,20 @@ void TestXServer::wheelZoomsAroundThePointer()
                  qPrintable(QString::number(zoom->devicePixelsPerPixel() / fitted)));
     const std::optional<QPoint> after = zoom->pixelAt(pointer);
     QVERIFY(after);
-    QVERIFY2((*after - *before).manhattanLength() <= 2,
+    QVERIFY2(std::abs(after->y() - before->y()) <= 2,
              qPrintable(QStringLiteral("%1,%2 became %3,%4")
                             .arg(before->x())
                             .arg(before->y())
                             .arg(after->x())
                             .arg(after->y())));
+    for (const QPoint edge : {QPoint(0, pointer.y()), QPoint(zoom->width() - 1, pointer.y())})
+        QVERIFY2(zoom->pixelAt(edge), "background beside the zoomed picture");
+    const QColor expected = zoom->image().pixelColor(*after);
     QTRY_VERIFY(zoom->drewSmoothly());
     QTRY_VERIFY(onScreen(zoom) != fittedOnScreen);
     const QColor shown = screenPixel(zoom->mapToGlobal(pointer));
-    QVERIFY2(near(shown, colour, 48), qPrintable(shown.name() + QLatin1Char(' ') + colour.name()));
+    QVERIFY2(near(shown, expected, 48),
+             qPrintable(shown.name() + QLatin1Char(' ') + expected.name()));
 }
 
 // F11 through the server puts the view in full screen, Escape takes it out and a second Escape
