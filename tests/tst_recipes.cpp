@@ -143,17 +143,6 @@ QList<KeyItem> parsedKey(const char *source)
     return items;
 }
 
-// What a key's things are among the reference covers of a product that gives reflectance:
-// water is the clear water of lakes and the open sea.
-const QHash<QString, QString> kReferenceCovers{{"vegetación", "Vegetación sana"},
-                                               {"agua", "Agua clara"},
-                                               {"suelo", "Suelo desnudo"},
-                                               {"zonas urbanas", "Superficie urbana"},
-                                               {"arena", "Arena"},
-                                               {"nieve", "Nieve y hielo"},
-                                               {"hielo", "Nieve y hielo"},
-                                               {"nubes", "Nubes"}};
-
 // And on Olinda, the pixels the teacher's guide pins for its library of signatures (column,
 // row): the sea, the forest of the north-west, the town and the beach.
 const QHash<QString, QPoint> kOlindaCovers{{"agua", {240, 150}},
@@ -405,11 +394,11 @@ void TestRecipes::keysAgreeWithReferenceCovers()
     QFETCH(Sensor, sensor);
     QFETCH(QString, thing);
     QFETCH(QString, colour);
-    QVERIFY2(kReferenceCovers.contains(thing), qPrintable("no reference cover for " + thing));
+    QVERIFY2(!referenceCoverNamed(thing).isEmpty(), qPrintable("no reference cover for " + thing));
     const ReferenceSpectra spectra = referenceSpectra(sensor);
     const auto cover = std::find_if(spectra.covers.begin(), spectra.covers.end(),
                                     [&](const ReferenceSpectrum &spectrum) {
-                                        return spectrum.name == kReferenceCovers.value(thing);
+                                        return spectrum.source == referenceCoverNamed(thing);
                                     });
     QVERIFY(cover != spectra.covers.end());
     const BandTriple bands = recipeById(id)->bands(sensor);

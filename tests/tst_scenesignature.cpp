@@ -18,6 +18,7 @@
 #include "controls/PictureGeometry.h"
 #include "controls/SignatureChart.h"
 #include "scene/BandIndices.h"
+#include "scene/BandRecipes.h"
 #include "scene/CoverReflectances.h"
 #include "scene/OlindaScene.h"
 #include "scene/Scene.h"
@@ -293,20 +294,37 @@ void TestSceneSignature::landsatProduct()
         QVERIFY(references && !references->isEnabled());
         closeMenus();
     } else {
-        QCOMPARE(chart->references().size(), table.covers.size());
         QCOMPARE(table.covers.size(), std::size_t(10));
-        QStringList names;
-        for (std::size_t c = 0; c < table.covers.size(); ++c) {
-            const SignatureChart::Curve &curve = chart->references()[c];
-            names << curve.name;
+        // Ten curves at once cannot be told apart: drawn are the covers the shown composite's
+        // key names, or where none is named the four every key names.
+        const auto drawn = [chart] {
+            QStringList names;
+            for (const SignatureChart::Curve &curve : chart->references())
+                names << curve.name;
+            names.sort();
+            return names;
+        };
+        const auto sorted = [](QStringList names) {
+            names.sort();
+            return names;
+        };
+        const QStringList byDefault = signatures(f).shownCovers();
+        QVERIFY2(byDefault.size() >= 2 && byDefault.size() < 10, qPrintable(byDefault.join(", ")));
+        QCOMPARE(drawn(), sorted(byDefault));
+        for (const SignatureChart::Curve &curve : chart->references()) {
+            const auto cover = std::find_if(table.covers.begin(), table.covers.end(),
+                                            [&curve](const ReferenceSpectrum &spectrum) {
+                                                return spectrum.name == curve.name;
+                                            });
+            QVERIFY(cover != table.covers.end());
             QCOMPARE(curve.points.size(), std::size_t(bands.size()));
             for (const SignatureChart::Point &point : curve.points)
-                QCOMPARE(point.value, table.covers[c].at(point.label).value());
+                QCOMPARE(point.value, cover->at(point.label).value());
         }
-        for (const char *cover : {"Vegetación sana", "Agua clara", "Suelo desnudo"})
-            QVERIFY2(names.contains(cover), qPrintable(names.join(", ")));
+        QVERIFY2(byDefault.contains("Vegetación sana") && byDefault.contains("Agua clara"),
+                 qPrintable(byDefault.join(", ")));
         // Healthy vegetation in OLI band 5, from the source's table, and in ETM+'s band 4.
-        QCOMPARE(chart->references()[0].points[sensor == Sensor::Oli ? 4 : 3].value, 0.491);
+        QCOMPARE(table.covers[0].at(sensor == Sensor::Oli ? u"5" : u"4").value(), 0.491);
 
         QAction *references = menuEntry(f, "Mostrar las curvas de referencia");
         QVERIFY(references && references->isCheckable() && references->isChecked());
@@ -315,7 +333,35 @@ void TestSceneSignature::landsatProduct()
         QVERIFY(chart->references().empty());
         QVERIFY(!signatures(f).referencesShown());
         QVERIFY(choose(f, "Mostrar las curvas de referencia"));
-        QCOMPARE(chart->references().size(), std::size_t(10));
+        QCOMPARE(drawn(), sorted(byDefault));
+
+        // Any other cover from the menu, and back to the key's.
+        const auto chooseCover = [&f](const QString &text) {
+            QAction *submenu = menuEntry(f, "Curvas de referencia");
+            QAction *chosen = nullptr;
+            if (submenu && submenu->menu() && submenu->isEnabled())
+                for (QAction *entry : submenu->menu()->actions())
+                    if (entry->text() == text)
+                        chosen = entry;
+            if (chosen)
+                chosen->trigger();
+            closeMenus();
+            return chosen != nullptr;
+        };
+        QVERIFY(chooseCover("Nubes"));
+        QCOMPARE(drawn(), sorted(byDefault + QStringList{"Nubes"}));
+        QVERIFY(!signatures(f).followsKey());
+        QVERIFY(chooseCover("Agua clara"));
+        QVERIFY(!drawn().contains("Agua clara"));
+        QVERIFY(chooseCover("Las que nombra la clave"));
+        QCOMPARE(drawn(), sorted(byDefault));
+
+        // A recipe's key names its own covers: the curves follow it.
+        const BandRecipe *infrared = bandRecipeWithId("colorInfrared");
+        QVERIFY(infrared && f.window.sceneMenu().chooseRecipe(*infrared));
+        const QStringList named = coversNamedByKey(QString::fromUtf8(infrared->keySource));
+        QVERIFY2(named.contains("Vegetación sana"), qPrintable(named.join(", ")));
+        QCOMPARE(drawn(), sorted(named));
     }
 
     // A pin stays while the scene is the same, and goes with it.

@@ -1057,6 +1057,14 @@ Opcions:
         <translation>Mostra les corbes de referència</translation>
     </message>
     <message>
+        <source>Curvas de referencia</source>
+        <translation>Corbes de referència</translation>
+    </message>
+    <message>
+        <source>Las que nombra la clave</source>
+        <translation>Les que anomena la clau</translation>
+    </message>
+    <message>
         <source>Quitar las firmas fijadas</source>
         <translation>Lleva les signatures fixades</translation>
     </message>

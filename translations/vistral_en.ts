@@ -1057,6 +1057,14 @@ Options:
         <translation>Show the reference curves</translation>
     </message>
     <message>
+        <source>Curvas de referencia</source>
+        <translation>Reference curves</translation>
+    </message>
+    <message>
+        <source>Las que nombra la clave</source>
+        <translation>Those the key names</translation>
+    </message>
+    <message>
         <source>Quitar las firmas fijadas</source>
         <translation>Clear the pinned signatures</translation>
     </message>

@@ -1057,6 +1057,14 @@ Opções:
         <translation>Mostrar as curvas de referência</translation>
     </message>
     <message>
+        <source>Curvas de referencia</source>
+        <translation>Curvas de referência</translation>
+    </message>
+    <message>
+        <source>Las que nombra la clave</source>
+        <translation>As que a legenda nomeia</translation>
+    </message>
+    <message>
         <source>Quitar las firmas fijadas</source>
         <translation>Remover as assinaturas fixadas</translation>
     </message>

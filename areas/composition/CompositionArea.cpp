@@ -8,6 +8,7 @@
 #include "controls/IdleTurns.h"
 #include "controls/OptionButton.h"
 #include "controls/PictureBox.h"
+#include "scene/CoverReflectances.h"
 
 #include <QPushButton>
 #include <algorithm>
@@ -40,6 +41,11 @@ CompositionArea::CompositionArea(const CompositionWidgets &widgets, HandlerHost 
         ProbeScene probe = m_probe->scene();
         probe.index = m_shown.indexProbe();
         m_probe->setScene(probe);
+        // The reference curves of the covers the recipe's key names.
+        const BandRecipe *recipe = m_shown.shownIndex() ? nullptr : m_shown.shownRecipe();
+        m_probe->signatures().setKeyCovers(
+            recipe ? coversNamedByKey(QString::fromUtf8(recipe->keySource)) : QStringList());
+        m_largeViews.showSignatures();
     });
     QObject::connect(&m_shown, &ShownPicture::changed, m_probe.get(), [this](bool shown) {
         if (m_compositeShownListener)

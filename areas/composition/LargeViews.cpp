@@ -129,6 +129,7 @@ void LargeViews::showSignatures()
             continue;
         view->setPinMarks(showsSceneShown(*view) ? marks : std::vector<NumberedMark>{});
         view->setReferencesShown(signatures.referencesShown());
+        view->signatures().setCoversAs(signatures);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "SceneMenuTexts.h"
 #include "SceneTexts.h"
 #include "SignatureProbe.h"
+#include "scene/CoverReflectances.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -193,12 +194,34 @@ void SceneMenu::addSignatureEntries(QMenu *menu)
     references->setEnabled(signatures.hasReferences());
     connect(references, &QAction::toggled, this,
             [&signatures](bool on) { signatures.setReferencesShown(on); });
+    addCoverChoice(menu, signatures);
     QAction *clear = menu->addAction(tr("Quitar las firmas fijadas"));
     clear->setEnabled(!signatures.pins().empty());
     connect(clear, &QAction::triggered, this, [&signatures] { signatures.clearPins(); });
     QAction *copy = menu->addAction(tr("Copiar las firmas fijadas"));
     copy->setEnabled(!signatures.pins().empty());
     connect(copy, &QAction::triggered, this, &SceneMenu::copySignatures);
+}
+
+// Which reference curves: the covers the key names, or any the teacher picks.
+void SceneMenu::addCoverChoice(QMenu *menu, SignatureProbe &signatures)
+{
+    QMenu *covers = menu->addMenu(tr("Curvas de referencia"));
+    covers->setEnabled(signatures.hasReferences() && signatures.referencesShown());
+    QAction *key = covers->addAction(tr("Las que nombra la clave"));
+    key->setCheckable(true);
+    key->setChecked(signatures.followsKey());
+    connect(key, &QAction::triggered, this, [&signatures] { signatures.followKey(); });
+    covers->addSeparator();
+    const QStringList shown = signatures.shownCovers();
+    for (const ReferenceSpectrum &cover : signatures.signature().references().covers) {
+        QAction *entry = covers->addAction(cover.name);
+        entry->setCheckable(true);
+        entry->setChecked(shown.contains(cover.source));
+        connect(entry, &QAction::toggled, this, [&signatures, source = cover.source](bool on) {
+            signatures.setCoverShown(source, on);
+        });
+    }
 }
 
 void SceneMenu::copySignatures()

@@ -17,6 +17,7 @@ class QAction;
 class QMenu;
 class QWidget;
 class SceneLoader;
+class SignatureProbe;
 
 // The composition area's menu and what it does: "Ver en grande", "Abrir
 // escena…" (and the files and folders a drop or the command line gives),
@@ -86,6 +87,7 @@ private:
     void updateActions();
     void addBandMenus(QMenu *menu);
     void addSignatureEntries(QMenu *menu);
+    void addCoverChoice(QMenu *menu, SignatureProbe &signatures);
     void addIndexMenu(QMenu *menu);
 
     CompositionArea &m_area;
