@@ -319,11 +319,11 @@ void RangeHistogram::keyPressEvent(QKeyEvent *event)
 bool RangeHistogram::focusNextPrevChild(bool next)
 {
     // Tab goes through both handles before it leaves.
-    if (hasFocus() && next && m_selected == Low) {
+    if (next && m_selected == Low) {
         selectHandle(High);
         return true;
     }
-    if (hasFocus() && !next && m_selected == High) {
+    if (!next && m_selected == High) {
         selectHandle(Low);
         return true;
     }
