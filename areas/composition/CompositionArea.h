@@ -10,6 +10,7 @@
 #include "ShownPicture.h"
 #include "areas/Area.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -23,6 +24,7 @@ class OptionButton;
 class PictureBox;
 class PixelProbe;
 class QPushButton;
+class StretchWindow;
 
 // The widgets of the composition frame, by their names in the window; the
 // gun buttons as their control arrays, indexed by band.
@@ -112,6 +114,8 @@ public:
     void setKeyShown(bool shown);
     // Opens a large view of a band box (0 to 2) or of the composite's place.
     LargeView *openLargeView(int picture) { return m_largeViews.open(picture); }
+    // "Brillo y contraste", opened beside the window, or raised where it is open.
+    StretchWindow *openStretchWindow();
     static constexpr int kLargeComposite = LargeViews::kComposite;
 
     // Called each time a composite or an index picture is shown or hidden.
@@ -139,4 +143,5 @@ private:
     LargeViews m_largeViews;
     bool m_active = false;
     std::function<void(bool)> m_compositeShownListener;
+    QPointer<StretchWindow> m_stretchWindow; // made when first opened
 };
