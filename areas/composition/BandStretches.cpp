@@ -72,11 +72,17 @@ void BandStretches::choose(const Scene &scene, std::size_t band, std::optional<B
     map.paint(b.values, chosen.picture);
     const QSize size = chosen.picture.size();
     const bool keep = !scene.picturesFillBoxes;
+    const QSize bandBox = drawnDeviceSize(targets.bandBox, targets.ratio, size, keep);
+    const QSize compositeBox = drawnDeviceSize(targets.compositeBox, targets.ratio, size, keep);
+    // The larger drawing from the picture, the smaller from the larger: one
+    // pass over the whole picture, not two.
+    const bool bandLarger =
+        bandBox.width() * bandBox.height() >= compositeBox.width() * compositeBox.height();
+    const QImage larger = shrunkGrey(chosen.picture, bandLarger ? bandBox : compositeBox);
+    const QImage smaller = shrunkGrey(larger, bandLarger ? compositeBox : bandBox);
     chosen.drawing.inBandBox =
-        shrunkGrey(chosen.picture, drawnDeviceSize(targets.bandBox, targets.ratio, size, keep))
-            .convertToFormat(QImage::Format_RGB32);
-    chosen.drawing.inCompositeBox = shrunkGrey(
-        chosen.picture, drawnDeviceSize(targets.compositeBox, targets.ratio, size, keep));
+        (bandLarger ? larger : smaller).convertToFormat(QImage::Format_RGB32);
+    chosen.drawing.inCompositeBox = bandLarger ? smaller : larger;
     m_chosen[band] = std::move(chosen);
 }
 
