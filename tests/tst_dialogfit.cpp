@@ -11,6 +11,7 @@
 #include "areas/composition/SceneMenu.h"
 #include "areas/composition/SceneTexts.h"
 #include "controls/CaptionLabel.h"
+#include "scene/OlindaScene.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -135,7 +136,7 @@ void TestDialogFit::everyKeyFitsItsQuarter_data()
 }
 
 // Every recipe's key, with a long product name, over the composite's box: within its bottom
-// quarter, every line within its width.
+// quarter, every line within its width; and Olinda's own keys, which have no scene line.
 void TestDialogFit::everyKeyFitsItsQuarter()
 {
     QFETCH(QString, lang);
@@ -157,6 +158,12 @@ void TestDialogFit::everyKeyFitsItsQuarter()
             if (area.height() > picture.height() / 4)
                 tooTall << QStringLiteral("%1 (%2 px)").arg(key.title).arg(area.height());
         }
+    }
+    for (const BandRecipe *recipe : bandRecipesFor(kOlindaSensor)) {
+        const CompositeKey key = compositeKey(*recipe, kOlindaSensor, QString());
+        const QRect area = keyRect(picture, key, box->font());
+        if (area.height() > picture.height() / 4)
+            tooTall << QStringLiteral("%1 on Olinda (%2 px)").arg(key.title).arg(area.height());
     }
     QVERIFY2(tooTall.isEmpty(), qPrintable(tooTall.join(QStringLiteral("; "))));
 }

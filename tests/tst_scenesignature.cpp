@@ -3,6 +3,7 @@
 // only over surface reflectance; pins made by a single click and never by a double click; the
 // pinned signatures copied as a table.
 
+#include "ProductFixtures.h"
 #include "SceneFixtures.h"
 #include "compositionsupport.h"
 
@@ -127,8 +128,13 @@ private slots:
     void withAnIndexShown();
     void copiedTable_data();
     void copiedTable();
+    void copiedSurfaceReflectance();
     void pinNumbersApart_data();
     void pinNumbersApart();
+    void bandLabelsApart_data();
+    void bandLabelsApart();
+    void valueAxis_data();
+    void valueAxis();
 };
 
 void TestSceneSignature::olinda_data()
@@ -429,7 +435,8 @@ void TestSceneSignature::sixthPinIsRefusedAloud()
     const auto *notice = f.get("Frm_Simul")->findChild<PassingNotice *>();
     QCOMPARE(notice && notice->isVisible(), told);
     if (told)
-        QCOMPARE(notice->text(), QStringLiteral("Máximo cinco firmas: quite las fijadas para fijar otras."));
+        QCOMPARE(notice->text(),
+                 QStringLiteral("Máximo cinco firmas: quite las fijadas para fijar otras."));
 }
 
 void TestSceneSignature::doubleClickPinsNothing()
@@ -509,6 +516,28 @@ void TestSceneSignature::copiedTable()
     installProgramLanguage(*qApp);
 }
 
+// A product's surface reflectance copied: the table says first that values below zero are the
+// product's own, then the header and a row per band with the reflectance.
+void TestSceneSignature::copiedSurfaceReflectance()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = products::writeProduct(dir.path(), "Sentinel-2");
+    QVERIFY(!folder.isEmpty());
+    WindowFixture f;
+    f.click("Opt_Bot_3");
+    QVERIFY(products::openWholeScene(f, folder));
+    QVERIFY(signatures(f).pin(QPoint(3, 4)));
+    QGuiApplication::clipboard()->clear();
+    f.window.sceneMenu().copySignatures();
+    const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+    QCOMPARE(lines.value(0), QStringLiteral("Reflectancia de superficie: los valores por debajo de "
+                                            "0 son los del propio producto."));
+    QVERIFY2(lines.value(1).startsWith(QStringLiteral("Banda\tLongitud de onda (µm)\tFirma 1")),
+             qPrintable(lines.value(1)));
+    QVERIFY2(lines.value(2).startsWith(QStringLiteral("1\t0,4")), qPrintable(lines.value(2)));
+}
+
 void TestSceneSignature::pinNumbersApart_data()
 {
     QTest::addColumn<QList<double>>("ends"); // each pinned curve's last value
@@ -549,6 +578,89 @@ void TestSceneSignature::pinNumbersApart()
         if (!crowded)
             QCOMPARE(numbers[i].center().y(), chart.position(1.65, ends[int(i)]).y());
     }
+}
+
+void TestSceneSignature::bandLabelsApart_data()
+{
+    QTest::addColumn<Sensor>("sensor");
+    QTest::addColumn<double>("scale");
+    for (const double scale : {1.0, 2.0}) {
+        const QString at = QStringLiteral(" at %1").arg(scale);
+        QTest::newRow(qPrintable("Sentinel-2" + at)) << Sensor::Sentinel2 << scale;
+        QTest::newRow(qPrintable("OLI" + at)) << Sensor::Oli << scale;
+        QTest::newRow(qPrintable("ETM+" + at)) << Sensor::EtmPlus << scale;
+    }
+}
+
+// Every composite band of a sensor charted, as a real product's pixel is: no two band labels
+// touch (Sentinel-2 has six bands within 0.3 µm), each stays centred under its point, the
+// points keep the order of their wavelengths and stay inside the plot's width.
+void TestSceneSignature::bandLabelsApart()
+{
+    QFETCH(Sensor, sensor);
+    QFETCH(double, scale);
+    SignatureChart chart;
+    QFont font = chart.font();
+    font.setPointSizeF(font.pointSizeF() * scale); // a projector's larger text
+    chart.setFont(font);
+    std::vector<SignatureChart::Point> points;
+    for (const SensorBand &band : sensorBands(sensor))
+        if (band.forComposites)
+            points.push_back({band.centre, 0.1 + 0.02 * double(points.size()),
+                              QString::fromLatin1(band.number)});
+    std::vector<SignatureChart::Curve> references{{"agua", Qt::blue, points}};
+    chart.setLive(points);
+    chart.setReferences(references);
+    chart.setRange(std::pair(0.0, 0.5));
+    chart.resize(chart.sizeHint());
+
+    const std::vector<QRectF> labels = chart.bandLabelRects();
+    QCOMPARE(labels.size(), points.size());
+    qreal lastX = -1;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const QPointF at = chart.position(points[i].centre, points[i].value);
+        QVERIFY2(at.x() > lastX, qPrintable(points[i].label));
+        lastX = at.x();
+        QVERIFY(at.x() >= 0 && at.x() <= chart.width());
+        QCOMPARE(labels[i].center().x(), at.x());
+        QVERIFY(QRectF(chart.rect()).contains(labels[i]));
+        for (std::size_t j = 0; j < i; ++j)
+            QVERIFY2(!labels[i].intersects(labels[j]),
+                     qPrintable(points[i].label + " and " + points[j].label));
+    }
+}
+
+void TestSceneSignature::valueAxis_data()
+{
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    // Surface reflectance keeps 0 to 0.5 where the values stay within.
+    QTest::newRow("vegetation") << QList<double>{0.03, 0.05, 0.04, 0.42, 0.2} << 0.0 << 0.5;
+    // A product's own small negatives do not take the axis a step below zero.
+    QTest::newRow("sea, slightly negative") << QList<double>{-0.007, 0.02, 0.01} << 0.0 << 0.5;
+    // A bright cloud over 1: the axis ends at the next tick above it, not at 1.5.
+    QTest::newRow("cloud over 1") << QList<double>{-0.007, 0.9, 1.02, 1.2} << 0.0 << 1.25;
+    // A clearly negative value still gets its tick.
+    QTest::newRow("well below zero") << QList<double>{-0.12, 0.3} << -0.2 << 0.5;
+}
+
+// The value axis follows the curves charted: a cloudy Sentinel-2 pixel with a hair of negative
+// reflectance once gave an axis from -0.5 to 1.5, flattening every curve.
+void TestSceneSignature::valueAxis()
+{
+    QFETCH(QList<double>, values);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    SignatureChart chart;
+    std::vector<SignatureChart::Point> points;
+    for (const double value : values)
+        points.push_back({0.5 + 0.2 * double(points.size()), value, QString()});
+    chart.setLive(points);
+    chart.setRange(std::pair(0.0, 0.5));
+    const auto [from, to] = chart.valueAxis();
+    QCOMPARE(from, low);
+    QCOMPARE(to, high);
 }
 
 // With an index in the composite's place no composite is shown: the probe on a band picture

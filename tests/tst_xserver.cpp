@@ -1328,7 +1328,7 @@ for app in pyatspi.Registry.getDesktop(0):
         walk(app)
 )");
     const QString key = QStringLiteral("Clave de colores de Infrarrojo color (4-3-2): vegetación: "
-                                       "rojo · zonas urbanas: cian · agua: negro.");
+                                       "rojo · agua: azul · arena: blanco.");
     for (bool drawn : {true, false}) {
         f.window.sceneMenu().keyAction()->setChecked(drawn);
         QCOMPARE(f.window.composition().keyShown(), drawn);

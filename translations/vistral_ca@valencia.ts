@@ -8,88 +8,120 @@
         <translation>Color natural</translation>
     </message>
     <message>
-        <source>vegetación: verde · agua: azul oscuro · suelo: marrón</source>
-        <translation>vegetació: verd · aigua: blau fosc · sòl: marró</translation>
+        <source>vegetación y agua: negro · suelo y zonas urbanas: marrón · nieve, hielo y nubes: blanco</source>
+        <translation>vegetació i aigua: negre · sòl i zones urbanitzades: marró · neu, gel i núvols: blanc</translation>
+    </message>
+    <message>
+        <source>vegetación: negro · agua: cian · arena: blanco</source>
+        <translation>vegetació: negre · aigua: cian · arena: blanc</translation>
     </message>
     <message>
         <source>Infrarrojo color</source>
         <translation>Fals color infraroig</translation>
     </message>
     <message>
-        <source>vegetación: rojo · zonas urbanas: cian · agua: negro</source>
-        <translation>vegetació: roig · zones urbanitzades: cian · aigua: negre</translation>
+        <source>vegetación: rojo · suelo: naranja · agua: negro · nieve, hielo y nubes: blanco</source>
+        <translation>vegetació: roig · sòl: taronja · aigua: negre · neu, gel i núvols: blanc</translation>
+    </message>
+    <message>
+        <source>vegetación: rojo · agua: azul · arena: blanco</source>
+        <translation>vegetació: roig · aigua: blau · arena: blanc</translation>
     </message>
     <message>
         <source>Análisis de la vegetación</source>
         <translation>Anàlisi de la vegetació</translation>
     </message>
     <message>
-        <source>vegetación: verde · suelo y zonas urbanas: rosa · agua: negro</source>
-        <translation>vegetació: verd · sòl i zones urbanitzades: rosa · aigua: negre</translation>
+        <source>vegetación: verde · agua: negro · nieve y hielo: cian · nubes: blanco</source>
+        <translation>vegetació: verd · aigua: negre · neu i gel: cian · núvols: blanc</translation>
+    </message>
+    <message>
+        <source>vegetación: verde · zonas urbanas: rosa · agua: azul oscuro · arena: blanco</source>
+        <translation>vegetació: verd · zones urbanitzades: rosa · aigua: blau fosc · arena: blanc</translation>
     </message>
     <message>
         <source>Falso color urbano</source>
         <translation>Fals color urbà</translation>
     </message>
     <message>
-        <source>zonas urbanas: violeta o gris · vegetación: verde · agua: negro</source>
-        <translation>zones urbanitzades: violeta o gris · vegetació: verd · aigua: negre</translation>
+        <source>vegetación: verde oscuro · agua: negro · nieve y hielo: azul</source>
+        <translation>vegetació: verd fosc · aigua: negre · neu i gel: blau</translation>
+    </message>
+    <message>
+        <source>vegetación: verde oscuro · agua: azul oscuro · arena: blanco</source>
+        <translation>vegetació: verd fosc · aigua: blau fosc · arena: blanc</translation>
     </message>
     <message>
         <source>Agricultura</source>
         <translation>Agricultura</translation>
     </message>
     <message>
-        <source>cultivos sanos: verde vivo · suelo desnudo: malva · agua: azul oscuro</source>
-        <translation>cultius sans: verd viu · sòl nu: malva · aigua: blau fosc</translation>
+        <source>vegetación: verde · suelo: naranja · agua: negro · nieve y hielo: cian · nubes: blanco</source>
+        <translation>vegetació: verd · sòl: taronja · aigua: negre · neu i gel: cian · núvols: blanc</translation>
+    </message>
+    <message>
+        <source>vegetación: verde · agua: azul · arena: blanco</source>
+        <translation>vegetació: verd · aigua: blau · arena: blanc</translation>
     </message>
     <message>
         <source>Vegetación sana</source>
         <translation>Vegetació sana</translation>
     </message>
     <message>
-        <source>vegetación: naranja rojizo · agua: negro</source>
-        <translation>vegetació: taronja rogenc · aigua: negre</translation>
+        <source>vegetación: naranja · suelo y zonas urbanas: verde · agua: negro · nieve y hielo: magenta</source>
+        <translation>vegetació: taronja · sòl i zones urbanitzades: verd · aigua: negre · neu i gel: magenta</translation>
+    </message>
+    <message>
+        <source>vegetación: naranja · zonas urbanas: verde claro · agua: azul · arena: blanco</source>
+        <translation>vegetació: taronja · zones urbanitzades: verd clar · aigua: blau · arena: blanc</translation>
     </message>
     <message>
         <source>Tierra y agua</source>
         <translation>Terra i aigua</translation>
     </message>
     <message>
-        <source>agua: negro azulado · vegetación: naranja · suelo: verde</source>
-        <translation>aigua: negre blavós · vegetació: taronja · sòl: verd</translation>
+        <source>agua: negro · vegetación: naranja · zonas urbanas: verde claro · nieve y hielo: magenta</source>
+        <translation>aigua: negre · vegetació: taronja · zones urbanitzades: verd clar · neu i gel: magenta</translation>
+    </message>
+    <message>
+        <source>agua: azul oscuro · vegetación: naranja · zonas urbanas: verde claro</source>
+        <translation>aigua: blau fosc · vegetació: taronja · zones urbanitzades: verd clar</translation>
     </message>
     <message>
         <source>Natural con eliminación atmosférica</source>
         <translation>Natural amb eliminació atmosfèrica</translation>
     </message>
     <message>
-        <source>vegetación: verde · zonas urbanas y suelo: rosa · agua: azul oscuro</source>
-        <translation>vegetació: verd · zones urbanitzades i sòl: rosa · aigua: blau fosc</translation>
+        <source>vegetación: verde · suelo: amarillo · agua: negro · nieve y hielo: cian</source>
+        <translation>vegetació: verd · sòl: groc · aigua: negre · neu i gel: cian</translation>
     </message>
     <message>
         <source>Infrarrojo de onda corta</source>
         <translation>Infraroig d&apos;ona curta</translation>
     </message>
     <message>
-        <source>vegetación: verde · suelo y zonas urbanas: marrón · agua: negro</source>
-        <translation>vegetació: verd · sòl i zones urbanitzades: marró · aigua: negre</translation>
+        <source>vegetación: verde · agua: negro · nieve y hielo: cian</source>
+        <translation>vegetació: verd · aigua: negre · neu i gel: cian</translation>
     </message>
     <message>
         <source>Penetración atmosférica</source>
         <translation>Penetració atmosfèrica</translation>
     </message>
     <message>
-        <source>vegetación: azul · zonas urbanas: blanco rosado · agua: negro</source>
-        <translation>vegetació: blau · zones urbanitzades: blanc rosat · aigua: negre</translation>
+        <source>vegetación: azul · suelo: verde claro · agua: negro · nieve y hielo: azul</source>
+        <translation>vegetació: blau · sòl: verd clar · aigua: negre · neu i gel: blau</translation>
+    </message>
+    <message>
+        <source>vegetación: azul · agua: negro · arena: blanco</source>
+        <translation>vegetació: blau · aigua: negre · arena: blanc</translation>
     </message>
     <message>
         <source>Geología</source>
         <translation>Geologia</translation>
     </message>
     <message>
-        <source>rocas: colores distintos · vegetación: verde oscuro · agua: negro</source>
-        <translation>roques: colors diferents · vegetació: verd fosc · aigua: negre</translation>
+        <source>vegetación: verde oscuro · suelo: verde · agua: negro · nieve y hielo: azul</source>
+        <translation>vegetació: verd fosc · sòl: verd · aigua: negre · neu i gel: blau</translation>
     </message>
 </context>
 <context>
@@ -1539,6 +1571,10 @@ Opcions:
     <message>
         <source>Firma %1 (columna %2, fila %3)</source>
         <translation>Signatura %1 (columna %2, fila %3)</translation>
+    </message>
+    <message>
+        <source>Reflectancia de superficie: los valores por debajo de 0 son los del propio producto.</source>
+        <translation>Reflectància de superfície: els valors per davall de 0 són els del mateix producte.</translation>
     </message>
 </context>
 <context>

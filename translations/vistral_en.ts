@@ -8,88 +8,120 @@
         <translation>Natural colour</translation>
     </message>
     <message>
-        <source>vegetación: verde · agua: azul oscuro · suelo: marrón</source>
-        <translation>vegetation: green · water: dark blue · soil: brown</translation>
+        <source>vegetación y agua: negro · suelo y zonas urbanas: marrón · nieve, hielo y nubes: blanco</source>
+        <translation>vegetation and water: black · soil and urban areas: brown · snow, ice and clouds: white</translation>
+    </message>
+    <message>
+        <source>vegetación: negro · agua: cian · arena: blanco</source>
+        <translation>vegetation: black · water: cyan · sand: white</translation>
     </message>
     <message>
         <source>Infrarrojo color</source>
         <translation>Colour infrared</translation>
     </message>
     <message>
-        <source>vegetación: rojo · zonas urbanas: cian · agua: negro</source>
-        <translation>vegetation: red · urban areas: cyan · water: black</translation>
+        <source>vegetación: rojo · suelo: naranja · agua: negro · nieve, hielo y nubes: blanco</source>
+        <translation>vegetation: red · soil: orange · water: black · snow, ice and clouds: white</translation>
+    </message>
+    <message>
+        <source>vegetación: rojo · agua: azul · arena: blanco</source>
+        <translation>vegetation: red · water: blue · sand: white</translation>
     </message>
     <message>
         <source>Análisis de la vegetación</source>
         <translation>Vegetation analysis</translation>
     </message>
     <message>
-        <source>vegetación: verde · suelo y zonas urbanas: rosa · agua: negro</source>
-        <translation>vegetation: green · soil and urban areas: pink · water: black</translation>
+        <source>vegetación: verde · agua: negro · nieve y hielo: cian · nubes: blanco</source>
+        <translation>vegetation: green · water: black · snow and ice: cyan · clouds: white</translation>
+    </message>
+    <message>
+        <source>vegetación: verde · zonas urbanas: rosa · agua: azul oscuro · arena: blanco</source>
+        <translation>vegetation: green · urban areas: pink · water: dark blue · sand: white</translation>
     </message>
     <message>
         <source>Falso color urbano</source>
         <translation>False colour (urban)</translation>
     </message>
     <message>
-        <source>zonas urbanas: violeta o gris · vegetación: verde · agua: negro</source>
-        <translation>urban areas: violet or grey · vegetation: green · water: black</translation>
+        <source>vegetación: verde oscuro · agua: negro · nieve y hielo: azul</source>
+        <translation>vegetation: dark green · water: black · snow and ice: blue</translation>
+    </message>
+    <message>
+        <source>vegetación: verde oscuro · agua: azul oscuro · arena: blanco</source>
+        <translation>vegetation: dark green · water: dark blue · sand: white</translation>
     </message>
     <message>
         <source>Agricultura</source>
         <translation>Agriculture</translation>
     </message>
     <message>
-        <source>cultivos sanos: verde vivo · suelo desnudo: malva · agua: azul oscuro</source>
-        <translation>healthy crops: bright green · bare soil: mauve · water: dark blue</translation>
+        <source>vegetación: verde · suelo: naranja · agua: negro · nieve y hielo: cian · nubes: blanco</source>
+        <translation>vegetation: green · soil: orange · water: black · snow and ice: cyan · clouds: white</translation>
+    </message>
+    <message>
+        <source>vegetación: verde · agua: azul · arena: blanco</source>
+        <translation>vegetation: green · water: blue · sand: white</translation>
     </message>
     <message>
         <source>Vegetación sana</source>
         <translation>Healthy vegetation</translation>
     </message>
     <message>
-        <source>vegetación: naranja rojizo · agua: negro</source>
-        <translation>vegetation: reddish orange · water: black</translation>
+        <source>vegetación: naranja · suelo y zonas urbanas: verde · agua: negro · nieve y hielo: magenta</source>
+        <translation>vegetation: orange · soil and urban areas: green · water: black · snow and ice: magenta</translation>
+    </message>
+    <message>
+        <source>vegetación: naranja · zonas urbanas: verde claro · agua: azul · arena: blanco</source>
+        <translation>vegetation: orange · urban areas: light green · water: blue · sand: white</translation>
     </message>
     <message>
         <source>Tierra y agua</source>
         <translation>Land and water</translation>
     </message>
     <message>
-        <source>agua: negro azulado · vegetación: naranja · suelo: verde</source>
-        <translation>water: bluish black · vegetation: orange · soil: green</translation>
+        <source>agua: negro · vegetación: naranja · zonas urbanas: verde claro · nieve y hielo: magenta</source>
+        <translation>water: black · vegetation: orange · urban areas: light green · snow and ice: magenta</translation>
+    </message>
+    <message>
+        <source>agua: azul oscuro · vegetación: naranja · zonas urbanas: verde claro</source>
+        <translation>water: dark blue · vegetation: orange · urban areas: light green</translation>
     </message>
     <message>
         <source>Natural con eliminación atmosférica</source>
         <translation>Natural with atmospheric removal</translation>
     </message>
     <message>
-        <source>vegetación: verde · zonas urbanas y suelo: rosa · agua: azul oscuro</source>
-        <translation>vegetation: green · urban areas and soil: pink · water: dark blue</translation>
+        <source>vegetación: verde · suelo: amarillo · agua: negro · nieve y hielo: cian</source>
+        <translation>vegetation: green · soil: yellow · water: black · snow and ice: cyan</translation>
     </message>
     <message>
         <source>Infrarrojo de onda corta</source>
         <translation>Short-wave infrared</translation>
     </message>
     <message>
-        <source>vegetación: verde · suelo y zonas urbanas: marrón · agua: negro</source>
-        <translation>vegetation: green · soil and urban areas: brown · water: black</translation>
+        <source>vegetación: verde · agua: negro · nieve y hielo: cian</source>
+        <translation>vegetation: green · water: black · snow and ice: cyan</translation>
     </message>
     <message>
         <source>Penetración atmosférica</source>
         <translation>Atmospheric penetration</translation>
     </message>
     <message>
-        <source>vegetación: azul · zonas urbanas: blanco rosado · agua: negro</source>
-        <translation>vegetation: blue · urban areas: pinkish white · water: black</translation>
+        <source>vegetación: azul · suelo: verde claro · agua: negro · nieve y hielo: azul</source>
+        <translation>vegetation: blue · soil: light green · water: black · snow and ice: blue</translation>
+    </message>
+    <message>
+        <source>vegetación: azul · agua: negro · arena: blanco</source>
+        <translation>vegetation: blue · water: black · sand: white</translation>
     </message>
     <message>
         <source>Geología</source>
         <translation>Geology</translation>
     </message>
     <message>
-        <source>rocas: colores distintos · vegetación: verde oscuro · agua: negro</source>
-        <translation>rocks: various colours · vegetation: dark green · water: black</translation>
+        <source>vegetación: verde oscuro · suelo: verde · agua: negro · nieve y hielo: azul</source>
+        <translation>vegetation: dark green · soil: green · water: black · snow and ice: blue</translation>
     </message>
 </context>
 <context>
@@ -1539,6 +1571,10 @@ Options:
     <message>
         <source>Firma %1 (columna %2, fila %3)</source>
         <translation>Signature %1 (column %2, row %3)</translation>
+    </message>
+    <message>
+        <source>Reflectancia de superficie: los valores por debajo de 0 son los del propio producto.</source>
+        <translation>Surface reflectance: values below 0 are the product&apos;s own.</translation>
     </message>
 </context>
 <context>

@@ -38,7 +38,8 @@ CompositeKey compositeKey(const BandRecipe &recipe, Sensor sensor, const QString
 
 CompositeKey compositeKey(const BandRecipe &recipe, const BandTriple &bands, const QString &scene)
 {
-    return {recipeLabel(recipe, bands), recipe.key(), scene};
+    // Olinda's pictures are its own: their colours have a key of their own.
+    return {recipeLabel(recipe, bands), scene.isEmpty() ? recipe.olindaKey() : recipe.key(), scene};
 }
 
 QRect keyRect(const QRect &picture, const CompositeKey &key, const QFont &font)

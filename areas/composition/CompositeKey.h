@@ -22,7 +22,7 @@ struct CompositeKey {
 };
 
 // The key of a recipe's composite on a sensor; `scene` is the opened scene's
-// name, empty for the embedded one.
+// name, empty for the embedded one, which has its own key.
 CompositeKey compositeKey(const BandRecipe &recipe, Sensor sensor, const QString &scene);
 // The same with the bands a scene takes for it (B8A for a B08 it lacks; see
 // BandRecipe::bands()), which its title names.

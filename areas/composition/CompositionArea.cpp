@@ -1,7 +1,7 @@
 #include "CompositionArea.h"
 
+#include "AreaProbeScene.h"
 #include "PixelProbe.h"
-#include "SceneTexts.h"
 #include "SignatureProbe.h"
 #include "StretchWindow.h"
 #include "areas/HandlerHost.h"
@@ -265,28 +265,6 @@ StretchWindow *CompositionArea::openStretchWindow()
 
 void CompositionArea::showProbeScene()
 {
-    const BoxBands &boxes = m_scenes.boxes();
-    ProbeScene probe{.name = m_scenes.scene().name,
-                     .captions = m_bandBoxes.captions(),
-                     .nearInfrared = std::nullopt,
-                     .value = {},
-                     .widestValue = {},
-                     .index = m_shown.indexProbe()};
-    if (const auto box = boxes.boxOfRole(BandRole::NearInfrared))
-        probe.nearInfrared = NearInfrared{*box, boxes.number(*box)};
-    probe.value = [scene = m_scenes.current(), held = m_scenes.heldBands()](int box, QPoint pixel) {
-        const SceneBand &b = scene->bands[std::size_t(held[std::size_t(box)])];
-        return probeValueText(b.valueAt(pixel.x(), pixel.y()), b.isInteger(), b.reflectance);
-    };
-    bool reflectance = false, eightBit = true;
-    for (int box = 0; box < 3; ++box) {
-        const SceneBand &band = m_scenes.held(box);
-        reflectance = reflectance || band.reflectance.isKnown();
-        eightBit = eightBit && band.values.type() == BandValues::Type::UInt8;
-    }
-    // Eight-bit values (the built-in scene's) are never wider than 255.
-    probe.widestValue =
-        eightBit && !reflectance ? QStringLiteral("255") : widestProbeValueText(reflectance);
-    m_probe->setScene(probe);
+    m_probe->setScene(areaProbeScene(m_scenes, m_bandBoxes.captions(), m_shown.indexProbe()));
     m_probe->signatures().setHeldBands(m_scenes.heldBands());
 }

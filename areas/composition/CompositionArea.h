@@ -5,6 +5,7 @@
 #include "CompositeCode.h"
 #include "CompositionExport.h"
 #include "CompositionLesson.h"
+#include "CompositionWidgets.h"
 #include "LargeViews.h"
 #include "SceneTarget.h"
 #include "ShownPicture.h"
@@ -18,23 +19,9 @@
 #include <functional>
 #include <memory>
 
-class CaptionLabel;
 class HandlerHost;
-class OptionButton;
-class PictureBox;
 class PixelProbe;
-class QPushButton;
 class StretchWindow;
-
-// The widgets of the composition frame, by their names in the window; the
-// gun buttons as their control arrays, indexed by band.
-struct CompositionWidgets {
-    CaptionLabel *LblSim, *LblGC_3, *LblGC_4, *LblGC_5;
-    PictureBox *Image3, *Image4, *Image5;
-    PictureBox *Img345, *Img354, *Img435, *Img453, *Img534, *Img543;
-    std::array<OptionButton *, 3> OptBaRoj, OptBaVer, OptBaAzu;
-    QPushButton *BotCompSim, *BotNewSim;
-};
 
 // Band composition: give three bands of a scene to the red, green and blue
 // guns one to one, then show the composite of that assignment. The area

@@ -1,6 +1,5 @@
 #include "LargeView.h"
 
-#include "PictureOverlay.h"
 #include "ProbeSession.h"
 #include "SignatureProbe.h"
 
@@ -11,11 +10,9 @@
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QContextMenuEvent>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPainter>
 #include <QScreen>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -37,6 +34,7 @@ QAccessibleInterface *largeViewInterface(const QString &className, QObject *obje
 
 LargeView::LargeView(std::function<LargePicture()> source, QWidget *mainWindow)
     : QWidget(mainWindow, Qt::Window), m_source(std::move(source)), m_view(new ZoomView(this)),
+      m_labels(this, m_view),
       m_probe(std::make_unique<ProbeSession>(this, std::vector<PictureBox *>{}, 1))
 {
     static const bool factoryInstalled = [] {
@@ -90,7 +88,7 @@ LargeView::LargeView(std::function<LargePicture()> source, QWidget *mainWindow)
     connect(m_hold, &QAction::toggled, this, [this](bool held) {
         if (!held)
             follow();
-        showCaption();
+        m_labels.setHeld(held);
     });
     m_fullScreen = addShortcutAction(tr("Pantalla completa"), QKeySequence(Qt::Key_F11));
     m_fullScreen->setCheckable(true);
@@ -158,111 +156,10 @@ void LargeView::showPicture(const LargePicture &picture)
     setWindowTitle(picture.title);
     setAccessibleName(picture.title);
     m_view->setAccessibleName(picture.title);
-    m_title = picture.title;
-    m_empty = picture.image.isNull();
-    m_key = picture.key;
-    m_keyDescription = picture.keyDescription;
-    showKey();
-    showCaption();
+    m_labels.setPicture(picture.title, picture.image.isNull(), picture.key, picture.keyDescription,
+                        isHeld());
     m_probe->signatures().setSignature(picture.signature);
     m_probe->signatures().setHeldBands(picture.heldBands);
-}
-
-void LargeView::setKeyShown(bool shown)
-{
-    if (m_keyShown == shown)
-        return;
-    m_keyShown = shown;
-    showKey();
-}
-
-void LargeView::showKey()
-{
-    const bool drawn = m_keyShown && m_key && !m_empty;
-    QString description =
-        (m_empty ? tr("%1, sin imagen: la composición se muestra al pulsar «Composición RGB».")
-                 : tr("%1, en vista ampliada. La rueda o + y − acercan y alejan; las flechas "
-                      "desplazan; F11, pantalla completa."))
-            .arg(m_title);
-    if (!m_empty && !m_keyDescription.isEmpty())
-        description += QLatin1Char(' ') + m_keyDescription;
-    setAccessibleDescription(description);
-    if (!drawn) {
-        m_view->setOverlay(nullptr);
-        return;
-    }
-    m_view->setOverlay([key = m_key](QPainter &painter, const QRect &view) {
-        // As the view's empty text: larger than the window's, for the back of the room; in a
-        // corner, at most half a wide view, so most of the picture stays in sight.
-        QFont font = painter.font();
-        font.setPointSizeF(font.pointSizeF() * ZoomView::kClassroomScale);
-        const int width = std::min(
-            view.width(), std::max(view.width() / 2, 32 * QFontMetrics(font).averageCharWidth()));
-        key(painter, QRect(view.left(), view.top(), width, view.height()), font);
-    });
-}
-
-namespace
-{
-
-// The caption's font: the view's, larger as the key's.
-QFont captionFont(QFont font)
-{
-    font.setPointSizeF(font.pointSizeF() * ZoomView::kClassroomScale);
-    return font;
-}
-
-// The strip the caption takes over the top of a view: one line of the overlay's title.
-QRect captionStrip(const QRect &view, const QFont &font)
-{
-    return {view.left(), view.top(), view.width(),
-            QFontMetrics(overlayTitleFont(font)).height() + 2 * kOverlayPadding};
-}
-
-} // namespace
-
-QString LargeView::caption() const
-{
-    if (m_empty)
-        return {};
-    // Said as the window's title says the scene and the picture, for pupils who see no title
-    // in full screen.
-    return isHeld() ? tr("%1 — %2").arg(m_title, tr("Congelada")) : m_title;
-}
-
-QRect LargeView::captionRect() const
-{
-    if (m_empty)
-        return {};
-    return captionStrip(m_view->rect(), captionFont(m_view->font()));
-}
-
-void LargeView::showCaption()
-{
-    if (m_empty) {
-        m_view->setCaption(nullptr);
-        return;
-    }
-    // The key's veil and title font, in a strip at the top: the key keeps the bottom.
-    // "Congelada" at the strip's right end, whole: in a narrow window the title gives way.
-    m_view->setCaption([title = m_title, held = isHeld() ? tr("Congelada") : QString()](
-                           QPainter &painter, const QRect &view) {
-        const QFont font = captionFont(painter.font());
-        const QRect strip = captionStrip(view, font);
-        const int heldWidth = held.isEmpty()
-                                  ? 0
-                                  : QFontMetrics(overlayTitleFont(font)).horizontalAdvance(held) +
-                                        2 * kOverlayPadding;
-        const int split = std::max(strip.left(), strip.right() + 1 - heldWidth);
-        const auto nothingMore = [](QPainter &, const QRect &) {};
-        paintOverlay(painter, view,
-                     QRect(strip.left(), strip.top(), split - strip.left(), strip.height()), title,
-                     QString(), font, nothingMore);
-        if (!held.isEmpty())
-            paintOverlay(painter, view,
-                         QRect(split, strip.top(), strip.right() + 1 - split, strip.height()), held,
-                         QString(), font, nothingMore);
-    });
 }
 
 void LargeView::setPinMarks(std::vector<NumberedMark> marks)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LargeViewLabels.h"
 #include "PixelSignature.h"
 #include "ProbeText.h"
 #include "controls/NumberedMark.h"
@@ -94,12 +95,12 @@ public:
     SignatureProbe &signatures() const;
     // The key of its picture drawn in the view's lower left corner, larger
     // than in the area to be read across a classroom, while `shown`.
-    void setKeyShown(bool shown);
-    bool keyShown() const { return m_keyShown; }
+    void setKeyShown(bool shown) { m_labels.setKeyShown(shown); }
+    bool keyShown() const { return m_labels.keyShown(); }
     // What the strip over the top of the picture says it shows, "Congelada" added while
     // held; empty with no picture. Where it lies in the zoom view.
-    QString caption() const;
-    QRect captionRect() const;
+    QString caption() const { return m_labels.caption(); }
+    QRect captionRect() const { return m_labels.captionRect(); }
 
 signals:
     // The probe's tip shows the values of this scene pixel.
@@ -118,9 +119,6 @@ protected:
 
 private:
     void showPicture(const LargePicture &picture);
-    // The view's description, with the key's words, and the key drawn or not.
-    void showKey();
-    void showCaption();
     void probeAt(QPoint scenePixel, QPoint globalPos);
     void withdrawProbe();
     QAction *addShortcutAction(const QString &text, const QKeySequence &key);
@@ -133,11 +131,7 @@ private:
     std::shared_ptr<const Scene> m_scene;
     ProbeScene m_probeScene;
     ProbedPicture m_probed;
-    QString m_title;
-    bool m_empty = true;
-    std::function<void(QPainter &, const QRect &, const QFont &)> m_key;
-    QString m_keyDescription;
-    bool m_keyShown = false;
+    LargeViewLabels m_labels;
     std::unique_ptr<ProbeSession> m_probe;
     std::optional<QPoint> m_probedFrom; // the pointer on the screen, while the tip is up
 };

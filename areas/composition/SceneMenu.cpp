@@ -1,9 +1,9 @@
 #include "SceneMenu.h"
 
 #include "CompositionArea.h"
-#include "OpenSceneDialog.h"
 #include "PixelProbe.h"
 #include "SceneLoader.h"
+#include "SceneMenuTexts.h"
 #include "SceneTexts.h"
 #include "SignatureProbe.h"
 
@@ -12,7 +12,6 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -47,11 +46,8 @@ SceneMenu::SceneMenu(CompositionArea &area, SceneLoader &loader, QWidget *window
     connect(m_olinda, &QAction::triggered, this, &SceneMenu::returnToOlinda);
     m_area.setCompositeShownListener([this](bool) { updateActions(); });
     connect(&m_loader, &SceneLoader::loadEnded, this, &SceneMenu::updateActions);
-    connect(&m_loader, &SceneLoader::loadEnded, this, [this](bool shown) {
-        const QPointer<OpenSceneDialog> dialog = std::exchange(m_loadingFrom, nullptr);
-        if (dialog && shown)
-            dialog->accept();
-    });
+    // After the entries are brought up to date, a dialog whose scene is shown closes.
+    m_opener = new SceneOpener(m_loader, m_window, this);
     m_areaFrame->installEventFilter(this);
     updateActions();
 }
@@ -63,57 +59,6 @@ void SceneMenu::updateActions()
     m_copy->setEnabled(shown);
     m_olinda->setEnabled(!m_area.showsOlinda());
     m_key->setChecked(m_area.keyShown()); // a recipe turns the key on
-}
-
-void SceneMenu::openPaths(const QStringList &paths)
-{
-    QStringList absolute;
-    bool onlyFiles = true;
-    for (const QString &path : paths) {
-        const QFileInfo info(path);
-        absolute << info.absoluteFilePath();
-        onlyFiles = onlyFiles && !info.isDir();
-    }
-    BandSearch search = searchBands(absolute);
-    switch (search.outcome) {
-    case BandSearch::Complete:
-        // The lesson's bands first, then every other band a composite can use.
-        m_loadingFrom = nullptr; // a dialog's load, if any, is replaced
-        m_loader.load(search.request.compositeBands());
-        break;
-    case BandSearch::Partial:
-    case BandSearch::SeveralProducts:
-        openDialog(search.request, search.message);
-        break;
-    case BandSearch::NothingRecognisable:
-        if (!onlyFiles || absolute.size() > 3) {
-            m_loader.report(search.message);
-            break;
-        }
-        // Files named in no known way: put them in the rows in their order.
-        for (int role = 0; role < int(absolute.size()); ++role)
-            search.request.bands.push_back(
-                {.path = absolute[role], .sample = 0, .number = {}, .role = BandRole(role)});
-        openDialog(search.request);
-        break;
-    }
-}
-
-OpenSceneDialog *SceneMenu::openDialog(const SceneRequest &request, const QString &note)
-{
-    auto *dialog = new OpenSceneDialog(m_window);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->fill(request, note);
-    connect(dialog, &OpenSceneDialog::openRequested, this, [this, dialog] {
-        m_loadingFrom = dialog;
-        m_loader.load(dialog->request(), dialog);
-    });
-    connect(dialog, &QDialog::rejected, this, [this, dialog] {
-        if (m_loadingFrom == dialog)
-            m_loader.cancel();
-    });
-    dialog->open();
-    return dialog;
 }
 
 bool SceneMenu::saveComposite(const QString &path)
@@ -267,46 +212,15 @@ void SceneMenu::copySignatures()
         QGuiApplication::clipboard()->setText(table);
 }
 
-QString SceneMenu::withMissing(const QString &text, const QStringList &missing,
-                               const QStringList &coming)
-{
-    // Each band as it is: one the product lacks is missing, one still being
-    // read will be there in a moment; an entry lacking both says both.
-    QStringList lacking, read;
-    for (const QString &band : missing)
-        (coming.contains(band, Qt::CaseInsensitive) ? read : lacking) << band;
-    QString said = text;
-    if (!lacking.isEmpty()) {
-        const QString list = lacking.join(QStringLiteral(", "));
-        said = lacking.size() == 1 ? tr("%1: falta la banda %2").arg(said, list)
-                                   : tr("%1: faltan las bandas %2").arg(said, list);
-    }
-    if (!read.isEmpty()) {
-        const QString list = read.join(QStringLiteral(", "));
-        if (lacking.isEmpty())
-            said = read.size() == 1 ? tr("%1: se está leyendo la banda %2").arg(said, list)
-                                    : tr("%1: se están leyendo las bandas %2").arg(said, list);
-        else
-            said = read.size() == 1 ? tr("%1; se está leyendo la banda %2").arg(said, list)
-                                    : tr("%1; se están leyendo las bandas %2").arg(said, list);
-    }
-    return said;
-}
-
 // The index pictures, each with what it shows; one whose bands the scene
 // lacks disabled, saying which.
 void SceneMenu::addIndexMenu(QMenu *menu)
 {
-    static constexpr std::array<const char *, 3> kTexts{
-        QT_TR_NOOP("NDVI (vegetación)"),
-        QT_TR_NOOP("NDWI (agua)"),
-        QT_TR_NOOP("NBR (zonas quemadas)"),
-    };
     QMenu *indices = menu->addMenu(tr("Índices"));
     for (const SpectralIndex &index : spectralIndices()) {
         const QStringList missing = m_area.shown().indexMissing(index.kind);
         QAction *action = indices->addAction(
-            withMissing(tr(kTexts[std::size_t(index.kind)]), missing, m_area.boxes().coming()));
+            withMissing(indexEntryText(index.kind), missing, m_area.boxes().coming()));
         action->setEnabled(missing.isEmpty());
         action->setCheckable(true);
         action->setChecked(m_area.shown().shownIndex() == index.kind);

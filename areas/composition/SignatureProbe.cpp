@@ -211,7 +211,13 @@ QString SignatureProbe::pinnedTable() const
         header << tr("Firma %1 (columna %2, fila %3)").arg(i + 1).arg(pixel.x()).arg(pixel.y());
         columns.push_back(m_signature.at(pixel));
     }
-    QStringList rows{header.join(u'\t')};
+    QStringList rows;
+    // Atmospheric correction leaves dark water a hair below zero (-0,007): a
+    // pupil who finds it in a spreadsheet should know it is no fault of ours.
+    if (m_signature.isSurface())
+        rows << tr("Reflectancia de superficie: los valores por debajo de 0 son los del "
+                   "propio producto.");
+    rows << header.join(u'\t');
     const auto &bands = m_signature.bands();
     for (std::size_t b = 0; b < bands.size(); ++b) {
         QStringList row{bands[b].number, locale.toString(bands[b].centre, 'f', 3)};
