@@ -4,6 +4,9 @@
 #include "scene/readers/BandValues.h"
 
 #include <QImage>
+#include <memory>
+
+class BandHistogram;
 
 // A band's 8-bit picture: its valid values from the 2nd to the 98th
 // percentile spread over 0 to 255, no-data black, a constant band mid grey.
@@ -24,5 +27,7 @@ inline constexpr double kFullLevelReflectance = 1 / 2.5;
 // reflectance over 0 to kFullLevelReflectance onto 0 to 255, clamped, no data
 // and the product's fill black; else the file's values stretched as above.
 // False when no value is valid; std::bad_alloc when the picture cannot be
-// allocated.
-bool stretch(const BandValues &values, const Reflectance &reflectance, QImage &image);
+// allocated. `histogram`, where given, gets the valid values counted for the
+// picture (see BandStretch.h), kept for the stretches chosen later.
+bool stretch(const BandValues &values, const Reflectance &reflectance, QImage &image,
+             std::shared_ptr<const BandHistogram> *histogram = nullptr);

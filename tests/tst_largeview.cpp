@@ -485,7 +485,7 @@ void TestLargeView::menuZoomsAsTheKeys()
     QTRY_VERIFY(!poll.isActive());
     QTest::mouseRelease(view->windowHandle(), Qt::RightButton, {}, inView);
     QCOMPARE(entries, (QStringList{"1:1", "Ajustar", "Acercar", "Alejar", "Congelar",
-                                   "Pantalla completa", "Cerrar"}));
+                                   "Pantalla completa", "Brillo y contraste…", "Cerrar"}));
     QCOMPARE(keys.mid(2, 2), (QStringList{"+", "-"}));
     QVERIFY(chosen);
     QTRY_COMPARE(zoom->devicePixelsPerPixel(), byKey);

@@ -972,6 +972,7 @@ void TestSceneView::menuFromTheMouseAndTheKeyboard()
                                "La lección: bandas 3, 4, 5 ",
                                "Índices ",
                                "Mostrar la clave de colores ",
+                               "Brillo y contraste… ",
                                "Mostrar las curvas de referencia ",
                                "Quitar las firmas fijadas ",
                                "Copiar las firmas fijadas ",

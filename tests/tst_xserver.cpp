@@ -630,10 +630,11 @@ void TestXServer::compositionMenuThroughTheServer()
     QCOMPARE(items, (QStringList{"Ver en grande", "Recuadro 1: Banda 3 (roja)",
                                  "Recuadro 2: Banda 4 (IRC)", "Recuadro 3: Banda 5 (SWIR)",
                                  "Combinaciones de bandas", "La lección: bandas 3, 4, 5", "Índices",
-                                 "Mostrar la clave de colores", "Mostrar las curvas de referencia",
-                                 "Quitar las firmas fijadas", "Copiar las firmas fijadas",
-                                 "Abrir escena…", "Guardar la composición como imagen…",
-                                 "Copiar la composición", "Volver a la escena de Olinda"}));
+                                 "Mostrar la clave de colores", "Brillo y contraste…",
+                                 "Mostrar las curvas de referencia", "Quitar las firmas fijadas",
+                                 "Copiar las firmas fijadas", "Abrir escena…",
+                                 "Guardar la composición como imagen…", "Copiar la composición",
+                                 "Volver a la escena de Olinda"}));
 
     f.keys({"Escape"});
     QTRY_VERIFY(!QApplication::activePopupWidget());

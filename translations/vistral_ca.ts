@@ -1088,6 +1088,10 @@ Opcions:
         <source>Índices</source>
         <translation>Índexs</translation>
     </message>
+    <message>
+        <source>Brillo y contraste…</source>
+        <translation>Brillantor i contrast…</translation>
+    </message>
 </context>
 <context>
     <name>SceneReaders</name>
@@ -1649,6 +1653,92 @@ Opcions:
     <message>
         <source>Sentinel-2 1–8, 8A y 9–12</source>
         <translation>Sentinel-2 1–8, 8A i 9–12</translation>
+    </message>
+</context>
+<context>
+    <name>RangeHistogram</name>
+    <message>
+        <source>Extremo inferior seleccionado</source>
+        <translation>Extrem inferior seleccionat</translation>
+    </message>
+    <message>
+        <source>Extremo superior seleccionado</source>
+        <translation>Extrem superior seleccionat</translation>
+    </message>
+    <message>
+        <source>%1: de %2 a %3</source>
+        <translation>%1: de %2 a %3</translation>
+    </message>
+</context>
+<context>
+    <name>StretchWindow</name>
+    <message>
+        <source>Automático</source>
+        <translation>Automàtic</translation>
+    </message>
+    <message>
+        <source>2 % – 98 %</source>
+        <translation>2 % – 98 %</translation>
+    </message>
+    <message>
+        <source>mínimo – máximo</source>
+        <translation>mínim – màxim</translation>
+    </message>
+    <message>
+        <source>media ± 2 desviaciones</source>
+        <translation>mitjana ± 2 desviacions</translation>
+    </message>
+    <message>
+        <source>ecualización</source>
+        <translation>equalització</translation>
+    </message>
+    <message>
+        <source>Rojo: %1</source>
+        <translation>Vermell: %1</translation>
+    </message>
+    <message>
+        <source>Verde: %1</source>
+        <translation>Verd: %1</translation>
+    </message>
+    <message>
+        <source>Azul: %1</source>
+        <translation>Blau: %1</translation>
+    </message>
+    <message>
+        <source>Banda %1</source>
+        <translation>Banda %1</translation>
+    </message>
+    <message>
+        <source>Brillo y contraste</source>
+        <translation>Brillantor i contrast</translation>
+    </message>
+    <message>
+        <source>&amp;Ajuste:</source>
+        <translation>&amp;Ajust:</translation>
+    </message>
+    <message>
+        <source>&amp;Enlazar los tres cañones</source>
+        <translation>&amp;Enllaça els tres canons</translation>
+    </message>
+    <message>
+        <source>Mover un extremo mueve los de las tres bandas a la vez</source>
+        <translation>Moure un extrem mou els de les tres bandes alhora</translation>
+    </message>
+    <message>
+        <source>&amp;Restablecer</source>
+        <translation>&amp;Restableix</translation>
+    </message>
+    <message>
+        <source>&amp;Cerrar</source>
+        <translation>&amp;Tanca</translation>
+    </message>
+    <message>
+        <source>%1 (reflectancia)</source>
+        <translation>%1 (reflectància)</translation>
+    </message>
+    <message>
+        <source>%1 (valores del archivo)</source>
+        <translation>%1 (valors del fitxer)</translation>
     </message>
 </context>
 </TS>

@@ -1088,6 +1088,10 @@ Options:
         <source>Índices</source>
         <translation>Indices</translation>
     </message>
+    <message>
+        <source>Brillo y contraste…</source>
+        <translation>Brightness and contrast…</translation>
+    </message>
 </context>
 <context>
     <name>SceneReaders</name>
@@ -1649,6 +1653,92 @@ Options:
     <message>
         <source>Sentinel-2 1–8, 8A y 9–12</source>
         <translation>Sentinel-2 1–8, 8A and 9–12</translation>
+    </message>
+</context>
+<context>
+    <name>RangeHistogram</name>
+    <message>
+        <source>Extremo inferior seleccionado</source>
+        <translation>Low end selected</translation>
+    </message>
+    <message>
+        <source>Extremo superior seleccionado</source>
+        <translation>High end selected</translation>
+    </message>
+    <message>
+        <source>%1: de %2 a %3</source>
+        <translation>%1: from %2 to %3</translation>
+    </message>
+</context>
+<context>
+    <name>StretchWindow</name>
+    <message>
+        <source>Automático</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>2 % – 98 %</source>
+        <translation>2 % – 98 %</translation>
+    </message>
+    <message>
+        <source>mínimo – máximo</source>
+        <translation>minimum – maximum</translation>
+    </message>
+    <message>
+        <source>media ± 2 desviaciones</source>
+        <translation>mean ± 2 standard deviations</translation>
+    </message>
+    <message>
+        <source>ecualización</source>
+        <translation>equalisation</translation>
+    </message>
+    <message>
+        <source>Rojo: %1</source>
+        <translation>Red: %1</translation>
+    </message>
+    <message>
+        <source>Verde: %1</source>
+        <translation>Green: %1</translation>
+    </message>
+    <message>
+        <source>Azul: %1</source>
+        <translation>Blue: %1</translation>
+    </message>
+    <message>
+        <source>Banda %1</source>
+        <translation>Band %1</translation>
+    </message>
+    <message>
+        <source>Brillo y contraste</source>
+        <translation>Brightness and contrast</translation>
+    </message>
+    <message>
+        <source>&amp;Ajuste:</source>
+        <translation>&amp;Stretch:</translation>
+    </message>
+    <message>
+        <source>&amp;Enlazar los tres cañones</source>
+        <translation>&amp;Link the three guns</translation>
+    </message>
+    <message>
+        <source>Mover un extremo mueve los de las tres bandas a la vez</source>
+        <translation>Moving one end moves those of all three bands together</translation>
+    </message>
+    <message>
+        <source>&amp;Restablecer</source>
+        <translation>&amp;Reset</translation>
+    </message>
+    <message>
+        <source>&amp;Cerrar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>%1 (reflectancia)</source>
+        <translation>%1 (reflectance)</translation>
+    </message>
+    <message>
+        <source>%1 (valores del archivo)</source>
+        <translation>%1 (file values)</translation>
     </message>
 </context>
 </TS>

@@ -1088,6 +1088,10 @@ Opções:
         <source>Índices</source>
         <translation>Índices</translation>
     </message>
+    <message>
+        <source>Brillo y contraste…</source>
+        <translation>Brilho e contraste…</translation>
+    </message>
 </context>
 <context>
     <name>SceneReaders</name>
@@ -1649,6 +1653,92 @@ Opções:
     <message>
         <source>Sentinel-2 1–8, 8A y 9–12</source>
         <translation>Sentinel-2 1–8, 8A e 9–12</translation>
+    </message>
+</context>
+<context>
+    <name>RangeHistogram</name>
+    <message>
+        <source>Extremo inferior seleccionado</source>
+        <translation>Extremo inferior selecionado</translation>
+    </message>
+    <message>
+        <source>Extremo superior seleccionado</source>
+        <translation>Extremo superior selecionado</translation>
+    </message>
+    <message>
+        <source>%1: de %2 a %3</source>
+        <translation>%1: de %2 a %3</translation>
+    </message>
+</context>
+<context>
+    <name>StretchWindow</name>
+    <message>
+        <source>Automático</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>2 % – 98 %</source>
+        <translation>2 % – 98 %</translation>
+    </message>
+    <message>
+        <source>mínimo – máximo</source>
+        <translation>mínimo – máximo</translation>
+    </message>
+    <message>
+        <source>media ± 2 desviaciones</source>
+        <translation>média ± 2 desvios-padrão</translation>
+    </message>
+    <message>
+        <source>ecualización</source>
+        <translation>equalização</translation>
+    </message>
+    <message>
+        <source>Rojo: %1</source>
+        <translation>Vermelho: %1</translation>
+    </message>
+    <message>
+        <source>Verde: %1</source>
+        <translation>Verde: %1</translation>
+    </message>
+    <message>
+        <source>Azul: %1</source>
+        <translation>Azul: %1</translation>
+    </message>
+    <message>
+        <source>Banda %1</source>
+        <translation>Banda %1</translation>
+    </message>
+    <message>
+        <source>Brillo y contraste</source>
+        <translation>Brilho e contraste</translation>
+    </message>
+    <message>
+        <source>&amp;Ajuste:</source>
+        <translation>&amp;Ajuste:</translation>
+    </message>
+    <message>
+        <source>&amp;Enlazar los tres cañones</source>
+        <translation>&amp;Vincular os três canais</translation>
+    </message>
+    <message>
+        <source>Mover un extremo mueve los de las tres bandas a la vez</source>
+        <translation>Mover um extremo move os das três bandas ao mesmo tempo</translation>
+    </message>
+    <message>
+        <source>&amp;Restablecer</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>&amp;Cerrar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>%1 (reflectancia)</source>
+        <translation>%1 (reflectância)</translation>
+    </message>
+    <message>
+        <source>%1 (valores del archivo)</source>
+        <translation>%1 (valores do arquivo)</translation>
     </message>
 </context>
 </TS>

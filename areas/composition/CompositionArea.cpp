@@ -3,6 +3,7 @@
 #include "AreaProbeScene.h"
 #include "PixelProbe.h"
 #include "SignatureProbe.h"
+#include "StretchWindow.h"
 #include "areas/HandlerHost.h"
 #include "controls/CaptionLabel.h"
 #include "controls/IdleTurns.h"
@@ -50,6 +51,8 @@ CompositionArea::CompositionArea(const CompositionWidgets &widgets, HandlerHost 
     QObject::connect(&m_shown, &ShownPicture::changed, m_probe.get(), [this](bool shown) {
         if (m_compositeShownListener)
             m_compositeShownListener(shown);
+        if (m_stretchWindow)
+            m_stretchWindow->bandsChanged();
         m_largeViews.follow();
     });
     QObject::connect(&m_shown, &ShownPicture::indexBoxMade, m_probe.get(), [this](PictureBox *box) {
@@ -200,6 +203,8 @@ void CompositionArea::showScene(std::shared_ptr<const Scene> scene, SceneDrawing
     showSignatureScene();
     showBoxBands();
     refreshIndex();
+    if (m_stretchWindow) // another scene's histograms
+        m_stretchWindow->refresh();
 }
 
 void CompositionArea::setBandsComing(const QStringList &numbers)
@@ -235,6 +240,33 @@ void CompositionArea::showBoxBands()
     m_shown.refreshComposites();
     showProbeScene();
     m_largeViews.follow();
+    if (m_stretchWindow)
+        m_stretchWindow->bandsChanged();
+}
+
+StretchWindow *CompositionArea::openStretchWindow()
+{
+    if (!m_stretchWindow) {
+        // Only the pictures follow a stretch: the bands, the guns and the
+        // probe's values stay.
+        m_stretchWindow = new StretchWindow(
+            m_scenes,
+            [this] {
+                return stretchRows(m_scenes, m_bandBoxes.captions(), m_shown.shownAssignment());
+            },
+            [this] { return drawingTargets(); },
+            [this] {
+                m_bandBoxes.show(m_scenes);
+                m_shown.refreshComposites();
+                m_largeViews.follow();
+            },
+            ui.LblSim->window());
+    }
+    m_stretchWindow->refresh();
+    m_stretchWindow->show();
+    m_stretchWindow->raise();
+    m_stretchWindow->activateWindow();
+    return m_stretchWindow;
 }
 
 void CompositionArea::showProbeScene()

@@ -11,6 +11,7 @@
 #include "ShownPicture.h"
 #include "areas/Area.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -20,6 +21,7 @@
 
 class HandlerHost;
 class PixelProbe;
+class StretchWindow;
 
 // Band composition: give three bands of a scene to the red, green and blue
 // guns one to one, then show the composite of that assignment. The area
@@ -99,6 +101,8 @@ public:
     void setKeyShown(bool shown);
     // Opens a large view of a band box (0 to 2) or of the composite's place.
     LargeView *openLargeView(int picture) { return m_largeViews.open(picture); }
+    // "Brillo y contraste", opened beside the window, or raised where it is open.
+    StretchWindow *openStretchWindow();
     static constexpr int kLargeComposite = LargeViews::kComposite;
 
     // Called each time a composite or an index picture is shown or hidden.
@@ -126,4 +130,5 @@ private:
     LargeViews m_largeViews;
     bool m_active = false;
     std::function<void(bool)> m_compositeShownListener;
+    QPointer<StretchWindow> m_stretchWindow; // made when first opened
 };

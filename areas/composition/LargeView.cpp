@@ -222,6 +222,11 @@ void LargeView::contextMenuEvent(QContextMenuEvent *event)
     menu.addAction(m_hold);
     menu.addAction(m_fullScreen);
     menu.addSeparator();
+    for (QAction *action : std::as_const(m_menuActions))
+        if (action)
+            menu.addAction(action);
+    if (!m_menuActions.isEmpty())
+        menu.addSeparator();
     menu.addAction(m_close);
     menu.exec(event->globalPos());
 }

@@ -5,7 +5,10 @@
 #include "ProbeText.h"
 #include "controls/NumberedMark.h"
 
+#include <QAction>
 #include <QImage>
+#include <QList>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -70,6 +73,8 @@ public:
     // Takes the source's picture again, unless held.
     void follow();
     bool isHeld() const;
+    // An entry of the window's own menu offered here too, above "Cerrar".
+    void addMenuAction(QAction *action) { m_menuActions.append(action); }
 
     ZoomView *zoomView() const { return m_view; }
     QAction *actualSizeAction() const { return m_actualSize; }
@@ -121,6 +126,8 @@ private:
     std::function<LargePicture()> m_source;
     ZoomView *m_view;
     QAction *m_actualSize, *m_fit, *m_zoomIn, *m_zoomOut, *m_hold, *m_fullScreen, *m_close;
+    QList<QPointer<QAction>> m_menuActions; // the window's; one may go first
+
     std::shared_ptr<const Scene> m_scene;
     ProbeScene m_probeScene;
     ProbedPicture m_probed;

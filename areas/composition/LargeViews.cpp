@@ -89,6 +89,8 @@ LargeView *LargeViews::open(int picture)
     std::erase_if(m_views, [](const QPointer<LargeView> &v) { return v.isNull(); });
     m_views.emplace_back(view);
     view->setKeyShown(m_keyShown);
+    if (m_menuAction)
+        view->addMenuAction(m_menuAction);
     showSignatures();
     view->show();
     view->activateWindow();

@@ -33,6 +33,9 @@ SceneMenu::SceneMenu(CompositionArea &area, SceneLoader &loader, QWidget *window
     m_key = new QAction(tr("Mostrar la clave de colores"), this);
     m_key->setCheckable(true);
     connect(m_key, &QAction::toggled, this, [this](bool on) { m_area.setKeyShown(on); });
+    m_stretch = new QAction(tr("Brillo y contraste…"), this);
+    connect(m_stretch, &QAction::triggered, this, [this] { m_area.openStretchWindow(); });
+    m_area.largeViews().setMenuAction(m_stretch);
     connect(m_large, &QAction::triggered, this,
             [this] { m_area.largeViews().open(m_largeTarget); });
     for (QAction *action : {m_open, m_save, m_copy, m_olinda})
@@ -177,6 +180,7 @@ void SceneMenu::addBandMenus(QMenu *menu)
     connect(back, &QAction::triggered, this, [this] { m_area.showLessonBands(); });
     addIndexMenu(menu);
     menu->addAction(m_key);
+    menu->addAction(m_stretch);
     addSignatureEntries(menu);
 }
 

@@ -114,7 +114,7 @@ void ShownPicture::refreshComposites()
         if (const CompositeKey key = keyOf(i); !key.isEmpty())
             description += QLatin1Char(' ') + key.description();
         composite->setAccessibleDescription(description);
-        const QString prepared = scene.preparedComposite(onGunsOf(i));
+        const QString prepared = m_scenes.preparedComposite(onGunsOf(i));
         if (!prepared.isEmpty()) {
             if (composite->source() != prepared)
                 composite->setSource(prepared);
@@ -134,7 +134,7 @@ void ShownPicture::compositeShownOrHidden(std::size_t index, bool shown)
 {
     const Scene &scene = m_scenes.scene();
     PictureBox *composite = m_composites[index];
-    if (scene.preparedComposite(onGunsOf(index)).isEmpty()) {
+    if (m_scenes.preparedComposite(onGunsOf(index)).isEmpty()) {
         if (shown && !composite->isDecoded()) {
             const Assignment assignment = assignmentOfCode(kCompositeCodes[index]);
             const std::array<BandDrawing, 3> drawn = m_scenes.heldDrawings();
