@@ -43,6 +43,9 @@ public:
     QAction *largeViewAction() const { return m_large; }
     // "Mostrar la clave de colores", checked while the key is drawn.
     QAction *keyAction() const { return m_key; }
+    // "Señalar con el teclado": starts (or ends) pointing at the pictures with
+    // the keys, while the area is selected.
+    QAction *pointAction() const { return m_point; }
 
     // The signatures pinned on the pictures, as a table on the clipboard.
     void copySignatures();
@@ -92,7 +95,7 @@ private:
     SceneLoader &m_loader;
     QWidget *m_window;
     QWidget *m_areaFrame;
-    QAction *m_open, *m_save, *m_copy, *m_olinda, *m_large, *m_key;
+    QAction *m_open, *m_save, *m_copy, *m_olinda, *m_large, *m_key, *m_point;
     int m_largeTarget = 0; // what "Ver en grande" opens, chosen when the menu pops up
     QPointer<QMenu> m_menu;
     SceneOpener *m_opener = nullptr; // "Abrir escena…" and the files and folders given
