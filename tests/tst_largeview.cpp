@@ -484,8 +484,9 @@ void TestLargeView::menuZoomsAsTheKeys()
     QTest::mousePress(view->windowHandle(), Qt::RightButton, {}, inView);
     QTRY_VERIFY(!poll.isActive());
     QTest::mouseRelease(view->windowHandle(), Qt::RightButton, {}, inView);
-    QCOMPARE(entries, (QStringList{"1:1", "Ajustar", "Acercar", "Alejar", "Congelar",
-                                   "Pantalla completa", "Brillo y contraste…", "Cerrar"}));
+    QCOMPARE(entries,
+             (QStringList{"1:1", "Ajustar", "Acercar", "Alejar", "Señalar con el teclado",
+                          "Congelar", "Pantalla completa", "Brillo y contraste…", "Cerrar"}));
     QCOMPARE(keys.mid(2, 2), (QStringList{"+", "-"}));
     QVERIFY(chosen);
     QTRY_COMPARE(zoom->devicePixelsPerPixel(), byKey);

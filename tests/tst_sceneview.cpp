@@ -965,6 +965,7 @@ void TestSceneView::menuFromTheMouseAndTheKeyboard()
         return texts;
     };
     const QStringList expected{"Ver en grande ",
+                               "Señalar con el teclado P",
                                "Recuadro 1: Banda 3 (roja) ",
                                "Recuadro 2: Banda 4 (IRC) ",
                                "Recuadro 3: Banda 5 (SWIR) ",

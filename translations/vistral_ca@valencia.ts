@@ -857,6 +857,41 @@ Opcions:
     </message>
 </context>
 <context>
+    <name>PointingTexts</name>
+    <message>
+        <source>Señalar con el teclado</source>
+        <translation>Assenyala amb el teclat</translation>
+    </message>
+    <message>
+        <source>Señalar con el teclado: las flechas mueven la cruz (con Mayús, de 10 en 10), Tab pasa a la imagen siguiente, Intro fija la firma y Escape termina.</source>
+        <translation>Assenyala amb el teclat: les fletxes mouen la creu (amb Maj, de 10 en 10), Tab passa a la imatge següent, Retorn fixa la signatura i Esc acaba.</translation>
+    </message>
+    <message>
+        <source>Señalar con el teclado: las flechas mueven la cruz (con Mayús, de 10 en 10), Intro fija la firma y Escape termina.</source>
+        <translation>Assenyala amb el teclat: les fletxes mouen la creu (amb Maj, de 10 en 10), Retorn fixa la signatura i Esc acaba.</translation>
+    </message>
+    <message>
+        <source>Columna %1, fila %2.</source>
+        <translation>Columna %1, fila %2.</translation>
+    </message>
+    <message>
+        <source>Firma %1 fijada.</source>
+        <translation>Signatura %1 fixada.</translation>
+    </message>
+    <message>
+        <source>Este píxel ya tiene su firma fijada.</source>
+        <translation>La signatura d’este píxel ja està fixada.</translation>
+    </message>
+    <message>
+        <source>Este píxel no tiene valores que fijar.</source>
+        <translation>Este píxel no té valors per a fixar.</translation>
+    </message>
+    <message>
+        <source>Fin de señalar con el teclado.</source>
+        <translation>S’ha acabat d’assenyalar amb el teclat.</translation>
+    </message>
+</context>
+<context>
     <name>ProbeText</name>
     <message>
         <source>La vegetación, brillante en la banda %1, aparece roja.</source>

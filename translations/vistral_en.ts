@@ -857,6 +857,41 @@ Options:
     </message>
 </context>
 <context>
+    <name>PointingTexts</name>
+    <message>
+        <source>Señalar con el teclado</source>
+        <translation>Point with the keyboard</translation>
+    </message>
+    <message>
+        <source>Señalar con el teclado: las flechas mueven la cruz (con Mayús, de 10 en 10), Tab pasa a la imagen siguiente, Intro fija la firma y Escape termina.</source>
+        <translation>Point with the keyboard: the arrows move the cross (with Shift, 10 at a time), Tab goes to the next picture, Return pins the signature and Escape ends.</translation>
+    </message>
+    <message>
+        <source>Señalar con el teclado: las flechas mueven la cruz (con Mayús, de 10 en 10), Intro fija la firma y Escape termina.</source>
+        <translation>Point with the keyboard: the arrows move the cross (with Shift, 10 at a time), Return pins the signature and Escape ends.</translation>
+    </message>
+    <message>
+        <source>Columna %1, fila %2.</source>
+        <translation>Column %1, row %2.</translation>
+    </message>
+    <message>
+        <source>Firma %1 fijada.</source>
+        <translation>Signature %1 pinned.</translation>
+    </message>
+    <message>
+        <source>Este píxel ya tiene su firma fijada.</source>
+        <translation>This pixel’s signature is pinned already.</translation>
+    </message>
+    <message>
+        <source>Este píxel no tiene valores que fijar.</source>
+        <translation>This pixel has no values to pin.</translation>
+    </message>
+    <message>
+        <source>Fin de señalar con el teclado.</source>
+        <translation>Pointing with the keyboard ended.</translation>
+    </message>
+</context>
+<context>
     <name>ProbeText</name>
     <message>
         <source>La vegetación, brillante en la banda %1, aparece roja.</source>

@@ -857,6 +857,41 @@ Opções:
     </message>
 </context>
 <context>
+    <name>PointingTexts</name>
+    <message>
+        <source>Señalar con el teclado</source>
+        <translation>Apontar com o teclado</translation>
+    </message>
+    <message>
+        <source>Señalar con el teclado: las flechas mueven la cruz (con Mayús, de 10 en 10), Tab pasa a la imagen siguiente, Intro fija la firma y Escape termina.</source>
+        <translation>Apontar com o teclado: as setas movem a cruz (com Shift, de 10 em 10), Tab passa para a imagem seguinte, Enter fixa a assinatura e Esc termina.</translation>
+    </message>
+    <message>
+        <source>Señalar con el teclado: las flechas mueven la cruz (con Mayús, de 10 en 10), Intro fija la firma y Escape termina.</source>
+        <translation>Apontar com o teclado: as setas movem a cruz (com Shift, de 10 em 10), Enter fixa a assinatura e Esc termina.</translation>
+    </message>
+    <message>
+        <source>Columna %1, fila %2.</source>
+        <translation>Coluna %1, linha %2.</translation>
+    </message>
+    <message>
+        <source>Firma %1 fijada.</source>
+        <translation>Assinatura %1 fixada.</translation>
+    </message>
+    <message>
+        <source>Este píxel ya tiene su firma fijada.</source>
+        <translation>A assinatura deste pixel já está fixada.</translation>
+    </message>
+    <message>
+        <source>Este píxel no tiene valores que fijar.</source>
+        <translation>Este pixel não tem valores para fixar.</translation>
+    </message>
+    <message>
+        <source>Fin de señalar con el teclado.</source>
+        <translation>Fim de apontar com o teclado.</translation>
+    </message>
+</context>
+<context>
     <name>ProbeText</name>
     <message>
         <source>La vegetación, brillante en la banda %1, aparece roja.</source>

@@ -1,9 +1,12 @@
 #include "LargeView.h"
 
+#include "PointingTexts.h"
 #include "ProbeSession.h"
 #include "SignatureProbe.h"
 
+#include "controls/KeyboardPointing.h"
 #include "controls/PointerTip.h"
+#include "controls/SpokenLine.h"
 #include "controls/ZoomView.h"
 
 #include <QAccessible>
@@ -57,12 +60,29 @@ LargeView::LargeView(std::function<LargePicture()> source, QWidget *mainWindow)
     // half a projector's picture, mostly empty beside the chart: it wraps at the chart.
     m_probe->tip()->setWrapAtSide(true);
 
-    connect(m_view, &ZoomView::pointerAt, this, &LargeView::probeAt);
-    connect(m_view, &ZoomView::pointerLeft, this, &LargeView::withdrawProbe);
+    m_keys = std::make_unique<KeyboardPointing>(
+        this, KeyboardPointing::Handlers{.moved = [this](QPoint pixel) { keysAt(pixel); },
+                                         .pin = [this](QPoint pixel) { keysPin(pixel); },
+                                         .nextPicture = nullptr,
+                                         .ended = [this] { keysEnded(); }});
+    m_spoken = new SpokenLine(this);
+    connect(m_view, &ZoomView::pointerAt, this, [this](QPoint scenePixel, QPoint globalPos) {
+        m_keys->end(); // the mouse takes over from the keys
+        probeAt(scenePixel, globalPos);
+    });
+    connect(m_view, &ZoomView::pointerLeft, this, [this] {
+        if (!m_keys->isActive())
+            withdrawProbe();
+    });
     connect(m_view, &ZoomView::clickedOnce, this, &LargeView::pinRequested);
     // A zoom or a pan from the keyboard moves the picture under a resting
     // pointer: the tip tells what is under it now.
     connect(m_view, &ZoomView::zoomChanged, this, [this] {
+        if (m_keys->isActive()) { // the tip stays beside the cross
+            const QPoint pixel = m_keys->pixel();
+            probeAt(pixel, m_view->mapToGlobal(m_view->viewPointOf(pixel).toPoint()));
+            return;
+        }
         if (!m_probedFrom)
             return;
         const QPoint at = m_view->mapFromGlobal(*m_probedFrom);
@@ -98,6 +118,9 @@ LargeView::LargeView(std::function<LargePicture()> source, QWidget *mainWindow)
     });
     m_close = addShortcutAction(tr("Cerrar"), QKeySequence(Qt::CTRL | Qt::Key_W));
     connect(m_close, &QAction::triggered, this, &QWidget::close);
+    m_point = addShortcutAction(PointingTexts::entry(), PointingTexts::key());
+    connect(m_point, &QAction::triggered, this,
+            [this] { m_keys->isActive() ? m_keys->end() : void(startPointing()); });
 
     // Most of the screen it opens on, the picture fitted in it.
     if (const QScreen *screen =
@@ -190,19 +213,79 @@ void LargeView::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
-void LargeView::probeAt(QPoint scenePixel, QPoint globalPos)
+QString LargeView::probeAt(QPoint scenePixel, QPoint globalPos)
 {
     const QImage &image = m_view->image();
     if (!image.valid(scenePixel))
-        return;
+        return {};
     m_probedFrom = globalPos;
-    m_probe->showAt(0, m_probeScene, m_probed, scenePixel, image.pixel(scenePixel),
-                    m_probed.composite, globalPos);
+    m_lastPixel = scenePixel;
+    const QString spoken = m_probe->showAt(0, m_probeScene, m_probed, scenePixel,
+                                           image.pixel(scenePixel), m_probed.composite, globalPos);
     emit probing(scenePixel);
+    return spoken;
+}
+
+bool LargeView::startPointing()
+{
+    const QImage &image = m_view->image();
+    if (image.isNull())
+        return false;
+    std::optional<QPoint> start = m_lastPixel;
+    if (!start || !image.valid(*start))
+        start = m_view->pixelAt(QPointF(m_view->width() / 2.0, m_view->height() / 2.0));
+    withdrawProbe();
+    m_keysSaidHow = false;
+    m_keys->start(start.value_or(QPoint(image.width() / 2, image.height() / 2)), image.size());
+    return m_keys->isActive();
+}
+
+bool LargeView::isPointing() const
+{
+    return m_keys->isActive();
+}
+
+std::optional<QPoint> LargeView::pointedPixel() const
+{
+    return m_keys->isActive() ? std::optional(m_keys->pixel()) : std::nullopt;
+}
+
+void LargeView::keysAt(QPoint scenePixel)
+{
+    m_view->setCrossHair(scenePixel);
+    m_view->bringIntoView(scenePixel);
+    const QPoint globalPos = m_view->mapToGlobal(m_view->viewPointOf(scenePixel).toPoint());
+    QString said = PointingTexts::at(scenePixel, probeAt(scenePixel, globalPos));
+    if (!m_keysSaidHow) {
+        said = PointingTexts::started(false) + QLatin1Char('\n') + said;
+        m_keysSaidHow = true;
+    }
+    m_spoken->say(said);
+}
+
+// Pinned as a click pins, through the area's probe, whose pins come back to the view.
+void LargeView::keysPin(QPoint scenePixel)
+{
+    const std::vector<QPoint> before = m_probe->signatures().pins();
+    emit pinRequested(scenePixel);
+    const QString said = PointingTexts::pinned(before, m_probe->signatures().pins(), scenePixel);
+    if (!said.isEmpty())
+        m_spoken->say(said);
+}
+
+void LargeView::keysEnded()
+{
+    m_view->setCrossHair(std::nullopt);
+    withdrawProbe();
+    m_spoken->say(PointingTexts::ended());
 }
 
 void LargeView::withdrawProbe()
 {
+    if (m_keys->isActive()) {
+        m_keys->end(); // which comes back here
+        return;
+    }
     if (!m_probedFrom)
         return;
     m_probedFrom.reset();
@@ -218,6 +301,7 @@ void LargeView::contextMenuEvent(QContextMenuEvent *event)
     menu.addAction(m_fit);
     menu.addAction(m_zoomIn);
     menu.addAction(m_zoomOut);
+    menu.addAction(m_point);
     menu.addSeparator();
     menu.addAction(m_hold);
     menu.addAction(m_fullScreen);

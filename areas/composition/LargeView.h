@@ -18,8 +18,10 @@
 #include <optional>
 #include <vector>
 
+class KeyboardPointing;
 class ProbeSession;
 class SignatureProbe;
+class SpokenLine;
 class QFont;
 class QPainter;
 class QRect;
@@ -56,6 +58,9 @@ struct LargePicture {
 // shows, as over the area's pictures. The tip goes when the pointer leaves
 // the picture, the view's menu opens or the view loses the keyboard, and
 // comes back only when the pointer moves over the picture again.
+//
+// The keyboard points too ("Señalar con el teclado"): the arrows move a
+// cross-hair instead of the picture, which pans to keep the cross in sight.
 class LargeView : public QWidget
 {
     Q_OBJECT
@@ -84,6 +89,13 @@ public:
     QAction *holdAction() const { return m_hold; }
     QAction *fullScreenAction() const { return m_fullScreen; }
     QAction *closeAction() const { return m_close; }
+    QAction *pointAction() const { return m_point; }
+
+    // Starts pointing with the keyboard, at the pixel probed last in the view
+    // or the one at its centre; false with no picture.
+    bool startPointing();
+    bool isPointing() const;
+    std::optional<QPoint> pointedPixel() const;
 
     // The scene of the picture it shows.
     const std::shared_ptr<const Scene> &scene() const { return m_scene; }
@@ -119,13 +131,18 @@ protected:
 
 private:
     void showPicture(const LargePicture &picture);
-    void probeAt(QPoint scenePixel, QPoint globalPos);
+    // Returns what the tip tells a screen reader.
+    QString probeAt(QPoint scenePixel, QPoint globalPos);
+    void keysAt(QPoint scenePixel);
+    void keysPin(QPoint scenePixel);
+    void keysEnded();
     void withdrawProbe();
     QAction *addShortcutAction(const QString &text, const QKeySequence &key);
 
     std::function<LargePicture()> m_source;
     ZoomView *m_view;
-    QAction *m_actualSize, *m_fit, *m_zoomIn, *m_zoomOut, *m_hold, *m_fullScreen, *m_close;
+    QAction *m_actualSize, *m_fit, *m_zoomIn, *m_zoomOut, *m_hold, *m_fullScreen, *m_close,
+        *m_point;
     QList<QPointer<QAction>> m_menuActions; // the window's; one may go first
 
     std::shared_ptr<const Scene> m_scene;
@@ -134,4 +151,8 @@ private:
     LargeViewLabels m_labels;
     std::unique_ptr<ProbeSession> m_probe;
     std::optional<QPoint> m_probedFrom; // the pointer on the screen, while the tip is up
+    std::optional<QPoint> m_lastPixel;  // probed last, by the pointer or the keys
+    std::unique_ptr<KeyboardPointing> m_keys;
+    bool m_keysSaidHow = false;
+    SpokenLine *m_spoken;
 };

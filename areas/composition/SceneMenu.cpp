@@ -2,6 +2,7 @@
 
 #include "CompositionArea.h"
 #include "PixelProbe.h"
+#include "PointingTexts.h"
 #include "SceneLoader.h"
 #include "SceneMenuTexts.h"
 #include "SceneTexts.h"
@@ -38,9 +39,17 @@ SceneMenu::SceneMenu(CompositionArea &area, SceneLoader &loader, QWidget *window
     m_area.largeViews().setMenuAction(m_stretch);
     connect(m_large, &QAction::triggered, this,
             [this] { m_area.largeViews().open(m_largeTarget); });
-    for (QAction *action : {m_open, m_save, m_copy, m_olinda})
+    m_point = new QAction(PointingTexts::entry(), this);
+    m_point->setShortcut(PointingTexts::key());
+    connect(m_point, &QAction::triggered, this, [this] {
+        if (m_area.probe().isPointing())
+            m_area.probe().stopPointing();
+        else if (m_area.isActive())
+            m_area.probe().startPointing();
+    });
+    for (QAction *action : {m_open, m_save, m_copy, m_olinda, m_point})
         action->setShortcutContext(Qt::WindowShortcut);
-    m_window->addActions({m_open, m_save, m_copy, m_olinda});
+    m_window->addActions({m_open, m_save, m_copy, m_olinda, m_point});
     connect(m_open, &QAction::triggered, this, [this] { openDialog(); });
     connect(m_save, &QAction::triggered, this, &SceneMenu::saveCompositeAs);
     connect(m_copy, &QAction::triggered, this, &SceneMenu::copyComposite);
@@ -119,6 +128,8 @@ QMenu *SceneMenu::popUpMenu(const QPoint &globalPos, bool fromKeyboard)
     m_menu->setAttribute(Qt::WA_DeleteOnClose);
     m_largeTarget = m_area.largeViews().targetAt(globalPos);
     m_menu->addAction(m_large);
+    if (m_area.isActive())
+        m_menu->addAction(m_point);
     m_menu->addSeparator();
     if (m_area.isActive()) {
         addBandMenus(m_menu);

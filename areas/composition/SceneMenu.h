@@ -46,6 +46,9 @@ public:
     QAction *keyAction() const { return m_key; }
     // "Brillo y contraste…", here and in the large views' menus.
     QAction *stretchAction() const { return m_stretch; }
+    // "Señalar con el teclado": starts (or ends) pointing at the pictures with
+    // the keys, while the area is selected.
+    QAction *pointAction() const { return m_point; }
 
     // The signatures pinned on the pictures, as a table on the clipboard.
     void copySignatures();
@@ -96,7 +99,7 @@ private:
     SceneLoader &m_loader;
     QWidget *m_window;
     QWidget *m_areaFrame;
-    QAction *m_open, *m_save, *m_copy, *m_olinda, *m_large, *m_key, *m_stretch;
+    QAction *m_open, *m_save, *m_copy, *m_olinda, *m_large, *m_key, *m_stretch, *m_point;
     int m_largeTarget = 0; // what "Ver en grande" opens, chosen when the menu pops up
     QPointer<QMenu> m_menu;
     SceneOpener *m_opener = nullptr; // "Abrir escena…" and the files and folders given
