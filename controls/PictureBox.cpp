@@ -36,6 +36,23 @@ void drawMark(QPainter &painter, QPointF centre)
     }
 }
 
+// The keyboard's cross-hair: from edge to edge of the picture, so that the eye
+// finds it at once, with the same dark and light strokes as the mark and a
+// gap as wide as the mark's arms around the pixel, which stays in sight.
+void drawCrossHair(QPainter &painter, const QRectF &drawn, QPointF centre)
+{
+    const qreal gap = kMarkOuter;
+    const std::pair<Qt::GlobalColor, qreal> strokes[] = {{Qt::black, 3}, {Qt::white, 1}};
+    for (const auto &[color, width] : strokes) {
+        const qreal rim = (width - 1) / 2;
+        painter.setPen(QPen(color, width, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(QLineF(drawn.left(), centre.y(), centre.x() - gap + rim, centre.y()));
+        painter.drawLine(QLineF(centre.x() + gap - rim, centre.y(), drawn.right(), centre.y()));
+        painter.drawLine(QLineF(centre.x(), drawn.top(), centre.x(), centre.y() - gap + rim));
+        painter.drawLine(QLineF(centre.x(), centre.y() + gap - rim, centre.x(), drawn.bottom()));
+    }
+}
+
 } // namespace
 
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
@@ -139,6 +156,20 @@ void PictureBox::setMark(std::optional<QPoint> picturePixel)
         update(markRect(*m_mark));
 }
 
+void PictureBox::setCrossHair(std::optional<QPoint> picturePixel)
+{
+    if (picturePixel == m_crossHair)
+        return;
+    m_crossHair = picturePixel;
+    update(); // its lines cross the whole picture
+}
+
+QPointF PictureBox::pointOf(QPoint picturePixel) const
+{
+    const QRect drawn = drawnRect();
+    return drawn.topLeft() + boxPointOf(picturePixel, drawn.size(), gridSize());
+}
+
 void PictureBox::setNumberedMarks(std::vector<NumberedMark> marks)
 {
     if (marks == m_numbered)
@@ -200,6 +231,7 @@ bool PictureBox::event(QEvent *event)
         m_click.cancel();
         pointerGone();
         setMark(std::nullopt);
+        setCrossHair(std::nullopt);
         break;
     default:
         break;
@@ -265,4 +297,6 @@ void PictureBox::paintEvent(QPaintEvent *)
         m_overlay(painter, drawn);
     if (m_mark)
         drawMark(painter, drawn.topLeft() + boxPointOf(*m_mark, drawn.size(), gridSize()));
+    if (m_crossHair)
+        drawCrossHair(painter, drawn, pointOf(*m_crossHair));
 }

@@ -71,6 +71,16 @@ public:
     std::optional<QPoint> mark() const { return m_mark; }
     void setMark(std::optional<QPoint> picturePixel);
 
+    // The picture pixel the keyboard points at, if any: a cross-hair across
+    // the whole picture, open around the pixel, dark and light so that it
+    // shows on any picture.
+    std::optional<QPoint> crossHair() const { return m_crossHair; }
+    void setCrossHair(std::optional<QPoint> picturePixel);
+    // Where the centre of a picture pixel is drawn in the box; its size in
+    // the grid's pixels (empty before the picture is decoded).
+    QPointF pointOf(QPoint picturePixel) const;
+    QSize gridSize() const { return m_grid.isEmpty() ? m_picture.size() : m_grid; }
+
     // Picture pixels marked with a small number in a colour, under the
     // overlay and the cross.
     const std::vector<NumberedMark> &numberedMarks() const { return m_numbered; }
@@ -99,13 +109,13 @@ private:
     std::optional<QPoint> picturePixelUnder(QPointF boxPoint) const;
     void mouseButton(const QMouseEvent &event);
     QRect drawnRect() const; // where the picture lands in the box
-    QSize gridSize() const { return m_grid.isEmpty() ? m_picture.size() : m_grid; }
 
     QString m_source;
     QImage m_picture;
     QSize m_grid;     // empty: the picture's own
     QPixmap m_scaled; // m_picture scaled to the box in device pixels
     std::optional<QPoint> m_mark;
+    std::optional<QPoint> m_crossHair;
     std::vector<NumberedMark> m_numbered;
     SingleClick m_click{[this](QPoint pixel) { emit clickedOnce(pixel); }};
     std::function<void(QPainter &, const QRect &)> m_overlay;

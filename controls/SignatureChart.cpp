@@ -19,23 +19,52 @@ namespace
 constexpr int kPlotWidth = 240;
 constexpr int kPlotHeight = 120;
 constexpr int kLabelRows = 3;    // band labels step down a row where they would touch
-constexpr int kSwatch = 14;      // a legend entry's line
+constexpr int kSwatch = 20;      // a legend entry's line, long enough to show its dash
 constexpr double kMinSpan = 0.2; // µm: a chart of one band still has an axis
 
-// A tick step of 1, 2 or 5 times a power of ten that cuts `span` in at most four.
+// A tick step of 1, 2, 2.5 or 5 times a power of ten that cuts `span` in at most five.
 double niceStep(double span)
 {
-    const double raw = span / 4;
+    const double raw = span / 5;
     const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (const double m : {1.0, 2.0, 5.0, 10.0})
-        if (m * power >= raw)
+    for (const double m : {1.0, 2.0, 2.5, 5.0, 10.0})
+        if (m * power >= raw * (1 - 1e-9))
             return m * power;
     return 10 * power;
 }
 
+// Decimals that write every multiple of `step` exactly (0.25 needs two).
 int decimalsOf(double step)
 {
-    return step >= 1 ? 0 : int(std::ceil(-std::log10(step) - 1e-9));
+    int decimals = 0;
+    while (decimals < 6 && std::abs(step * std::pow(10.0, decimals) -
+                                    std::round(step * std::pow(10.0, decimals))) > 1e-6)
+        ++decimals;
+    return decimals;
+}
+
+// Reference curves are told apart by their dash as much as by their colour:
+// on a projector, or to a pupil who does not see colours well, hues of the
+// pale covers (snow, cloud, town) run together. In units of the pen's width.
+const std::array<QList<qreal>, 10> kReferenceDashes{{
+    {5, 3},
+    {1.5, 2},
+    {6, 2, 1.5, 2},
+    {10, 3},
+    {3, 3},
+    {8, 2, 1.5, 2, 1.5, 2},
+    {4, 1.5},
+    {1, 3.5},
+    {12, 2, 3, 2},
+    {2.5, 4.5},
+}};
+
+QPen referencePen(QColor colour, std::size_t index)
+{
+    colour.setAlpha(220);
+    QPen pen(colour, 1.4);
+    pen.setDashPattern(kReferenceDashes[index % kReferenceDashes.size()]);
+    return pen;
 }
 
 } // namespace
@@ -92,6 +121,19 @@ QColor SignatureChart::onBackground(QColor colour) const
     return standingOut(colour, palette().color(QPalette::ToolTipBase));
 }
 
+double SignatureChart::Scale::xFraction(double centre) const
+{
+    if (knots.size() < 2)
+        return (centre - xMin) / (xMax - xMin);
+    // Between the two knots around it; past either end, the end interval's slope.
+    std::size_t i = 1;
+    while (i + 1 < knots.size() && centre > knots[i].first)
+        ++i;
+    const auto &[c0, f0] = knots[i - 1];
+    const auto &[c1, f1] = knots[i];
+    return f0 + (centre - c0) / (c1 - c0) * (f1 - f0);
+}
+
 SignatureChart::Scale SignatureChart::scale() const
 {
     Scale s;
@@ -127,14 +169,99 @@ SignatureChart::Scale SignatureChart::scale() const
     s.xMax = xMax + pad;
     if (yMax <= yMin)
         yMax = yMin + 1;
+    // A surface reflectance a hair below zero (-0.007, the product's own) is
+    // drawn just under the axis rather than taking the axis a whole step down.
+    if (yMin < 0 && yMin >= -0.04 * (yMax - yMin))
+        yMin = 0;
     s.step = niceStep(yMax - yMin);
-    s.yMin = std::floor(yMin / s.step) * s.step;
+    s.yMin = std::floor(yMin / s.step + 1e-9) * s.step;
     s.yMax = std::ceil(yMax / s.step - 1e-9) * s.step;
     // A range the values keep within is the axis itself (0 to 255 for 8-bit
     // values, not 0 to 300).
     if (m_range && yMax <= m_range->second)
         s.yMax = m_range->second;
+    spreadBands(s);
     return s;
+}
+
+// Sentinel-2's bands 4 to 9 lie within 0.3 µm: drawn in proportion, their
+// labels would sit on one another. Each gap between neighbouring bands gets
+// at least half the widest label, the rest of the width goes in proportion
+// to wavelength, so that two rows of labels never touch; where the bands are
+// far enough apart this is the proportional axis itself.
+void SignatureChart::spreadBands(Scale &s) const
+{
+    std::vector<std::pair<double, double>> bands; // centre, label width
+    const QFontMetrics fm = fontMetrics();
+    auto take = [&](const std::vector<Point> &points) {
+        for (const Point &p : points)
+            bands.emplace_back(p.centre, fm.horizontalAdvance(p.label));
+    };
+    take(m_live);
+    for (const Curve &c : m_pinned)
+        take(c.points);
+    for (const Curve &c : m_references)
+        take(c.points);
+    std::sort(bands.begin(), bands.end());
+    std::vector<std::pair<double, double>> unique;
+    for (const auto &band : bands) {
+        if (!unique.empty() && band.first - unique.back().first < 1e-9)
+            unique.back().second = std::max(unique.back().second, band.second);
+        else
+            unique.push_back(band);
+    }
+    if (unique.size() < 3)
+        return;
+    double widest = 0;
+    for (const auto &band : unique)
+        widest = std::max(widest, band.second);
+    const double gap = widest / 2 + 1.5;
+    const double width = kPlotWidth;
+    const double inner = width / 1.08; // first to last band, as the proportional axis
+    std::vector<double> spans;
+    for (std::size_t i = 1; i < unique.size(); ++i)
+        spans.push_back(unique[i].first - unique[i - 1].first);
+    auto total = [&](double perMicron) {
+        double sum = 0;
+        for (const double span : spans)
+            sum += std::max(gap, perMicron * span);
+        return sum;
+    };
+    std::vector<double> steps;
+    if (total(0) >= inner) {
+        steps.assign(spans.size(), inner / double(spans.size())); // evenly, as close as it gets
+    } else {
+        double low = 0, high = inner / *std::min_element(spans.begin(), spans.end());
+        for (int i = 0; i < 60; ++i) {
+            const double middle = (low + high) / 2;
+            (total(middle) < inner ? low : high) = middle;
+        }
+        for (const double span : spans)
+            steps.push_back(std::max(gap, high * span));
+        bool spread = false;
+        for (std::size_t i = 0; i < spans.size(); ++i)
+            spread = spread || steps[i] > high * spans[i] + 1e-6;
+        if (!spread)
+            return; // nothing crowded: the proportional axis
+    }
+    const double padding = (width - inner) / 2;
+    double at = padding;
+    s.knots.emplace_back(unique.front().first, at / width);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        at += steps[i];
+        s.knots.emplace_back(unique[i + 1].first, at / width);
+    }
+    // The wavelengths at the plot's two edges, for the ticks.
+    const double firstSlope = steps.front() / spans.front();
+    const double lastSlope = steps.back() / spans.back();
+    s.xMin = unique.front().first - padding / firstSlope;
+    s.xMax = unique.back().first + padding / lastSlope;
+}
+
+std::pair<double, double> SignatureChart::valueAxis() const
+{
+    const Scale s = scale();
+    return {s.yMin, s.yMax};
 }
 
 QRect SignatureChart::plotRect() const
@@ -182,7 +309,7 @@ QPointF SignatureChart::position(double centre, double value) const
 {
     const Scale s = scale();
     const QRect plot = plotRect();
-    return {plot.left() + (centre - s.xMin) / (s.xMax - s.xMin) * plot.width(),
+    return {plot.left() + s.xFraction(centre) * plot.width(),
             plot.bottom() + 1 - (value - s.yMin) / (s.yMax - s.yMin) * plot.height()};
 }
 
@@ -223,11 +350,33 @@ std::vector<QRectF> SignatureChart::pinnedNumberRects() const
     return rects;
 }
 
+std::vector<QRectF> SignatureChart::bandLabelRects() const
+{
+    // Each label under its point, stepping down a row where it would touch the last one there.
+    const QFontMetrics fm = fontMetrics();
+    const Scale s = scale();
+    const QRect plot = plotRect();
+    const int labelsTop = plot.bottom() + 4;
+    std::array<qreal, kLabelRows> rowEnd;
+    rowEnd.fill(-1e9);
+    std::vector<QRectF> rects;
+    for (const Point &p : m_live) {
+        const qreal x = plot.left() + s.xFraction(p.centre) * plot.width();
+        const qreal half = fm.horizontalAdvance(p.label) / 2.0;
+        int row = 0;
+        while (row < kLabelRows - 1 && x - half < rowEnd[std::size_t(row)] + 2)
+            ++row;
+        rowEnd[std::size_t(row)] = x + half;
+        rects.emplace_back(x - half - 1, labelsTop + row * fm.height(), 2 * half + 2, fm.height());
+    }
+    return rects;
+}
+
 void SignatureChart::drawCurve(QPainter &painter, const std::vector<Point> &points, const QPen &pen,
                                const Scale &s, const QRect &plot, qreal dot) const
 {
     auto at = [&](const Point &p) {
-        return QPointF(plot.left() + (p.centre - s.xMin) / (s.xMax - s.xMin) * plot.width(),
+        return QPointF(plot.left() + s.xFraction(p.centre) * plot.width(),
                        plot.bottom() + 1 - (p.value - s.yMin) / (s.yMax - s.yMin) * plot.height());
     };
     painter.setPen(pen);
@@ -253,9 +402,7 @@ void SignatureChart::paintEvent(QPaintEvent *)
     faintInk.setAlpha(110);
     const Scale s = scale();
     const QRect plot = plotRect();
-    auto xOf = [&](double centre) {
-        return plot.left() + (centre - s.xMin) / (s.xMax - s.xMin) * plot.width();
-    };
+    auto xOf = [&](double centre) { return plot.left() + s.xFraction(centre) * plot.width(); };
     auto yOf = [&](double value) {
         return plot.bottom() + 1 - (value - s.yMin) / (s.yMax - s.yMin) * plot.height();
     };
@@ -287,13 +434,21 @@ void SignatureChart::paintEvent(QPaintEvent *)
     const int ticksTop = labelsTop + kLabelRows * fm.height();
     const double xStep = (s.xMax - s.xMin) > 1 ? 0.5 : 0.1;
     painter.setPen(ink);
+    qreal lastTickEnd = -1e9;
     for (double w = std::ceil(s.xMin / xStep) * xStep; w <= s.xMax; w += xStep) {
         const qreal x = xOf(w);
         painter.setPen(faintInk);
         painter.drawLine(QPointF(x, plot.bottom() + 1), QPointF(x, plot.bottom() + 4));
         painter.setPen(ink);
-        painter.drawText(QRectF(x - 30, ticksTop, 60, fm.height()), Qt::AlignHCenter,
-                         locale().toString(w, 'f', 1));
+        // Where the bands are spread, wavelengths in the crowded part come
+        // close together: a tick whose value would touch the last goes unwritten.
+        const QString text = locale().toString(w, 'f', 1);
+        const qreal half = fm.horizontalAdvance(text) / 2.0;
+        if (x - half < lastTickEnd + 3)
+            continue;
+        lastTickEnd = x + half;
+        painter.drawText(QRectF(x - half - 1, ticksTop, 2 * half + 2, fm.height()),
+                         Qt::AlignHCenter, text);
     }
     painter.drawText(QRectF(plot.right() + 4, ticksTop, width() - plot.right() - 4, fm.height()),
                      Qt::AlignLeft, QStringLiteral("µm"));
@@ -301,11 +456,9 @@ void SignatureChart::paintEvent(QPaintEvent *)
     // Reference curves faintly under everything, then the pinned ones, then the live one.
     painter.save();
     painter.setClipRect(plot.adjusted(-6, -6, 6, 6));
-    for (const Curve &c : m_references) {
-        QColor colour = onBackground(c.colour);
-        colour.setAlpha(130);
-        drawCurve(painter, c.points, QPen(colour, 1.2, Qt::DashLine), s, plot, 0);
-    }
+    for (std::size_t i = 0; i < m_references.size(); ++i)
+        drawCurve(painter, m_references[i].points,
+                  referencePen(onBackground(m_references[i].colour), i), s, plot, 0);
     for (const Curve &c : m_pinned)
         drawCurve(painter, c.points, QPen(onBackground(c.colour), 1.6), s, plot, 2);
     drawCurve(painter, m_live, QPen(ink, 2), s, plot, 2.5);
@@ -329,26 +482,18 @@ void SignatureChart::paintEvent(QPaintEvent *)
         painter.drawText(numbers[i], Qt::AlignLeft | Qt::AlignVCenter, m_pinned[i].name);
     }
 
-    // Band labels under their points, stepping down a row where one would touch the last.
-    std::array<qreal, kLabelRows> rowEnd;
-    rowEnd.fill(-1e9);
+    // Band labels under their points.
+    const std::vector<QRectF> labels = bandLabelRects();
     painter.setPen(ink);
     for (std::size_t i = 0; i < m_live.size(); ++i) {
-        const Point &p = m_live[i];
-        const qreal x = xOf(p.centre);
-        const qreal half = fm.horizontalAdvance(p.label) / 2.0;
-        int row = 0;
-        while (row < kLabelRows - 1 && x - half < rowEnd[std::size_t(row)] + 2)
-            ++row;
-        rowEnd[std::size_t(row)] = x + half;
-        const QRectF box(x - half - 1, labelsTop + row * fm.height(), 2 * half + 2, fm.height());
+        const QRectF &box = labels[i];
         for (const Mark &mark : m_marks)
             if (mark.point == int(i)) {
                 painter.setPen(QPen(mark.colour, 2));
                 painter.drawLine(box.bottomLeft(), box.bottomRight());
                 painter.setPen(ink);
             }
-        painter.drawText(box, Qt::AlignHCenter, p.label);
+        painter.drawText(box, Qt::AlignHCenter, m_live[i].label);
     }
 
     // The legend of the reference curves, and its note.
@@ -356,15 +501,14 @@ void SignatureChart::paintEvent(QPaintEvent *)
         return;
     int x = margin;
     int y = ticksTop + fm.height() + margin / 2;
-    for (const Curve &c : m_references) {
+    for (std::size_t i = 0; i < m_references.size(); ++i) {
+        const Curve &c = m_references[i];
         const int entry = kSwatch + 4 + fm.horizontalAdvance(c.name) + margin;
         if (x + entry > width() && x > margin) {
             x = margin;
             y += fm.height();
         }
-        QColor colour = onBackground(c.colour);
-        colour.setAlpha(130);
-        painter.setPen(QPen(colour, 1.2, Qt::DashLine));
+        painter.setPen(referencePen(onBackground(c.colour), i));
         const qreal middle = y + fm.height() / 2.0;
         painter.drawLine(QPointF(x, middle), QPointF(x + kSwatch, middle));
         painter.setPen(ink);

@@ -56,6 +56,10 @@ public:
     // Where each pinned curve's number is written, in the order pinned: beside its curve's
     // last point, moved up or down just enough that no two numbers touch.
     std::vector<QRectF> pinnedNumberRects() const;
+    // Where each live point's band label is written, in the points' order.
+    std::vector<QRectF> bandLabelRects() const;
+    // The values the y axis runs between as it is now.
+    std::pair<double, double> valueAxis() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -65,8 +69,14 @@ private:
     struct Scale {
         double xMin = 0.4, xMax = 2.3, yMin = 0, yMax = 1;
         double step = 0.2; // between the y ticks
+        // Wavelength -> fraction of the plot's width, through the bands'
+        // centres: bands close together are spread apart just enough for
+        // their labels. Empty: proportional to wavelength.
+        std::vector<std::pair<double, double>> knots;
+        double xFraction(double centre) const;
     };
     Scale scale() const;
+    void spreadBands(Scale &s) const;
     QColor onBackground(QColor colour) const;
     QRect plotRect() const;
     int legendHeight(int width) const;

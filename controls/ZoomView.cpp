@@ -94,20 +94,17 @@ void ZoomView::zoomBy(double factor, QPointF viewPoint)
     const double scale = clampedScale(m_scale * factor);
     if (scale == m_scale)
         return;
-    const bool zoomingIn = scale > m_scale;
-    if (!zoomingIn && scale == fitScale()) {
+    if (scale < m_scale && scale == fitScale()) {
         fit(); // back to the whole picture, centred as it opened
         return;
     }
     m_scale = scale;
     m_centre = under - fromCentre / m_scale;
     m_fitted = false;
-    // Zooming in on the picture, the pixel under the pointer stays there, even where that
-    // leaves a strip of background beside the picture for now (near its edge, or while it is
-    // narrower than the view): each further step in narrows the strip. Zooming out, or in
-    // from off the picture, the picture slides back to fill the view or to lie within it.
-    if (!zoomingIn || !QRectF(m_image.rect()).contains(under))
-        keepInView();
+    // The pixel under the pointer stays there as far as the picture's edges allow: a strip of
+    // background beside a picture cut off on the other side shows nothing a pupil wants, so
+    // the picture slides to fill the view (or, where narrower, to lie within it).
+    keepInView();
     moved();
 }
 
@@ -261,6 +258,36 @@ void ZoomView::setCaption(std::function<void(QPainter &, const QRect &)> caption
     update();
 }
 
+void ZoomView::setCrossHair(std::optional<QPoint> picturePixel)
+{
+    if (picturePixel == m_crossHair)
+        return;
+    m_crossHair = picturePixel;
+    update(); // drawn over the kept frame: no new frame
+}
+
+void ZoomView::bringIntoView(QPoint picturePixel)
+{
+    if (m_image.isNull())
+        return;
+    // A margin of a tenth of the view, so that the pixel never sits on the edge
+    // and the tip beside it has room.
+    const QPointF at = viewPointOf(picturePixel);
+    const QRectF room =
+        QRectF(rect()).adjusted(width() / 10.0, height() / 10.0, -width() / 10.0, -height() / 10.0);
+    QPointF shift;
+    if (at.x() < room.left())
+        shift.setX(at.x() - room.left());
+    else if (at.x() > room.right())
+        shift.setX(at.x() - room.right());
+    if (at.y() < room.top())
+        shift.setY(at.y() - room.top());
+    else if (at.y() > room.bottom())
+        shift.setY(at.y() - room.bottom());
+    if (!shift.isNull())
+        panBy(shift);
+}
+
 QPointF ZoomView::viewPointOf(QPoint picturePixel) const
 {
     return targetRect(QRectF(picturePixel, QSizeF(1, 1))).center();
@@ -289,6 +316,36 @@ void ZoomView::paintEvent(QPaintEvent *)
         m_overlay(painter, rect());
     if (m_caption)
         m_caption(painter, rect());
+    paintCrossHair(painter);
+}
+
+// Across the whole view, dark and light as on the area's pictures but
+// classroom-sized; where a picture pixel is drawn large, framed as well, so
+// that the class sees which pixel it is.
+void ZoomView::paintCrossHair(QPainter &painter) const
+{
+    if (!m_crossHair || !m_image.rect().contains(*m_crossHair))
+        return;
+    const QRectF pixel = targetRect(QRectF(*m_crossHair, QSizeF(1, 1)));
+    const QPointF centre = pixel.center();
+    const qreal gap = std::max(6.0 * kClassroomScale, pixel.width() / 2 + 3);
+    const QRectF view(rect());
+    const std::pair<Qt::GlobalColor, qreal> strokes[] = {{Qt::black, 3 * kClassroomScale},
+                                                         {Qt::white, kClassroomScale}};
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const auto &[color, width] : strokes) {
+        painter.setPen(QPen(color, width, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(QLineF(view.left(), centre.y(), centre.x() - gap, centre.y()));
+        painter.drawLine(QLineF(centre.x() + gap, centre.y(), view.right(), centre.y()));
+        painter.drawLine(QLineF(centre.x(), view.top(), centre.x(), centre.y() - gap));
+        painter.drawLine(QLineF(centre.x(), centre.y() + gap, centre.x(), view.bottom()));
+        if (pixel.width() >= 6) {
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(pixel.adjusted(-2, -2, 2, 2));
+        }
+    }
+    painter.restore();
 }
 
 void ZoomView::paintPicture(QPainter &painter)

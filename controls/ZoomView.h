@@ -71,6 +71,16 @@ public:
     const std::vector<NumberedMark> &numberedMarks() const { return m_numbered; }
     void setNumberedMarks(std::vector<NumberedMark> marks);
 
+    // The picture pixel the keyboard points at, if any: a cross-hair across the
+    // view, open around the pixel (framed where it is drawn large).
+    std::optional<QPoint> crossHair() const { return m_crossHair; }
+    void setCrossHair(std::optional<QPoint> picturePixel);
+    // Pans, as little as it takes, so that a picture pixel lies inside the
+    // view and away from its edges.
+    void bringIntoView(QPoint picturePixel);
+    // Where the centre of a picture pixel is in the view now.
+    QPointF viewPointOf(QPoint picturePixel) const;
+
     // Whether the last frame was drawn smoothly (at rest) or with the nearest
     // pixel (while moving).
     bool drewSmoothly() const { return m_drewSmoothly; }
@@ -105,8 +115,7 @@ private:
     void moved();
     void paintPicture(QPainter &painter);
     void startDrag(const QMouseEvent &event);
-    // Where the centre of a picture pixel is in the view now.
-    QPointF viewPointOf(QPoint picturePixel) const;
+    void paintCrossHair(QPainter &painter) const;
     const QImage &level(int k);
     QRectF visiblePictureRect() const;                  // in picture pixels
     QRectF targetRect(const QRectF &pictureRect) const; // in view (logical) pixels
@@ -129,6 +138,7 @@ private:
     bool m_dragged = false; // since then, further than a click's wobble
     SingleClick m_click{[this](QPoint pixel) { emit clickedOnce(pixel); }};
     std::vector<NumberedMark> m_numbered;
+    std::optional<QPoint> m_crossHair;
     std::function<void(QPainter &, const QRect &)> m_overlay;
     std::function<void(QPainter &, const QRect &)> m_caption;
 };

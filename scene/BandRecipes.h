@@ -10,7 +10,8 @@
 // Named band recipes: the composites that teaching material and image
 // viewers give a name, with the kinds of band they put on the red, green and
 // blue guns (each sensor's numbers follow from its table), and a short key to
-// the colours they show.
+// the colours they show: on a product that gives reflectance, and on the
+// embedded scene of Olinda, whose pictures are its own.
 
 // The bands on the red, green and blue guns, as the sensor writes their
 // numbers ("4", "8A", "11"); all three empty when a sensor has no such
@@ -27,11 +28,14 @@ struct BandTriple {
 struct BandRecipe {
     // Stable and untranslated, for settings and tests: "natural", "colorInfrared"…
     const char *id;
-    // Spanish source texts in the "BandRecipes" context; name() and key()
-    // give them in the program's language.
+    // Spanish source texts in the "BandRecipes" context; name(), key() and
+    // olindaKey() give them in the program's language.
     const char *nameSource;
-    // Two or three items "what: colour", joined by " · ".
+    // Two to five items "what: colour", joined by " · ", the colour named as
+    // the probe names it: the key of an opened scene.
     const char *keySource;
+    // The same for Olinda's pictures; null where its sensor lacks the recipe.
+    const char *olindaKeySource;
     // The kinds of band on the red, green and blue guns.
     BandKind kinds[3];
     // The one sensor the recipe is published for; Unknown where every sensor
@@ -40,6 +44,8 @@ struct BandRecipe {
 
     QString name() const;
     QString key() const;
+    // The key on Olinda; key() where it has none.
+    QString olindaKey() const;
     // The triple for a sensor; empty for Sensor::Unknown and where the
     // sensor has no such composite.
     BandTriple bands(Sensor sensor) const;

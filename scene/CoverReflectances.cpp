@@ -87,8 +87,10 @@ ReferenceSpectra referenceSpectra(Sensor sensor)
     for (const Cover &cover : kCovers) {
         const std::span<const double> values = measured(cover, source);
         Q_ASSERT(values.size() == std::size_t(sourceBands.size()));
-        ReferenceSpectrum spectrum{
-            QCoreApplication::translate("ReferenceSpectra", cover.name), cover.colour, {}};
+        ReferenceSpectrum spectrum{QCoreApplication::translate("ReferenceSpectra", cover.name),
+                                   cover.colour,
+                                   {},
+                                   QString::fromUtf8(cover.name)};
         for (const SensorBand &band : sensorBands(sensor)) {
             const SensorBand *from = source == sensor ? &band : bandOfKind(source, band.kind);
             const qsizetype at =
@@ -99,4 +101,41 @@ ReferenceSpectra referenceSpectra(Sensor sensor)
         spectra.covers.push_back(std::move(spectrum));
     }
     return spectra;
+}
+
+QString referenceCoverNamed(QStringView keyThing)
+{
+    struct Named {
+        const char *thing;
+        const char *cover;
+    };
+    static constexpr Named kNamed[] = {
+        {"vegetación", "Vegetación sana"},
+        {"agua", "Agua clara"},
+        {"suelo", "Suelo desnudo"},
+        {"zonas urbanas", "Superficie urbana"},
+        {"arena", "Arena"},
+        {"nieve", "Nieve y hielo"},
+        {"hielo", "Nieve y hielo"},
+        {"nubes", "Nubes"},
+    };
+    for (const Named &named : kNamed)
+        if (keyThing == QString::fromUtf8(named.thing))
+            return QString::fromUtf8(named.cover);
+    return {};
+}
+
+QStringList coversNamedByKey(QStringView keySource)
+{
+    QStringList covers;
+    for (const QStringView item : keySource.tokenize(u" · ")) {
+        const QStringView things = item.left(item.indexOf(u':'));
+        for (const QStringView listed : things.tokenize(u", "))
+            for (const QStringView thing : listed.tokenize(u" y ")) {
+                const QString cover = referenceCoverNamed(thing);
+                if (!cover.isEmpty() && !covers.contains(cover))
+                    covers << cover;
+            }
+    }
+    return covers;
 }

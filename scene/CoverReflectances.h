@@ -4,6 +4,7 @@
 
 #include <QRgb>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <optional>
 #include <vector>
@@ -19,6 +20,7 @@ struct ReferenceSpectrum {
     QRgb colour;  // the cover's own hue, drawn faintly
     // Reflectance by band number as the sensor writes it ("4", "8A").
     std::vector<std::pair<QString, double>> bands;
+    QString source; // the Spanish name, untranslated: what keys are matched with
 
     std::optional<double> at(QStringView band) const;
 };
@@ -29,3 +31,13 @@ struct ReferenceSpectra {
 };
 
 ReferenceSpectra referenceSpectra(Sensor sensor);
+
+// The reference cover (its Spanish name, "Superficie urbana") that a thing a
+// recipe's key names stands for ("zonas urbanas"); empty where none does.
+// Water is the clear water of lakes and the open sea.
+QString referenceCoverNamed(QStringView keyThing);
+
+// The reference covers a recipe's key names (its Spanish source text), in the
+// key's order, each once: "suelo y zonas urbanas: rosa" names bare soil and
+// urban surfaces.
+QStringList coversNamedByKey(QStringView keySource);

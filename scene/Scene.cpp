@@ -481,7 +481,7 @@ private:
         m_done[i].store(1.0);
         // The conversion is known before the read: a product's band is drawn
         // by its reflectance, the others by their own range.
-        if (!stretch(band.values, m_reflectances[i], band.image, &band.hasNoData))
+        if (!stretch(band.values, m_reflectances[i], band.image, &band.histogram, &band.hasNoData))
             return fail(i, ReaderTexts::tr("todos sus píxeles son «sin datos»; se espera una "
                                            "banda con algún valor válido"));
         band.number = source.number;

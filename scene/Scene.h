@@ -2,6 +2,7 @@
 
 #include "LessonBands.h"
 #include "SceneRequest.h"
+#include "scene/BandStretch.h"
 #include "scene/Reflectance.h"
 #include "scene/readers/BandReader.h"
 
@@ -38,6 +39,9 @@ struct SceneBand {
     // How its values become reflectance, where its product says it; unknown
     // otherwise (Olinda's values, loose files).
     Reflectance reflectance;
+    // Its valid values counted once, on the loading thread, for the stretches
+    // the teacher may choose; null for a prepared band (counted when needed).
+    std::shared_ptr<const BandHistogram> histogram;
 
     bool isInteger() const { return values.isInteger(); }
     std::optional<double> valueAt(int x, int y) const { return values.valueAt(x, y); }

@@ -5,6 +5,9 @@
 #include "scene/readers/BandValues.h"
 
 #include <QImage>
+#include <memory>
+
+class BandHistogram;
 
 // A band's 8-bit picture: its valid values from the 2nd to the 98th
 // percentile spread over 1 to 255, no data at kNoDataLevel (black), a
@@ -26,6 +29,8 @@ inline constexpr double kFullLevelReflectance = 1 / 2.5;
 // reflectance over 0 to kFullLevelReflectance onto 1 to 255, clamped, no data
 // and the product's fill at kNoDataLevel; else the file's values stretched as
 // above. False when no value is valid; std::bad_alloc when the picture cannot
-// be allocated. `noData` as above.
+// be allocated. `histogram`, where given, gets the valid values counted for
+// the picture (see BandStretch.h), kept for the stretches chosen later;
+// `noData` as above.
 bool stretch(const BandValues &values, const Reflectance &reflectance, QImage &image,
-             bool *noData = nullptr);
+             std::shared_ptr<const BandHistogram> *histogram = nullptr, bool *noData = nullptr);

@@ -17,6 +17,7 @@
 #include "controls/NumberedMark.h"
 #include "controls/PictureBox.h"
 #include "controls/PictureGeometry.h"
+#include "scene/OlindaScene.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -149,7 +150,7 @@ void TestDialogFit::everyKeyFitsItsQuarter_data()
 }
 
 // Every recipe's key, with a long product name, over the composite's box: within its bottom
-// quarter, every line within its width.
+// quarter, every line within its width; and Olinda's own keys, which have no scene line.
 void TestDialogFit::everyKeyFitsItsQuarter()
 {
     QFETCH(QString, lang);
@@ -172,6 +173,12 @@ void TestDialogFit::everyKeyFitsItsQuarter()
             if (area.height() > picture.height() / 4)
                 tooTall << QStringLiteral("%1 (%2 px)").arg(key.title).arg(area.height());
         }
+    }
+    for (const BandRecipe *recipe : bandRecipesFor(kOlindaSensor)) {
+        const CompositeKey key = compositeKey(*recipe, kOlindaSensor, QString());
+        const QRect area = keyRect(picture, key, box->font());
+        if (area.height() > picture.height() / 4)
+            tooTall << QStringLiteral("%1 on Olinda (%2 px)").arg(key.title).arg(area.height());
     }
     QVERIFY2(tooTall.isEmpty(), qPrintable(tooTall.join(QStringLiteral("; "))));
 }
@@ -283,12 +290,13 @@ void TestDialogFit::pinsStayUnderTheKey()
     box.setOverlay(
         [&](QPainter &painter, const QRect &drawn) { paintKey(painter, drawn, key, box.font()); });
     const QImage bare = box.grab().toImage();
-    // A white pixel of the key's lines (under its title), and the picture pixel drawn there.
+    // A white pixel of the key's text, and the picture pixel drawn there. Only the full
+    // strokes are pure white, and at a small size few of the lines' are: the title's count.
     const QRect area = keyRect(box.rect(), key, box.font());
     const int ratio = int(std::ceil(bare.devicePixelRatio()));
     std::optional<QPoint> text;
-    for (int y = area.top() + area.height() / 3; !text && y < area.bottom(); ++y)
-        for (int x = area.left() + area.width() / 4; !text && x < area.right(); ++x)
+    for (int y = area.top(); !text && y < area.bottom(); ++y)
+        for (int x = area.left(); !text && x < area.right(); ++x)
             if (bare.pixel(QPointF(QPointF(x, y) * bare.devicePixelRatio()).toPoint()) ==
                 qRgb(255, 255, 255))
                 text = QPoint(x, y);

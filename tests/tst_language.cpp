@@ -948,9 +948,12 @@ void TestLanguage::largeViewTerms()
     QVERIFY2(view->accessibleDescription().contains(enlarged),
              qPrintable(view->accessibleDescription()));
     view->close();
+    // Olinda's keys and an opened scene's.
     for (const BandRecipe &recipe : allBandRecipes()) {
-        const CompositeKey key = compositeKey(recipe, Sensor::Oli, QString());
-        QVERIFY2(notInKeys.isEmpty() || !key.items.contains(notInKeys), qPrintable(key.items));
+        for (const QString &scene : {QString(), QStringLiteral("LC08_L2SP_203031")}) {
+            const CompositeKey key = compositeKey(recipe, Sensor::Oli, scene);
+            QVERIFY2(notInKeys.isEmpty() || !key.items.contains(notInKeys), qPrintable(key.items));
+        }
     }
 }
 
@@ -978,7 +981,7 @@ void TestLanguage::reviewedTerms_data()
             << lang << Seen::NdviLegend << "0,2 a 0,5: matollars i prats"
             << "matoll i pastura";
         QTest::newRow(qPrintable(language + "urban areas in the keys"))
-            << lang << Seen::Key << "sòl i zones urbanitzades: rosa"
+            << lang << Seen::Key << "zones urbanitzades: rosa"
             << "ciutat";
         QTest::newRow(qPrintable(language + "urban areas in NDWI's legend"))
             << lang << Seen::NdwiLegend << "0 a 0,2: zones urbanitzades"
@@ -1118,17 +1121,19 @@ void TestLanguage::openedSceneTexts_data()
                            "valores quedan los del archivo."
                         << QStringList{"Color natural (4-3-2): faltan las bandas 3, 2",
                                        "Falso color urbano (7-6-4): falta la banda 7"}
-                        << QStringList{"vegetación: rojo · zonas urbanas: cian · agua: negro",
-                                       "rocas: colores distintos · vegetación: verde oscuro · "
-                                       "agua: negro"};
+                        << QStringList{"vegetación: rojo · suelo: naranja · agua: negro · nieve, "
+                                       "hielo y nubes: blanco",
+                                       "vegetación: verde oscuro · suelo: verde · agua: negro · "
+                                       "nieve y hielo: azul"};
     QTest::newRow("en") << "en_US.UTF-8"
                         << "‘%1’: could not be read: line 9 is not valid MTL; the file's values "
                            "are used unchanged."
                         << QStringList{"Natural colour (4-3-2) — missing bands: 3, 2",
                                        "False colour (urban) (7-6-4) — missing band: 7"}
-                        << QStringList{"vegetation: red · urban areas: cyan · water: black",
-                                       "rocks: various colours · vegetation: dark green · "
-                                       "water: black"};
+                        << QStringList{"vegetation: red · soil: orange · water: black · snow, ice "
+                                       "and clouds: white",
+                                       "vegetation: dark green · soil: green · water: black · "
+                                       "snow and ice: blue"};
 }
 
 // A Landsat 8 product of bands 4, 5 and 6 whose MTL has a broken line, as the teacher reads it:

@@ -180,8 +180,8 @@ void TestLanguageReader::heardInEachLanguage_data()
     QTest::newRow("es, colour infrared key")
         << "es_ES.UTF-8"
         << "recipe colorInfrared"
-        << QStringList{"Clave de colores de Infrarrojo color (4-3-2): vegetación: rojo · zonas "
-                       "urbanas: cian · agua: negro."}
+        << QStringList{"Clave de colores de Infrarrojo color (4-3-2): vegetación: rojo · agua: "
+                       "azul · arena: blanco."}
         << QStringList{"ciudad"};
     QTest::newRow("es, large view")
         << "es_ES.UTF-8"
@@ -202,8 +202,8 @@ void TestLanguageReader::heardInEachLanguage_data()
     QTest::newRow("en, colour infrared key")
         << "en_US.UTF-8"
         << "recipe colorInfrared"
-        << QStringList{"Colour key for Colour infrared (4-3-2): vegetation: red · urban areas: "
-                       "cyan · water: black."}
+        << QStringList{"Colour key for Colour infrared (4-3-2): vegetation: red · water: blue · "
+                       "sand: white."}
         << QStringList{"towns", "Colour key of"};
     QTest::newRow("en, legend and large view")
         << "en_US.UTF-8"
@@ -226,7 +226,7 @@ void TestLanguageReader::heardInEachLanguage_data()
         QTest::newRow(qPrintable(language + "key"))
             << lang << "recipe vegetationAnalysis"
             << QStringList{"Clau de colors (Anàlisi de la vegetació (5-4-3)): ",
-                           "sòl i zones urbanitzades: rosa"}
+                           "zones urbanitzades: rosa"}
             << QStringList{"Clau de colors de", "ciutat"};
         QTest::newRow(qPrintable(language + "NDVI legend"))
             << lang << "reflectance + index ndvi"
@@ -255,8 +255,8 @@ void TestLanguageReader::heardInEachLanguage_data()
     QTest::newRow("pt_BR, colour infrared key")
         << "pt_BR.UTF-8"
         << "recipe colorInfrared"
-        << QStringList{"Legenda de cores de Falsa cor (4-3-2): vegetação: vermelho · áreas "
-                       "urbanas: ciano · água: preto."}
+        << QStringList{"Legenda de cores de Falsa cor (4-3-2): vegetação: vermelho · água: "
+                       "azul · areia: branco."}
         << QStringList{"cidade"};
     QTest::newRow("pt_BR, large view")
         << "pt_BR.UTF-8"

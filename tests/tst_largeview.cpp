@@ -138,23 +138,27 @@ void TestLargeView::zoomKeepsTheRightPointStill_data()
     QTest::addColumn<bool>("withWheel"); // else + and −
     QTest::addColumn<QPointF>("at");     // the pointer, for the wheel
     QTest::addColumn<QSize>("viewSize");
-    QTest::newRow("wheel at the centre") << true << QPointF(200, 200) << QSize(400, 400);
-    QTest::newRow("wheel off the centre") << true << QPointF(120, 310) << QSize(400, 400);
-    QTest::newRow("keys") << false << QPointF(200, 200) << QSize(400, 400);
-    // The picture first fills the view's height only: the pixel stays under the pointer while
-    // the picture is still narrower than the view.
+    QTest::addColumn<bool>("pixelStays"); // else the picture's edge holds it back
+    QTest::newRow("wheel at the centre") << true << QPointF(200, 200) << QSize(400, 400) << true;
+    QTest::newRow("wheel off the centre") << true << QPointF(120, 310) << QSize(400, 400) << true;
+    QTest::newRow("keys") << false << QPointF(200, 200) << QSize(400, 400) << true;
+    // The picture first fills the view's height only; once wider than the view it fills the
+    // view's width too, rather than keep a strip of background at the left while its right is
+    // cut off.
     QTest::newRow("wheel off the centre, picture narrower than the view")
-        << true << QPointF(150, 300) << QSize(600, 400);
+        << true << QPointF(150, 300) << QSize(600, 400) << false;
 }
 
 // The wheel zooms around the pointer, + and − around the view's centre: the picture pixel there
-// stays there. Zooming in stops at the largest zoom, which is at least 8 screen pixels a pixel;
-// zooming out stops at the whole picture, fitted again.
+// stays there, unless that would leave background beside a picture larger than the view.
+// Zooming in stops at the largest zoom, which is at least 8 screen pixels a pixel; zooming out
+// stops at the whole picture, fitted again.
 void TestLargeView::zoomKeepsTheRightPointStill()
 {
     QFETCH(bool, withWheel);
     QFETCH(QPointF, at);
     QFETCH(QSize, viewSize);
+    QFETCH(bool, pixelStays);
     ZoomView view;
     view.resize(viewSize);
     view.setImage(coordinates(2048, 2048));
@@ -174,12 +178,19 @@ void TestLargeView::zoomKeepsTheRightPointStill()
     QVERIFY(view.devicePixelsPerPixel() > fitted * 1.9);
     const auto after = view.pixelAt(still);
     QVERIFY(after);
-    QVERIFY2(std::abs(after->x() - before->x()) <= 1 && std::abs(after->y() - before->y()) <= 1,
-             qPrintable(QStringLiteral("%1,%2 became %3,%4")
-                            .arg(before->x())
-                            .arg(before->y())
-                            .arg(after->x())
-                            .arg(after->y())));
+    const bool stayed =
+        std::abs(after->x() - before->x()) <= 1 && std::abs(after->y() - before->y()) <= 1;
+    QVERIFY2(stayed == pixelStays, qPrintable(QStringLiteral("%1,%2 became %3,%4")
+                                                  .arg(before->x())
+                                                  .arg(before->y())
+                                                  .arg(after->x())
+                                                  .arg(after->y())));
+    // Larger than the view both ways now: picture at every edge of the view, no background.
+    for (const QPointF edge :
+         {QPointF(0.5, view.height() / 2.0), QPointF(view.width() - 0.5, view.height() / 2.0),
+          QPointF(view.width() / 2.0, 0.5), QPointF(view.width() / 2.0, view.height() - 0.5)})
+        QVERIFY2(view.pixelAt(edge),
+                 qPrintable(QStringLiteral("background at %1,%2").arg(edge.x()).arg(edge.y())));
     for (int i = 0; i < 40; ++i)
         QTest::keyClick(&view, Qt::Key_Plus);
     QVERIFY(view.devicePixelsPerPixel() >= 8.0);
@@ -473,8 +484,9 @@ void TestLargeView::menuZoomsAsTheKeys()
     QTest::mousePress(view->windowHandle(), Qt::RightButton, {}, inView);
     QTRY_VERIFY(!poll.isActive());
     QTest::mouseRelease(view->windowHandle(), Qt::RightButton, {}, inView);
-    QCOMPARE(entries, (QStringList{"1:1", "Ajustar", "Acercar", "Alejar", "Congelar",
-                                   "Pantalla completa", "Cerrar"}));
+    QCOMPARE(entries,
+             (QStringList{"1:1", "Ajustar", "Acercar", "Alejar", "Señalar con el teclado",
+                          "Congelar", "Pantalla completa", "Brillo y contraste…", "Cerrar"}));
     QCOMPARE(keys.mid(2, 2), (QStringList{"+", "-"}));
     QVERIFY(chosen);
     QTRY_COMPARE(zoom->devicePixelsPerPixel(), byKey);

@@ -1,7 +1,14 @@
 // The named band recipes: each one's bands per sensor family as the published composites give
 // them, only bands the sensor has, no two recipes alike, the recipe found from the bands on the
-// guns, and every name and key translated.
+// guns, keys whose colours are the ones the probe names on the covers they speak of, and every
+// name and key translated.
+#include "controls/ColorWords.h"
 #include "scene/BandRecipes.h"
+#include "scene/Composite.h"
+#include "scene/CoverReflectances.h"
+#include "scene/OlindaScene.h"
+#include "scene/Scene.h"
+#include "scene/Stretch.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,6 +17,7 @@
 #include <QSet>
 #include <QTest>
 #include <QTranslator>
+#include <cstring>
 
 namespace
 {
@@ -116,6 +124,66 @@ QStringList keyItems(const QString &key)
     return key.split(QStringLiteral(" · "));
 }
 
+// A key item, "suelo y zonas urbanas: marrón": the things it names and their colour.
+struct KeyItem {
+    QStringList things;
+    QString colour;
+};
+
+QList<KeyItem> parsedKey(const char *source)
+{
+    QList<KeyItem> items;
+    for (const QString &item : keyItems(QString::fromUtf8(source))) {
+        const QStringList parts = item.split(QStringLiteral(": "));
+        KeyItem parsed{{}, parts.value(1)};
+        for (const QString &listed : parts[0].split(QStringLiteral(", ")))
+            parsed.things << listed.split(QStringLiteral(" y "));
+        items << parsed;
+    }
+    return items;
+}
+
+// And on Olinda, the pixels the teacher's guide pins for its library of signatures (column,
+// row): the sea, the forest of the north-west, the town and the beach.
+const QHash<QString, QPoint> kOlindaCovers{{"agua", {240, 150}},
+                                           {"vegetación", {40, 60}},
+                                           {"zonas urbanas", {120, 200}},
+                                           {"arena", {216, 115}}};
+
+// A band's level where it holds `reflectance`, drawn as a product that gives reflectance draws
+// its bands.
+int reflectanceLevel(double reflectance)
+{
+    BandValues values(BandValues::Type::Float64, 1, 1);
+    std::memcpy(values.data(), &reflectance, sizeof reflectance);
+    QImage level;
+    if (!stretch(values, Reflectance{Reflectance::Kind::Surface, 1, 0, std::nullopt}, level))
+        return -1;
+    return qGray(level.pixel(0, 0));
+}
+
+QString shownColour(QRgb pixel)
+{
+    return shownColorName(rgbValue(qRed(pixel), qGreen(pixel), qBlue(pixel)));
+}
+
+// Olinda's composite of a triple as the area shows it: its prepared picture, or one made from
+// the bands' pictures.
+QImage olindaComposite(const BandTriple &bands)
+{
+    const std::shared_ptr<const Scene> scene = olindaScene();
+    const QString prepared = scene->preparedComposite({bands.red, bands.green, bands.blue});
+    if (!prepared.isEmpty())
+        return QImage(prepared).convertToFormat(QImage::Format_RGB32);
+    std::array<QImage, 3> guns;
+    const std::array<QString, 3> numbers{bands.red, bands.green, bands.blue};
+    for (std::size_t gun = 0; gun < guns.size(); ++gun)
+        for (const SceneBand &band : scene->bands)
+            if (band.number == numbers[gun])
+                guns[gun] = band.greyImage();
+    return makeComposite(guns[0], guns[1], guns[2]);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Sensor)
@@ -137,6 +205,10 @@ private slots:
     void everyTripleFindsItsRecipe();
     void matching_data();
     void matching();
+    void keysAgreeWithReferenceCovers_data();
+    void keysAgreeWithReferenceCovers();
+    void olindaKeysAgreeWithItsPictures_data();
+    void olindaKeysAgreeWithItsPictures();
     void translated_data();
     void translated();
 };
@@ -298,6 +370,87 @@ void TestRecipes::matching()
     QCOMPARE(found ? QString::fromLatin1(found->id) : QString(), id);
 }
 
+void TestRecipes::keysAgreeWithReferenceCovers_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<Sensor>("sensor");
+    QTest::addColumn<QString>("thing");
+    QTest::addColumn<QString>("colour");
+    for (Sensor sensor : kSensors)
+        for (const BandRecipe *recipe : bandRecipesFor(sensor))
+            for (const KeyItem &item : parsedKey(recipe->keySource))
+                for (const QString &thing : item.things)
+                    QTest::addRow("%s on %s, %s", recipe->id, qPrintable(sensorText(sensor)),
+                                  qPrintable(thing))
+                        << QString(recipe->id) << sensor << thing << item.colour;
+}
+
+// On a product that gives reflectance, each thing a key names is the colour that the probe
+// names over the reference cover of that thing, drawn by the recipe's bands on every sensor that
+// makes it.
+void TestRecipes::keysAgreeWithReferenceCovers()
+{
+    QFETCH(QString, id);
+    QFETCH(Sensor, sensor);
+    QFETCH(QString, thing);
+    QFETCH(QString, colour);
+    QVERIFY2(!referenceCoverNamed(thing).isEmpty(), qPrintable("no reference cover for " + thing));
+    const ReferenceSpectra spectra = referenceSpectra(sensor);
+    const auto cover = std::find_if(spectra.covers.begin(), spectra.covers.end(),
+                                    [&](const ReferenceSpectrum &spectrum) {
+                                        return spectrum.source == referenceCoverNamed(thing);
+                                    });
+    QVERIFY(cover != spectra.covers.end());
+    const BandTriple bands = recipeById(id)->bands(sensor);
+    std::array<int, 3> levels{};
+    const std::array<QString, 3> numbers{bands.red, bands.green, bands.blue};
+    for (std::size_t gun = 0; gun < levels.size(); ++gun) {
+        const std::optional<double> reflectance = cover->at(numbers[gun]);
+        QVERIFY2(reflectance, qPrintable("no reflectance in band " + numbers[gun]));
+        levels[gun] = reflectanceLevel(*reflectance);
+    }
+    const QRgb pixel = qRgb(levels[0], levels[1], levels[2]);
+    QVERIFY2(shownColour(pixel) == colour, qPrintable(QString("the probe says %1 (%2, %3, %4)")
+                                                          .arg(shownColour(pixel))
+                                                          .arg(levels[0])
+                                                          .arg(levels[1])
+                                                          .arg(levels[2])));
+}
+
+void TestRecipes::olindaKeysAgreeWithItsPictures_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("thing");
+    QTest::addColumn<QString>("colour");
+    for (const BandRecipe *recipe : bandRecipesFor(kOlindaSensor)) {
+        QVERIFY2(recipe->olindaKeySource, recipe->id);
+        for (const KeyItem &item : parsedKey(recipe->olindaKeySource))
+            for (const QString &thing : item.things)
+                QTest::addRow("%s, %s", recipe->id, qPrintable(thing))
+                    << QString(recipe->id) << thing << item.colour;
+    }
+}
+
+// On Olinda each thing its key names is the colour the probe names over the guide's pixel of
+// that cover, and over most of the 3 x 3 pixels the guide averages there: the key does not rest
+// on one pixel of a mixed cover.
+void TestRecipes::olindaKeysAgreeWithItsPictures()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, thing);
+    QFETCH(QString, colour);
+    QVERIFY2(kOlindaCovers.contains(thing), qPrintable("no pixel of Olinda for " + thing));
+    const QImage composite = olindaComposite(recipeById(id)->bands(kOlindaSensor));
+    QCOMPARE(composite.size(), kOlindaSize);
+    const QPoint at = kOlindaCovers.value(thing);
+    QCOMPARE(shownColour(composite.pixel(at)), colour);
+    QStringList around;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            around << shownColour(composite.pixel(at + QPoint(dx, dy)));
+    QVERIFY2(around.count(colour) >= 5, qPrintable(around.join(", ")));
+}
+
 void TestRecipes::translated_data()
 {
     QTest::addColumn<QString>("language");
@@ -306,7 +459,7 @@ void TestRecipes::translated_data()
 }
 
 // Every name and key has a translation, names stay apart, and a key keeps its items in the
-// "what: colour" form the window lays out.
+// "what: colour" form the window lays out, each colour the word the probe gives it there.
 void TestRecipes::translated()
 {
     QFETCH(QString, language);
@@ -318,21 +471,32 @@ void TestRecipes::translated()
     QSet<QString> names;
     for (const BandRecipe &recipe : allBandRecipes()) {
         const QString name = translator.translate("BandRecipes", recipe.nameSource);
-        const QString key = translator.translate("BandRecipes", recipe.keySource);
         QVERIFY2(!name.isEmpty(), qPrintable(QString("no name for %1").arg(idOf(&recipe))));
-        QVERIFY2(!key.isEmpty(), qPrintable(QString("no key for %1").arg(idOf(&recipe))));
         QCOMPARE(recipe.name(), name);
-        QCOMPARE(recipe.key(), key);
         QVERIFY2(!names.contains(name), qPrintable("two recipes are named " + name));
         names.insert(name);
+        QCOMPARE(recipe.key(), translator.translate("BandRecipes", recipe.keySource));
+        if (recipe.olindaKeySource)
+            QCOMPARE(recipe.olindaKey(),
+                     translator.translate("BandRecipes", recipe.olindaKeySource));
 
-        const QStringList items = keyItems(key);
-        QCOMPARE(items.size(), keyItems(QString::fromUtf8(recipe.keySource)).size());
-        for (const QString &item : items) {
-            const QStringList parts = item.split(QStringLiteral(": "));
-            QVERIFY2(parts.size() == 2 && !parts[0].trimmed().isEmpty() &&
-                         !parts[1].trimmed().isEmpty(),
-                     qPrintable(QString("%1: item '%2' of '%3'").arg(idOf(&recipe), item, key)));
+        for (const char *source : {recipe.keySource, recipe.olindaKeySource}) {
+            if (!source)
+                continue;
+            const QString key = translator.translate("BandRecipes", source);
+            QVERIFY2(!key.isEmpty(), qPrintable(QString("no key for %1").arg(idOf(&recipe))));
+            const QStringList items = keyItems(key);
+            const QList<KeyItem> sourceItems = parsedKey(source);
+            QCOMPARE(items.size(), sourceItems.size());
+            // Each colour in the probe's words of the language, as the Spanish names it.
+            for (qsizetype i = 0; i < items.size(); ++i) {
+                const QStringList parts = items[i].split(QStringLiteral(": "));
+                QVERIFY2(
+                    parts.size() == 2 && !parts[0].trimmed().isEmpty(),
+                    qPrintable(QString("%1: item '%2' of '%3'").arg(idOf(&recipe), items[i], key)));
+                QCOMPARE(parts[1], translator.translate(
+                                       "ShownColor", sourceItems[i].colour.toUtf8().constData()));
+            }
         }
     }
     QCoreApplication::removeTranslator(&translator);

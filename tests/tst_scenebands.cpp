@@ -475,8 +475,8 @@ void TestSceneBands::lessonBandsInAnyOrderShowThePreparedPictures()
     QCOMPARE(composite->accessibleDescription(),
              QStringLiteral("Banda 5 en rojo, banda 4 en verde, banda 3 en azul. La vegetación, "
                             "brillante en la banda 4, aparece verde. Clave de colores de Análisis "
-                            "de la vegetación (5-4-3): vegetación: verde · suelo y zonas urbanas: "
-                            "rosa · agua: negro."));
+                            "de la vegetación (5-4-3): vegetación: verde · zonas urbanas: rosa · "
+                            "agua: azul oscuro · arena: blanco."));
 }
 
 void TestSceneBands::theLessonComesBackOnEntryAndFromTheMenu()
@@ -513,8 +513,8 @@ void TestSceneBands::vegetationSentenceFollowsTheNearInfrared()
     QVERIFY(chooseFromMenu(f, "Combinaciones de bandas", "Color natural"));
     QCOMPARE(shownComposite(f)->accessibleDescription(),
              QStringLiteral("Banda 3 en rojo, banda 2 en verde, banda 1 en azul. Clave de colores "
-                            "de Color natural (3-2-1): vegetación: verde · agua: azul oscuro · "
-                            "suelo: marrón."));
+                            "de Color natural (3-2-1): vegetación: negro · agua: cian · arena: "
+                            "blanco."));
 }
 
 // An opened scene of the lesson's three bands only: the recipes that need another band are
@@ -577,7 +577,7 @@ void TestSceneBands::keyOverTheCompositeAndOnItsCopies()
     QVERIFY(f.window.composition().keyShown());
     PictureBox *composite = shownComposite(f);
     const QString key = QStringLiteral("Clave de colores de Infrarrojo color (4-3-2): vegetación: "
-                                       "rojo · zonas urbanas: cian · agua: negro.");
+                                       "rojo · agua: azul · arena: blanco.");
     QVERIFY2(composite->accessibleDescription().endsWith(key),
              qPrintable(composite->accessibleDescription()));
 
@@ -821,6 +821,9 @@ void TestSceneBands::narrowNearInfraredStandsInOnAProductWithoutB08()
     QCOMPARE(f.window.composition().shown().shownKey().title,
              QStringLiteral("Infrarrojo color (8A-4-3)"));
     QVERIFY(f.window.composition().shown().shownRecipe());
+    // An opened scene's key, not the one of Olinda's own pictures.
+    QCOMPARE(f.window.composition().shown().shownKey().items,
+             bandRecipeWithId("colorInfrared")->key());
     QVERIFY2(f.window.composition().exporter().fileName().endsWith("-8A-4-3-infrarrojo-color.png"),
              qPrintable(f.window.composition().exporter().fileName()));
 

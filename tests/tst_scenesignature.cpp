@@ -3,6 +3,7 @@
 // only over surface reflectance; pins made by a single click and never by a double click; the
 // pinned signatures copied as a table.
 
+#include "ProductFixtures.h"
 #include "SceneFixtures.h"
 #include "compositionsupport.h"
 
@@ -17,6 +18,7 @@
 #include "controls/PictureGeometry.h"
 #include "controls/SignatureChart.h"
 #include "scene/BandIndices.h"
+#include "scene/BandRecipes.h"
 #include "scene/CoverReflectances.h"
 #include "scene/OlindaScene.h"
 #include "scene/Scene.h"
@@ -96,11 +98,19 @@ bool choose(WindowFixture &f, const QString &text)
     return usable;
 }
 
-// A click that the double-click interval has passed after: the pin is made by then.
-void clickAndWait(PictureBox *picture, QPoint boxPoint)
+// A click, then the wait until it has been told: a single click is told once the double-click
+// interval has passed, which a busy machine can stretch. It is told when it pins or the notice
+// says why not; a click that does neither is waited for three seconds more.
+void clickAndWait(WindowFixture &f, PictureBox *picture, QPoint boxPoint)
 {
+    const std::size_t pinsBefore = signatures(f).pins().size();
+    const auto told = [&] {
+        const auto *notice = f.get("Frm_Simul")->findChild<PassingNotice *>();
+        return signatures(f).pins().size() != pinsBefore || (notice && notice->isVisible());
+    };
     QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, boxPoint);
-    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    (void)QTest::qWaitFor(told, 3000); // the caller checks what it expects
 }
 
 // A Landsat product's band b holds 7000 + 1000 (b - 1) + 13 x + 7 y.
@@ -127,8 +137,13 @@ private slots:
     void withAnIndexShown();
     void copiedTable_data();
     void copiedTable();
+    void copiedSurfaceReflectance();
     void pinNumbersApart_data();
     void pinNumbersApart();
+    void bandLabelsApart_data();
+    void bandLabelsApart();
+    void valueAxis_data();
+    void valueAxis();
 };
 
 void TestSceneSignature::olinda_data()
@@ -279,20 +294,37 @@ void TestSceneSignature::landsatProduct()
         QVERIFY(references && !references->isEnabled());
         closeMenus();
     } else {
-        QCOMPARE(chart->references().size(), table.covers.size());
         QCOMPARE(table.covers.size(), std::size_t(10));
-        QStringList names;
-        for (std::size_t c = 0; c < table.covers.size(); ++c) {
-            const SignatureChart::Curve &curve = chart->references()[c];
-            names << curve.name;
+        // Ten curves at once cannot be told apart: drawn are the covers the shown composite's
+        // key names, or where none is named the four every key names.
+        const auto drawn = [chart] {
+            QStringList names;
+            for (const SignatureChart::Curve &curve : chart->references())
+                names << curve.name;
+            names.sort();
+            return names;
+        };
+        const auto sorted = [](QStringList names) {
+            names.sort();
+            return names;
+        };
+        const QStringList byDefault = signatures(f).shownCovers();
+        QVERIFY2(byDefault.size() >= 2 && byDefault.size() < 10, qPrintable(byDefault.join(", ")));
+        QCOMPARE(drawn(), sorted(byDefault));
+        for (const SignatureChart::Curve &curve : chart->references()) {
+            const auto cover = std::find_if(table.covers.begin(), table.covers.end(),
+                                            [&curve](const ReferenceSpectrum &spectrum) {
+                                                return spectrum.name == curve.name;
+                                            });
+            QVERIFY(cover != table.covers.end());
             QCOMPARE(curve.points.size(), std::size_t(bands.size()));
             for (const SignatureChart::Point &point : curve.points)
-                QCOMPARE(point.value, table.covers[c].at(point.label).value());
+                QCOMPARE(point.value, cover->at(point.label).value());
         }
-        for (const char *cover : {"Vegetación sana", "Agua clara", "Suelo desnudo"})
-            QVERIFY2(names.contains(cover), qPrintable(names.join(", ")));
+        QVERIFY2(byDefault.contains("Vegetación sana") && byDefault.contains("Agua clara"),
+                 qPrintable(byDefault.join(", ")));
         // Healthy vegetation in OLI band 5, from the source's table, and in ETM+'s band 4.
-        QCOMPARE(chart->references()[0].points[sensor == Sensor::Oli ? 4 : 3].value, 0.491);
+        QCOMPARE(table.covers[0].at(sensor == Sensor::Oli ? u"5" : u"4").value(), 0.491);
 
         QAction *references = menuEntry(f, "Mostrar las curvas de referencia");
         QVERIFY(references && references->isCheckable() && references->isChecked());
@@ -301,7 +333,35 @@ void TestSceneSignature::landsatProduct()
         QVERIFY(chart->references().empty());
         QVERIFY(!signatures(f).referencesShown());
         QVERIFY(choose(f, "Mostrar las curvas de referencia"));
-        QCOMPARE(chart->references().size(), std::size_t(10));
+        QCOMPARE(drawn(), sorted(byDefault));
+
+        // Any other cover from the menu, and back to the key's.
+        const auto chooseCover = [&f](const QString &text) {
+            QAction *submenu = menuEntry(f, "Curvas de referencia");
+            QAction *chosen = nullptr;
+            if (submenu && submenu->menu() && submenu->isEnabled())
+                for (QAction *entry : submenu->menu()->actions())
+                    if (entry->text() == text)
+                        chosen = entry;
+            if (chosen)
+                chosen->trigger();
+            closeMenus();
+            return chosen != nullptr;
+        };
+        QVERIFY(chooseCover("Nubes"));
+        QCOMPARE(drawn(), sorted(byDefault + QStringList{"Nubes"}));
+        QVERIFY(!signatures(f).followsKey());
+        QVERIFY(chooseCover("Agua clara"));
+        QVERIFY(!drawn().contains("Agua clara"));
+        QVERIFY(chooseCover("Las que nombra la clave"));
+        QCOMPARE(drawn(), sorted(byDefault));
+
+        // A recipe's key names its own covers: the curves follow it.
+        const BandRecipe *infrared = bandRecipeWithId("colorInfrared");
+        QVERIFY(infrared && f.window.sceneMenu().chooseRecipe(*infrared));
+        const QStringList named = coversNamedByKey(QString::fromUtf8(infrared->keySource));
+        QVERIFY2(named.contains("Vegetación sana"), qPrintable(named.join(", ")));
+        QCOMPARE(drawn(), sorted(named));
     }
 
     // A pin stays while the scene is the same, and goes with it.
@@ -328,7 +388,7 @@ void TestSceneSignature::pinning()
     const QImage before = composite->grab().toImage();
     std::vector<QPoint> pinned;
     for (int i = 0; i < 5; ++i) {
-        clickAndWait(clicked[i], boxPointOfPixel(clicked[i], pixels[i]));
+        clickAndWait(f, clicked[i], boxPointOfPixel(clicked[i], pixels[i]));
         QCOMPARE(signatures(f).pins().size(), std::size_t(i + 1));
         pinned.push_back(signatures(f).pins().back());
         // A band box is smaller than the scene: a box pixel covers several scene pixels.
@@ -344,7 +404,7 @@ void TestSceneSignature::pinning()
                                 .arg(clicked[i]->objectName())));
     }
     QVERIFY(composite->grab().toImage() != before);
-    clickAndWait(composite, boxPointOfPixel(composite, QPoint(60, 200)));
+    clickAndWait(f, composite, boxPointOfPixel(composite, QPoint(60, 200)));
     QCOMPARE(signatures(f).pins(), pinned); // the sixth refused
 
     for (const char *name : {"Image3", "Image4", "Image5", "Img543"}) {
@@ -423,13 +483,14 @@ void TestSceneSignature::sixthPinIsRefusedAloud()
     const std::vector<QPoint> pinned = signatures(f).pins();
     auto *picture = f.get<PictureBox>(clicked);
     for (int i = 0; i < clicks; ++i)
-        clickAndWait(picture, boxPointOfPixel(picture, pixel));
+        clickAndWait(f, picture, boxPointOfPixel(picture, pixel));
     QCOMPARE(int(signatures(f).pins().size()), pinnedAfter);
     QVERIFY(std::equal(pinned.begin(), pinned.end(), signatures(f).pins().begin()));
     const auto *notice = f.get("Frm_Simul")->findChild<PassingNotice *>();
     QCOMPARE(notice && notice->isVisible(), told);
     if (told)
-        QCOMPARE(notice->text(), QStringLiteral("Máximo cinco firmas: quite las fijadas para fijar otras."));
+        QCOMPARE(notice->text(),
+                 QStringLiteral("Máximo cinco firmas: quite las fijadas para fijar otras."));
 }
 
 void TestSceneSignature::doubleClickPinsNothing()
@@ -446,7 +507,7 @@ void TestSceneSignature::doubleClickPinsNothing()
     views.first()->close();
     QTest::qWait(0);
 
-    clickAndWait(band, point);
+    clickAndWait(f, band, point);
     QCOMPARE(signatures(f).pins().size(), std::size_t(1));
 }
 
@@ -509,6 +570,28 @@ void TestSceneSignature::copiedTable()
     installProgramLanguage(*qApp);
 }
 
+// A product's surface reflectance copied: the table says first that values below zero are the
+// product's own, then the header and a row per band with the reflectance.
+void TestSceneSignature::copiedSurfaceReflectance()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = products::writeProduct(dir.path(), "Sentinel-2");
+    QVERIFY(!folder.isEmpty());
+    WindowFixture f;
+    f.click("Opt_Bot_3");
+    QVERIFY(products::openWholeScene(f, folder));
+    QVERIFY(signatures(f).pin(QPoint(3, 4)));
+    QGuiApplication::clipboard()->clear();
+    f.window.sceneMenu().copySignatures();
+    const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+    QCOMPARE(lines.value(0), QStringLiteral("Reflectancia de superficie: los valores por debajo de "
+                                            "0 son los del propio producto."));
+    QVERIFY2(lines.value(1).startsWith(QStringLiteral("Banda\tLongitud de onda (µm)\tFirma 1")),
+             qPrintable(lines.value(1)));
+    QVERIFY2(lines.value(2).startsWith(QStringLiteral("1\t0,4")), qPrintable(lines.value(2)));
+}
+
 void TestSceneSignature::pinNumbersApart_data()
 {
     QTest::addColumn<QList<double>>("ends"); // each pinned curve's last value
@@ -551,6 +634,89 @@ void TestSceneSignature::pinNumbersApart()
     }
 }
 
+void TestSceneSignature::bandLabelsApart_data()
+{
+    QTest::addColumn<Sensor>("sensor");
+    QTest::addColumn<double>("scale");
+    for (const double scale : {1.0, 2.0}) {
+        const QString at = QStringLiteral(" at %1").arg(scale);
+        QTest::newRow(qPrintable("Sentinel-2" + at)) << Sensor::Sentinel2 << scale;
+        QTest::newRow(qPrintable("OLI" + at)) << Sensor::Oli << scale;
+        QTest::newRow(qPrintable("ETM+" + at)) << Sensor::EtmPlus << scale;
+    }
+}
+
+// Every composite band of a sensor charted, as a real product's pixel is: no two band labels
+// touch (Sentinel-2 has six bands within 0.3 µm), each stays centred under its point, the
+// points keep the order of their wavelengths and stay inside the plot's width.
+void TestSceneSignature::bandLabelsApart()
+{
+    QFETCH(Sensor, sensor);
+    QFETCH(double, scale);
+    SignatureChart chart;
+    QFont font = chart.font();
+    font.setPointSizeF(font.pointSizeF() * scale); // a projector's larger text
+    chart.setFont(font);
+    std::vector<SignatureChart::Point> points;
+    for (const SensorBand &band : sensorBands(sensor))
+        if (band.forComposites)
+            points.push_back({band.centre, 0.1 + 0.02 * double(points.size()),
+                              QString::fromLatin1(band.number)});
+    std::vector<SignatureChart::Curve> references{{"agua", Qt::blue, points}};
+    chart.setLive(points);
+    chart.setReferences(references);
+    chart.setRange(std::pair(0.0, 0.5));
+    chart.resize(chart.sizeHint());
+
+    const std::vector<QRectF> labels = chart.bandLabelRects();
+    QCOMPARE(labels.size(), points.size());
+    qreal lastX = -1;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const QPointF at = chart.position(points[i].centre, points[i].value);
+        QVERIFY2(at.x() > lastX, qPrintable(points[i].label));
+        lastX = at.x();
+        QVERIFY(at.x() >= 0 && at.x() <= chart.width());
+        QCOMPARE(labels[i].center().x(), at.x());
+        QVERIFY(QRectF(chart.rect()).contains(labels[i]));
+        for (std::size_t j = 0; j < i; ++j)
+            QVERIFY2(!labels[i].intersects(labels[j]),
+                     qPrintable(points[i].label + " and " + points[j].label));
+    }
+}
+
+void TestSceneSignature::valueAxis_data()
+{
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    // Surface reflectance keeps 0 to 0.5 where the values stay within.
+    QTest::newRow("vegetation") << QList<double>{0.03, 0.05, 0.04, 0.42, 0.2} << 0.0 << 0.5;
+    // A product's own small negatives do not take the axis a step below zero.
+    QTest::newRow("sea, slightly negative") << QList<double>{-0.007, 0.02, 0.01} << 0.0 << 0.5;
+    // A bright cloud over 1: the axis ends at the next tick above it, not at 1.5.
+    QTest::newRow("cloud over 1") << QList<double>{-0.007, 0.9, 1.02, 1.2} << 0.0 << 1.25;
+    // A clearly negative value still gets its tick.
+    QTest::newRow("well below zero") << QList<double>{-0.12, 0.3} << -0.2 << 0.5;
+}
+
+// The value axis follows the curves charted: a cloudy Sentinel-2 pixel with a hair of negative
+// reflectance once gave an axis from -0.5 to 1.5, flattening every curve.
+void TestSceneSignature::valueAxis()
+{
+    QFETCH(QList<double>, values);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    SignatureChart chart;
+    std::vector<SignatureChart::Point> points;
+    for (const double value : values)
+        points.push_back({0.5 + 0.2 * double(points.size()), value, QString()});
+    chart.setLive(points);
+    chart.setRange(std::pair(0.0, 0.5));
+    const auto [from, to] = chart.valueAxis();
+    QCOMPARE(from, low);
+    QCOMPARE(to, high);
+}
+
 // With an index in the composite's place no composite is shown: the probe on a band picture
 // still charts the pixel, and a click on the index picture pins it, marked there and on the
 // bands.
@@ -566,7 +732,7 @@ void TestSceneSignature::withAnIndexShown()
     QCOMPARE(index->mark().value_or(QPoint(-1, -1)), probed);
     QVERIFY(signatures(f).chart() && signatures(f).chart()->isVisible());
 
-    clickAndWait(index, boxPointOfPixel(index, kForest));
+    clickAndWait(f, index, boxPointOfPixel(index, kForest));
     QCOMPARE(signatures(f).pins().size(), std::size_t(1));
     for (PictureBox *picture : {index, band}) {
         QCOMPARE(picture->numberedMarks().size(), std::size_t(1));

@@ -1000,6 +1000,7 @@ void TestSceneView::menuFromTheMouseAndTheKeyboard()
         return texts;
     };
     const QStringList expected{"Ver en grande ",
+                               "Señalar con el teclado P",
                                "Recuadro 1: Banda 3 (roja) ",
                                "Recuadro 2: Banda 4 (IRC) ",
                                "Recuadro 3: Banda 5 (SWIR) ",
@@ -1007,6 +1008,7 @@ void TestSceneView::menuFromTheMouseAndTheKeyboard()
                                "La lección: bandas 3, 4, 5 ",
                                "Índices ",
                                "Mostrar la clave de colores ",
+                               "Brillo y contraste… ",
                                "Mostrar las curvas de referencia ",
                                "Quitar las firmas fijadas ",
                                "Copiar las firmas fijadas ",

@@ -14,8 +14,10 @@
 
 #include "areas/composition/CompositionArea.h"
 #include "areas/composition/LargeView.h"
+#include "areas/composition/PixelProbe.h"
 #include "areas/composition/SceneLoader.h"
 #include "areas/composition/SceneMenu.h"
+#include "areas/composition/SignatureProbe.h"
 #include "controls/CaptionLabel.h"
 #include "controls/ChangeScrollBar.h"
 #include "controls/ColorTextBox.h"
@@ -160,6 +162,7 @@ private slots:
     void oneEventForOneChange_data();
     void oneEventForOneChange();
     void probeFollowsTheRealPointer();
+    void pointingWithRealKeys();
     void screenReaderReadsTheProbe();
     void compositionMenuThroughTheServer_data();
     void compositionMenuThroughTheServer();
@@ -627,13 +630,15 @@ void TestXServer::compositionMenuThroughTheServer()
     for (QAction *action : menu->actions())
         if (!action->isSeparator())
             items << action->text();
-    QCOMPARE(items, (QStringList{"Ver en grande", "Recuadro 1: Banda 3 (roja)",
-                                 "Recuadro 2: Banda 4 (IRC)", "Recuadro 3: Banda 5 (SWIR)",
-                                 "Combinaciones de bandas", "La lección: bandas 3, 4, 5", "Índices",
-                                 "Mostrar la clave de colores", "Mostrar las curvas de referencia",
-                                 "Quitar las firmas fijadas", "Copiar las firmas fijadas",
-                                 "Abrir escena…", "Guardar la composición como imagen…",
-                                 "Copiar la composición", "Volver a la escena de Olinda"}));
+    QCOMPARE(items,
+             (QStringList{"Ver en grande", "Señalar con el teclado", "Recuadro 1: Banda 3 (roja)",
+                          "Recuadro 2: Banda 4 (IRC)", "Recuadro 3: Banda 5 (SWIR)",
+                          "Combinaciones de bandas", "La lección: bandas 3, 4, 5", "Índices",
+                          "Mostrar la clave de colores", "Brillo y contraste…",
+                          "Mostrar las curvas de referencia", "Curvas de referencia",
+                          "Quitar las firmas fijadas", "Copiar las firmas fijadas", "Abrir escena…",
+                          "Guardar la composición como imagen…", "Copiar la composición",
+                          "Volver a la escena de Olinda"}));
 
     f.keys({"Escape"});
     QTRY_VERIFY(!QApplication::activePopupWidget());
@@ -1130,7 +1135,9 @@ void TestXServer::wheelZoomsAroundThePointer_data()
 }
 
 // Three notches of the real wheel over a view off its centre: the view zooms in, and the
-// picture pixel under the pointer stays under it, on the server's screen as in the view.
+// picture pixel under the pointer stays under it, on the server's screen as in the view, as far
+// as the picture's edges allow: the fitted picture is narrower than the view, and once wider it
+// fills the view's width rather than leave background beside it, so across it may slide.
 void TestXServer::wheelZoomsAroundThePointer()
 {
     QFETCH(QPointF, at);
@@ -1158,16 +1165,20 @@ void TestXServer::wheelZoomsAroundThePointer()
                  qPrintable(QString::number(zoom->devicePixelsPerPixel() / fitted)));
     const std::optional<QPoint> after = zoom->pixelAt(pointer);
     QVERIFY(after);
-    QVERIFY2((*after - *before).manhattanLength() <= 2,
+    QVERIFY2(std::abs(after->y() - before->y()) <= 2,
              qPrintable(QStringLiteral("%1,%2 became %3,%4")
                             .arg(before->x())
                             .arg(before->y())
                             .arg(after->x())
                             .arg(after->y())));
+    for (const QPoint edge : {QPoint(0, pointer.y()), QPoint(zoom->width() - 1, pointer.y())})
+        QVERIFY2(zoom->pixelAt(edge), "background beside the zoomed picture");
+    const QColor expected = zoom->image().pixelColor(*after);
     QTRY_VERIFY(zoom->drewSmoothly());
     QTRY_VERIFY(onScreen(zoom) != fittedOnScreen);
     const QColor shown = screenPixel(zoom->mapToGlobal(pointer));
-    QVERIFY2(near(shown, colour, 48), qPrintable(shown.name() + QLatin1Char(' ') + colour.name()));
+    QVERIFY2(near(shown, expected, 48),
+             qPrintable(shown.name() + QLatin1Char(' ') + expected.name()));
 }
 
 // F11 through the server puts the view in full screen, Escape takes it out and a second Escape
@@ -1327,7 +1338,7 @@ for app in pyatspi.Registry.getDesktop(0):
         walk(app)
 )");
     const QString key = QStringLiteral("Clave de colores de Infrarrojo color (4-3-2): vegetación: "
-                                       "rojo · zonas urbanas: cian · agua: negro.");
+                                       "rojo · agua: azul · arena: blanco.");
     for (bool drawn : {true, false}) {
         f.window.sceneMenu().keyAction()->setChecked(drawn);
         QCOMPARE(f.window.composition().keyShown(), drawn);
@@ -1438,6 +1449,51 @@ void TestXServer::sceneOpenedDespiteItsMetadataLeavesOneWindow()
     // reader announces.
     QVERIFY2(heard.contains(QStringLiteral("object:state-changed:showing | ") + line),
              qPrintable(heard + errors));
+}
+
+// P, the arrows, Return and Escape typed through the server: the cross moves a pixel and ten,
+// the tip stands beside it on the screen, Return pins, and Escape ends with the focus on the
+// control that had it; the window is still there.
+void TestXServer::pointingWithRealKeys()
+{
+    XWindowFixture f;
+    xdotool({"mousemove", "1200", "1000"}); // off the pictures: no pointer's tip
+    for (const char *step : {"Opt_Bot_3", "OptBaAzu_0", "OptBaVer_1", "OptBaRoj_2", "BotCompSim"})
+        f.click(QString::fromLatin1(step));
+    auto *composite = f.get<PictureBox>("Img543");
+    QTRY_VERIFY(composite->isDecoded());
+    QWidget *nueva = f.get("BotNewSim");
+    nueva->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), nueva);
+    PixelProbe &probe = f.window.composition().probe();
+
+    f.keys({"p"});
+    QTRY_VERIFY(probe.isPointing());
+    QCOMPARE(probe.pointedPicture(), composite);
+    const QPoint start = *probe.pointedPixel();
+    f.keys({"Right", "shift+Down"});
+    const QPoint moved = start + QPoint(1, 10);
+    QTRY_COMPARE(probe.pointedPixel(), std::optional(moved));
+    QCOMPARE(composite->crossHair(), std::optional(moved));
+    auto *tip = f.window.findChild<PointerTip *>();
+    QTRY_VERIFY(tip && tip->isVisible());
+    // Beside the cross, as beside a pointer there.
+    const QPoint cross = composite->mapToGlobal(composite->pointOf(moved).toPoint());
+    QVERIFY2((tip->geometry().topLeft() - cross).manhattanLength() < 40,
+             qPrintable(QStringLiteral("tip at %1,%2, cross at %3,%4")
+                            .arg(tip->x())
+                            .arg(tip->y())
+                            .arg(cross.x())
+                            .arg(cross.y())));
+
+    f.keys({"Return"});
+    QTRY_COMPARE(probe.signatures().pins(), std::vector<QPoint>{moved});
+    QVERIFY(composite->isVisible()); // Return pinned; it did not press "Nueva"
+    f.keys({"Escape"});
+    QTRY_VERIFY(!probe.isPointing());
+    QVERIFY(!tip->isVisible());
+    QCOMPARE(QApplication::focusWidget(), nueva);
+    QVERIFY(f.window.isVisible());
 }
 
 int main(int argc, char *argv[])

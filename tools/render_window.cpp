@@ -13,7 +13,9 @@
 // area's menu or its recipes, pin=X,Y to pin a scene pixel's signature,
 // probe=PICTURE:X,Y to point at scene pixel X,Y of a picture and render the
 // probe's tip with its signature chart; index=ID to show an index picture
-// ("ndvi").
+// ("ndvi"); point to point at the pictures with the keyboard, as P does, in
+// the window rendered (the cross on the composite if shown, else band 3, or on
+// a large window's picture).
 // The language follows the locale, as the program's does (LANG=en_US.UTF-8 ...).
 #include "app/ColoresRgb.h"
 #include "app/Language.h"
@@ -49,7 +51,7 @@ int main(int argc, char *argv[])
     if (argc < 2) {
         err << "usage: vistral-render OUT.png [BUTTON | SCROLLBAR=VALUE | open=PATH | "
                "dialog[=FOLDER] | large=PICTURE | menu | recipe=ID | index=ID | box=BOX:BAND | "
-               "areamenu | recipes | pin=X,Y | probe=PICTURE:X,Y]...\n";
+               "areamenu | recipes | pin=X,Y | probe=PICTURE:X,Y | point]...\n";
         return 2;
     }
     ColoresRgb window;
@@ -140,6 +142,14 @@ int main(int argc, char *argv[])
                 return 1;
             }
             shown->resize(960, 600);
+            continue;
+        }
+        if (action == QLatin1String("point")) {
+            QApplication::processEvents(); // the pictures are drawn
+            if (auto *view = qobject_cast<LargeView *>(shown))
+                view->pointAction()->trigger();
+            else
+                window.sceneMenu().pointAction()->trigger();
             continue;
         }
         if (action == QLatin1String("menu") && qobject_cast<LargeView *>(shown)) {

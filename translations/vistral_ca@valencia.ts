@@ -8,88 +8,120 @@
         <translation>Color natural</translation>
     </message>
     <message>
-        <source>vegetación: verde · agua: azul oscuro · suelo: marrón</source>
-        <translation>vegetació: verd · aigua: blau fosc · sòl: marró</translation>
+        <source>vegetación y agua: negro · suelo y zonas urbanas: marrón · nieve, hielo y nubes: blanco</source>
+        <translation>vegetació i aigua: negre · sòl i zones urbanitzades: marró · neu, gel i núvols: blanc</translation>
+    </message>
+    <message>
+        <source>vegetación: negro · agua: cian · arena: blanco</source>
+        <translation>vegetació: negre · aigua: cian · arena: blanc</translation>
     </message>
     <message>
         <source>Infrarrojo color</source>
         <translation>Fals color infraroig</translation>
     </message>
     <message>
-        <source>vegetación: rojo · zonas urbanas: cian · agua: negro</source>
-        <translation>vegetació: roig · zones urbanitzades: cian · aigua: negre</translation>
+        <source>vegetación: rojo · suelo: naranja · agua: negro · nieve, hielo y nubes: blanco</source>
+        <translation>vegetació: roig · sòl: taronja · aigua: negre · neu, gel i núvols: blanc</translation>
+    </message>
+    <message>
+        <source>vegetación: rojo · agua: azul · arena: blanco</source>
+        <translation>vegetació: roig · aigua: blau · arena: blanc</translation>
     </message>
     <message>
         <source>Análisis de la vegetación</source>
         <translation>Anàlisi de la vegetació</translation>
     </message>
     <message>
-        <source>vegetación: verde · suelo y zonas urbanas: rosa · agua: negro</source>
-        <translation>vegetació: verd · sòl i zones urbanitzades: rosa · aigua: negre</translation>
+        <source>vegetación: verde · agua: negro · nieve y hielo: cian · nubes: blanco</source>
+        <translation>vegetació: verd · aigua: negre · neu i gel: cian · núvols: blanc</translation>
+    </message>
+    <message>
+        <source>vegetación: verde · zonas urbanas: rosa · agua: azul oscuro · arena: blanco</source>
+        <translation>vegetació: verd · zones urbanitzades: rosa · aigua: blau fosc · arena: blanc</translation>
     </message>
     <message>
         <source>Falso color urbano</source>
         <translation>Fals color urbà</translation>
     </message>
     <message>
-        <source>zonas urbanas: violeta o gris · vegetación: verde · agua: negro</source>
-        <translation>zones urbanitzades: violeta o gris · vegetació: verd · aigua: negre</translation>
+        <source>vegetación: verde oscuro · agua: negro · nieve y hielo: azul</source>
+        <translation>vegetació: verd fosc · aigua: negre · neu i gel: blau</translation>
+    </message>
+    <message>
+        <source>vegetación: verde oscuro · agua: azul oscuro · arena: blanco</source>
+        <translation>vegetació: verd fosc · aigua: blau fosc · arena: blanc</translation>
     </message>
     <message>
         <source>Agricultura</source>
         <translation>Agricultura</translation>
     </message>
     <message>
-        <source>cultivos sanos: verde vivo · suelo desnudo: malva · agua: azul oscuro</source>
-        <translation>cultius sans: verd viu · sòl nu: malva · aigua: blau fosc</translation>
+        <source>vegetación: verde · suelo: naranja · agua: negro · nieve y hielo: cian · nubes: blanco</source>
+        <translation>vegetació: verd · sòl: taronja · aigua: negre · neu i gel: cian · núvols: blanc</translation>
+    </message>
+    <message>
+        <source>vegetación: verde · agua: azul · arena: blanco</source>
+        <translation>vegetació: verd · aigua: blau · arena: blanc</translation>
     </message>
     <message>
         <source>Vegetación sana</source>
         <translation>Vegetació sana</translation>
     </message>
     <message>
-        <source>vegetación: naranja rojizo · agua: negro</source>
-        <translation>vegetació: taronja rogenc · aigua: negre</translation>
+        <source>vegetación: naranja · suelo y zonas urbanas: verde · agua: negro · nieve y hielo: magenta</source>
+        <translation>vegetació: taronja · sòl i zones urbanitzades: verd · aigua: negre · neu i gel: magenta</translation>
+    </message>
+    <message>
+        <source>vegetación: naranja · zonas urbanas: verde claro · agua: azul · arena: blanco</source>
+        <translation>vegetació: taronja · zones urbanitzades: verd clar · aigua: blau · arena: blanc</translation>
     </message>
     <message>
         <source>Tierra y agua</source>
         <translation>Terra i aigua</translation>
     </message>
     <message>
-        <source>agua: negro azulado · vegetación: naranja · suelo: verde</source>
-        <translation>aigua: negre blavós · vegetació: taronja · sòl: verd</translation>
+        <source>agua: negro · vegetación: naranja · zonas urbanas: verde claro · nieve y hielo: magenta</source>
+        <translation>aigua: negre · vegetació: taronja · zones urbanitzades: verd clar · neu i gel: magenta</translation>
+    </message>
+    <message>
+        <source>agua: azul oscuro · vegetación: naranja · zonas urbanas: verde claro</source>
+        <translation>aigua: blau fosc · vegetació: taronja · zones urbanitzades: verd clar</translation>
     </message>
     <message>
         <source>Natural con eliminación atmosférica</source>
         <translation>Natural amb eliminació atmosfèrica</translation>
     </message>
     <message>
-        <source>vegetación: verde · zonas urbanas y suelo: rosa · agua: azul oscuro</source>
-        <translation>vegetació: verd · zones urbanitzades i sòl: rosa · aigua: blau fosc</translation>
+        <source>vegetación: verde · suelo: amarillo · agua: negro · nieve y hielo: cian</source>
+        <translation>vegetació: verd · sòl: groc · aigua: negre · neu i gel: cian</translation>
     </message>
     <message>
         <source>Infrarrojo de onda corta</source>
         <translation>Infraroig d&apos;ona curta</translation>
     </message>
     <message>
-        <source>vegetación: verde · suelo y zonas urbanas: marrón · agua: negro</source>
-        <translation>vegetació: verd · sòl i zones urbanitzades: marró · aigua: negre</translation>
+        <source>vegetación: verde · agua: negro · nieve y hielo: cian</source>
+        <translation>vegetació: verd · aigua: negre · neu i gel: cian</translation>
     </message>
     <message>
         <source>Penetración atmosférica</source>
         <translation>Penetració atmosfèrica</translation>
     </message>
     <message>
-        <source>vegetación: azul · zonas urbanas: blanco rosado · agua: negro</source>
-        <translation>vegetació: blau · zones urbanitzades: blanc rosat · aigua: negre</translation>
+        <source>vegetación: azul · suelo: verde claro · agua: negro · nieve y hielo: azul</source>
+        <translation>vegetació: blau · sòl: verd clar · aigua: negre · neu i gel: blau</translation>
+    </message>
+    <message>
+        <source>vegetación: azul · agua: negro · arena: blanco</source>
+        <translation>vegetació: blau · aigua: negre · arena: blanc</translation>
     </message>
     <message>
         <source>Geología</source>
         <translation>Geologia</translation>
     </message>
     <message>
-        <source>rocas: colores distintos · vegetación: verde oscuro · agua: negro</source>
-        <translation>roques: colors diferents · vegetació: verd fosc · aigua: negre</translation>
+        <source>vegetación: verde oscuro · suelo: verde · agua: negro · nieve y hielo: azul</source>
+        <translation>vegetació: verd fosc · sòl: verd · aigua: negre · neu i gel: blau</translation>
     </message>
 </context>
 <context>
@@ -829,6 +861,41 @@ Opcions:
     </message>
 </context>
 <context>
+    <name>PointingTexts</name>
+    <message>
+        <source>Señalar con el teclado</source>
+        <translation>Assenyala amb el teclat</translation>
+    </message>
+    <message>
+        <source>Señalar con el teclado: las flechas mueven la cruz (con Mayús, de 10 en 10), Tab pasa a la imagen siguiente, Intro fija la firma y Escape termina.</source>
+        <translation>Assenyala amb el teclat: les fletxes mouen la creu (amb Maj, de 10 en 10), Tab passa a la imatge següent, Retorn fixa la signatura i Esc acaba.</translation>
+    </message>
+    <message>
+        <source>Señalar con el teclado: las flechas mueven la cruz (con Mayús, de 10 en 10), Intro fija la firma y Escape termina.</source>
+        <translation>Assenyala amb el teclat: les fletxes mouen la creu (amb Maj, de 10 en 10), Retorn fixa la signatura i Esc acaba.</translation>
+    </message>
+    <message>
+        <source>Columna %1, fila %2.</source>
+        <translation>Columna %1, fila %2.</translation>
+    </message>
+    <message>
+        <source>Firma %1 fijada.</source>
+        <translation>Signatura %1 fixada.</translation>
+    </message>
+    <message>
+        <source>Este píxel ya tiene su firma fijada.</source>
+        <translation>La signatura d’este píxel ja està fixada.</translation>
+    </message>
+    <message>
+        <source>Este píxel no tiene valores que fijar.</source>
+        <translation>Este píxel no té valors per a fixar.</translation>
+    </message>
+    <message>
+        <source>Fin de señalar con el teclado.</source>
+        <translation>S’ha acabat d’assenyalar amb el teclat.</translation>
+    </message>
+</context>
+<context>
     <name>ProbeText</name>
     <message>
         <source>La vegetación, brillante en la banda %1, aparece roja.</source>
@@ -1045,6 +1112,14 @@ Opcions:
         <translation>Mostra les corbes de referència</translation>
     </message>
     <message>
+        <source>Curvas de referencia</source>
+        <translation>Corbes de referència</translation>
+    </message>
+    <message>
+        <source>Las que nombra la clave</source>
+        <translation>Les que anomena la clau</translation>
+    </message>
+    <message>
         <source>Quitar las firmas fijadas</source>
         <translation>Lleva les signatures fixades</translation>
     </message>
@@ -1067,6 +1142,10 @@ Opcions:
     <message>
         <source>Índices</source>
         <translation>Índexs</translation>
+    </message>
+    <message>
+        <source>Brillo y contraste…</source>
+        <translation>Brillantor i contrast…</translation>
     </message>
 </context>
 <context>
@@ -1556,6 +1635,10 @@ Opcions:
         <source>Firma %1 (columna %2, fila %3)</source>
         <translation>Signatura %1 (columna %2, fila %3)</translation>
     </message>
+    <message>
+        <source>Reflectancia de superficie: los valores por debajo de 0 son los del propio producto.</source>
+        <translation>Reflectància de superfície: els valors per davall de 0 són els del mateix producte.</translation>
+    </message>
 </context>
 <context>
     <name>StackOrderChoice</name>
@@ -1625,6 +1708,92 @@ Opcions:
     <message>
         <source>Sentinel-2 1–8, 8A y 9–12</source>
         <translation>Sentinel-2 1–8, 8A i 9–12</translation>
+    </message>
+</context>
+<context>
+    <name>RangeHistogram</name>
+    <message>
+        <source>Extremo inferior seleccionado</source>
+        <translation>Extrem inferior seleccionat</translation>
+    </message>
+    <message>
+        <source>Extremo superior seleccionado</source>
+        <translation>Extrem superior seleccionat</translation>
+    </message>
+    <message>
+        <source>%1: de %2 a %3</source>
+        <translation>%1: de %2 a %3</translation>
+    </message>
+</context>
+<context>
+    <name>StretchWindow</name>
+    <message>
+        <source>Automático</source>
+        <translation>Automàtic</translation>
+    </message>
+    <message>
+        <source>2 % – 98 %</source>
+        <translation>2 % – 98 %</translation>
+    </message>
+    <message>
+        <source>mínimo – máximo</source>
+        <translation>mínim – màxim</translation>
+    </message>
+    <message>
+        <source>media ± 2 desviaciones</source>
+        <translation>mitjana ± 2 desviacions</translation>
+    </message>
+    <message>
+        <source>ecualización</source>
+        <translation>equalització</translation>
+    </message>
+    <message>
+        <source>Rojo: %1</source>
+        <translation>Roig: %1</translation>
+    </message>
+    <message>
+        <source>Verde: %1</source>
+        <translation>Verd: %1</translation>
+    </message>
+    <message>
+        <source>Azul: %1</source>
+        <translation>Blau: %1</translation>
+    </message>
+    <message>
+        <source>Banda %1</source>
+        <translation>Banda %1</translation>
+    </message>
+    <message>
+        <source>Brillo y contraste</source>
+        <translation>Brillantor i contrast</translation>
+    </message>
+    <message>
+        <source>&amp;Ajuste:</source>
+        <translation>&amp;Ajust:</translation>
+    </message>
+    <message>
+        <source>&amp;Enlazar los tres cañones</source>
+        <translation>&amp;Enllaça els tres canons</translation>
+    </message>
+    <message>
+        <source>Mover un extremo mueve los de las tres bandas a la vez</source>
+        <translation>Moure un extrem mou els de les tres bandes alhora</translation>
+    </message>
+    <message>
+        <source>&amp;Restablecer</source>
+        <translation>&amp;Restablix</translation>
+    </message>
+    <message>
+        <source>&amp;Cerrar</source>
+        <translation>&amp;Tanca</translation>
+    </message>
+    <message>
+        <source>%1 (reflectancia)</source>
+        <translation>%1 (reflectància)</translation>
+    </message>
+    <message>
+        <source>%1 (valores del archivo)</source>
+        <translation>%1 (valors del fitxer)</translation>
     </message>
 </context>
 </TS>

@@ -8,88 +8,120 @@
         <translation>Natural colour</translation>
     </message>
     <message>
-        <source>vegetación: verde · agua: azul oscuro · suelo: marrón</source>
-        <translation>vegetation: green · water: dark blue · soil: brown</translation>
+        <source>vegetación y agua: negro · suelo y zonas urbanas: marrón · nieve, hielo y nubes: blanco</source>
+        <translation>vegetation and water: black · soil and urban areas: brown · snow, ice and clouds: white</translation>
+    </message>
+    <message>
+        <source>vegetación: negro · agua: cian · arena: blanco</source>
+        <translation>vegetation: black · water: cyan · sand: white</translation>
     </message>
     <message>
         <source>Infrarrojo color</source>
         <translation>Colour infrared</translation>
     </message>
     <message>
-        <source>vegetación: rojo · zonas urbanas: cian · agua: negro</source>
-        <translation>vegetation: red · urban areas: cyan · water: black</translation>
+        <source>vegetación: rojo · suelo: naranja · agua: negro · nieve, hielo y nubes: blanco</source>
+        <translation>vegetation: red · soil: orange · water: black · snow, ice and clouds: white</translation>
+    </message>
+    <message>
+        <source>vegetación: rojo · agua: azul · arena: blanco</source>
+        <translation>vegetation: red · water: blue · sand: white</translation>
     </message>
     <message>
         <source>Análisis de la vegetación</source>
         <translation>Vegetation analysis</translation>
     </message>
     <message>
-        <source>vegetación: verde · suelo y zonas urbanas: rosa · agua: negro</source>
-        <translation>vegetation: green · soil and urban areas: pink · water: black</translation>
+        <source>vegetación: verde · agua: negro · nieve y hielo: cian · nubes: blanco</source>
+        <translation>vegetation: green · water: black · snow and ice: cyan · clouds: white</translation>
+    </message>
+    <message>
+        <source>vegetación: verde · zonas urbanas: rosa · agua: azul oscuro · arena: blanco</source>
+        <translation>vegetation: green · urban areas: pink · water: dark blue · sand: white</translation>
     </message>
     <message>
         <source>Falso color urbano</source>
         <translation>False colour (urban)</translation>
     </message>
     <message>
-        <source>zonas urbanas: violeta o gris · vegetación: verde · agua: negro</source>
-        <translation>urban areas: violet or grey · vegetation: green · water: black</translation>
+        <source>vegetación: verde oscuro · agua: negro · nieve y hielo: azul</source>
+        <translation>vegetation: dark green · water: black · snow and ice: blue</translation>
+    </message>
+    <message>
+        <source>vegetación: verde oscuro · agua: azul oscuro · arena: blanco</source>
+        <translation>vegetation: dark green · water: dark blue · sand: white</translation>
     </message>
     <message>
         <source>Agricultura</source>
         <translation>Agriculture</translation>
     </message>
     <message>
-        <source>cultivos sanos: verde vivo · suelo desnudo: malva · agua: azul oscuro</source>
-        <translation>healthy crops: bright green · bare soil: mauve · water: dark blue</translation>
+        <source>vegetación: verde · suelo: naranja · agua: negro · nieve y hielo: cian · nubes: blanco</source>
+        <translation>vegetation: green · soil: orange · water: black · snow and ice: cyan · clouds: white</translation>
+    </message>
+    <message>
+        <source>vegetación: verde · agua: azul · arena: blanco</source>
+        <translation>vegetation: green · water: blue · sand: white</translation>
     </message>
     <message>
         <source>Vegetación sana</source>
         <translation>Healthy vegetation</translation>
     </message>
     <message>
-        <source>vegetación: naranja rojizo · agua: negro</source>
-        <translation>vegetation: reddish orange · water: black</translation>
+        <source>vegetación: naranja · suelo y zonas urbanas: verde · agua: negro · nieve y hielo: magenta</source>
+        <translation>vegetation: orange · soil and urban areas: green · water: black · snow and ice: magenta</translation>
+    </message>
+    <message>
+        <source>vegetación: naranja · zonas urbanas: verde claro · agua: azul · arena: blanco</source>
+        <translation>vegetation: orange · urban areas: light green · water: blue · sand: white</translation>
     </message>
     <message>
         <source>Tierra y agua</source>
         <translation>Land and water</translation>
     </message>
     <message>
-        <source>agua: negro azulado · vegetación: naranja · suelo: verde</source>
-        <translation>water: bluish black · vegetation: orange · soil: green</translation>
+        <source>agua: negro · vegetación: naranja · zonas urbanas: verde claro · nieve y hielo: magenta</source>
+        <translation>water: black · vegetation: orange · urban areas: light green · snow and ice: magenta</translation>
+    </message>
+    <message>
+        <source>agua: azul oscuro · vegetación: naranja · zonas urbanas: verde claro</source>
+        <translation>water: dark blue · vegetation: orange · urban areas: light green</translation>
     </message>
     <message>
         <source>Natural con eliminación atmosférica</source>
         <translation>Natural with atmospheric removal</translation>
     </message>
     <message>
-        <source>vegetación: verde · zonas urbanas y suelo: rosa · agua: azul oscuro</source>
-        <translation>vegetation: green · urban areas and soil: pink · water: dark blue</translation>
+        <source>vegetación: verde · suelo: amarillo · agua: negro · nieve y hielo: cian</source>
+        <translation>vegetation: green · soil: yellow · water: black · snow and ice: cyan</translation>
     </message>
     <message>
         <source>Infrarrojo de onda corta</source>
         <translation>Short-wave infrared</translation>
     </message>
     <message>
-        <source>vegetación: verde · suelo y zonas urbanas: marrón · agua: negro</source>
-        <translation>vegetation: green · soil and urban areas: brown · water: black</translation>
+        <source>vegetación: verde · agua: negro · nieve y hielo: cian</source>
+        <translation>vegetation: green · water: black · snow and ice: cyan</translation>
     </message>
     <message>
         <source>Penetración atmosférica</source>
         <translation>Atmospheric penetration</translation>
     </message>
     <message>
-        <source>vegetación: azul · zonas urbanas: blanco rosado · agua: negro</source>
-        <translation>vegetation: blue · urban areas: pinkish white · water: black</translation>
+        <source>vegetación: azul · suelo: verde claro · agua: negro · nieve y hielo: azul</source>
+        <translation>vegetation: blue · soil: light green · water: black · snow and ice: blue</translation>
+    </message>
+    <message>
+        <source>vegetación: azul · agua: negro · arena: blanco</source>
+        <translation>vegetation: blue · water: black · sand: white</translation>
     </message>
     <message>
         <source>Geología</source>
         <translation>Geology</translation>
     </message>
     <message>
-        <source>rocas: colores distintos · vegetación: verde oscuro · agua: negro</source>
-        <translation>rocks: various colours · vegetation: dark green · water: black</translation>
+        <source>vegetación: verde oscuro · suelo: verde · agua: negro · nieve y hielo: azul</source>
+        <translation>vegetation: dark green · soil: green · water: black · snow and ice: blue</translation>
     </message>
 </context>
 <context>
@@ -829,6 +861,41 @@ Options:
     </message>
 </context>
 <context>
+    <name>PointingTexts</name>
+    <message>
+        <source>Señalar con el teclado</source>
+        <translation>Point with the keyboard</translation>
+    </message>
+    <message>
+        <source>Señalar con el teclado: las flechas mueven la cruz (con Mayús, de 10 en 10), Tab pasa a la imagen siguiente, Intro fija la firma y Escape termina.</source>
+        <translation>Point with the keyboard: the arrows move the cross (with Shift, 10 at a time), Tab goes to the next picture, Return pins the signature and Escape ends.</translation>
+    </message>
+    <message>
+        <source>Señalar con el teclado: las flechas mueven la cruz (con Mayús, de 10 en 10), Intro fija la firma y Escape termina.</source>
+        <translation>Point with the keyboard: the arrows move the cross (with Shift, 10 at a time), Return pins the signature and Escape ends.</translation>
+    </message>
+    <message>
+        <source>Columna %1, fila %2.</source>
+        <translation>Column %1, row %2.</translation>
+    </message>
+    <message>
+        <source>Firma %1 fijada.</source>
+        <translation>Signature %1 pinned.</translation>
+    </message>
+    <message>
+        <source>Este píxel ya tiene su firma fijada.</source>
+        <translation>This pixel’s signature is pinned already.</translation>
+    </message>
+    <message>
+        <source>Este píxel no tiene valores que fijar.</source>
+        <translation>This pixel has no values to pin.</translation>
+    </message>
+    <message>
+        <source>Fin de señalar con el teclado.</source>
+        <translation>Pointing with the keyboard ended.</translation>
+    </message>
+</context>
+<context>
     <name>ProbeText</name>
     <message>
         <source>La vegetación, brillante en la banda %1, aparece roja.</source>
@@ -1045,6 +1112,14 @@ Options:
         <translation>Show the reference curves</translation>
     </message>
     <message>
+        <source>Curvas de referencia</source>
+        <translation>Reference curves</translation>
+    </message>
+    <message>
+        <source>Las que nombra la clave</source>
+        <translation>Those the key names</translation>
+    </message>
+    <message>
         <source>Quitar las firmas fijadas</source>
         <translation>Clear the pinned signatures</translation>
     </message>
@@ -1067,6 +1142,10 @@ Options:
     <message>
         <source>Índices</source>
         <translation>Indices</translation>
+    </message>
+    <message>
+        <source>Brillo y contraste…</source>
+        <translation>Brightness and contrast…</translation>
     </message>
 </context>
 <context>
@@ -1556,6 +1635,10 @@ Options:
         <source>Firma %1 (columna %2, fila %3)</source>
         <translation>Signature %1 (column %2, row %3)</translation>
     </message>
+    <message>
+        <source>Reflectancia de superficie: los valores por debajo de 0 son los del propio producto.</source>
+        <translation>Surface reflectance: values below 0 are the product&apos;s own.</translation>
+    </message>
 </context>
 <context>
     <name>StackOrderChoice</name>
@@ -1625,6 +1708,92 @@ Options:
     <message>
         <source>Sentinel-2 1–8, 8A y 9–12</source>
         <translation>Sentinel-2 1–8, 8A and 9–12</translation>
+    </message>
+</context>
+<context>
+    <name>RangeHistogram</name>
+    <message>
+        <source>Extremo inferior seleccionado</source>
+        <translation>Low end selected</translation>
+    </message>
+    <message>
+        <source>Extremo superior seleccionado</source>
+        <translation>High end selected</translation>
+    </message>
+    <message>
+        <source>%1: de %2 a %3</source>
+        <translation>%1: from %2 to %3</translation>
+    </message>
+</context>
+<context>
+    <name>StretchWindow</name>
+    <message>
+        <source>Automático</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>2 % – 98 %</source>
+        <translation>2 % – 98 %</translation>
+    </message>
+    <message>
+        <source>mínimo – máximo</source>
+        <translation>minimum – maximum</translation>
+    </message>
+    <message>
+        <source>media ± 2 desviaciones</source>
+        <translation>mean ± 2 standard deviations</translation>
+    </message>
+    <message>
+        <source>ecualización</source>
+        <translation>equalisation</translation>
+    </message>
+    <message>
+        <source>Rojo: %1</source>
+        <translation>Red: %1</translation>
+    </message>
+    <message>
+        <source>Verde: %1</source>
+        <translation>Green: %1</translation>
+    </message>
+    <message>
+        <source>Azul: %1</source>
+        <translation>Blue: %1</translation>
+    </message>
+    <message>
+        <source>Banda %1</source>
+        <translation>Band %1</translation>
+    </message>
+    <message>
+        <source>Brillo y contraste</source>
+        <translation>Brightness and contrast</translation>
+    </message>
+    <message>
+        <source>&amp;Ajuste:</source>
+        <translation>&amp;Stretch:</translation>
+    </message>
+    <message>
+        <source>&amp;Enlazar los tres cañones</source>
+        <translation>&amp;Link the three guns</translation>
+    </message>
+    <message>
+        <source>Mover un extremo mueve los de las tres bandas a la vez</source>
+        <translation>Moving one end moves those of all three bands together</translation>
+    </message>
+    <message>
+        <source>&amp;Restablecer</source>
+        <translation>&amp;Reset</translation>
+    </message>
+    <message>
+        <source>&amp;Cerrar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>%1 (reflectancia)</source>
+        <translation>%1 (reflectance)</translation>
+    </message>
+    <message>
+        <source>%1 (valores del archivo)</source>
+        <translation>%1 (file values)</translation>
     </message>
 </context>
 </TS>

@@ -8,88 +8,120 @@
         <translation>Cor natural</translation>
     </message>
     <message>
-        <source>vegetación: verde · agua: azul oscuro · suelo: marrón</source>
-        <translation>vegetação: verde · água: azul-escuro · solo: marrom</translation>
+        <source>vegetación y agua: negro · suelo y zonas urbanas: marrón · nieve, hielo y nubes: blanco</source>
+        <translation>vegetação e água: preto · solo e áreas urbanas: marrom · neve, gelo e nuvens: branco</translation>
+    </message>
+    <message>
+        <source>vegetación: negro · agua: cian · arena: blanco</source>
+        <translation>vegetação: preto · água: ciano · areia: branco</translation>
     </message>
     <message>
         <source>Infrarrojo color</source>
         <translation>Falsa cor</translation>
     </message>
     <message>
-        <source>vegetación: rojo · zonas urbanas: cian · agua: negro</source>
-        <translation>vegetação: vermelho · áreas urbanas: ciano · água: preto</translation>
+        <source>vegetación: rojo · suelo: naranja · agua: negro · nieve, hielo y nubes: blanco</source>
+        <translation>vegetação: vermelho · solo: laranja · água: preto · neve, gelo e nuvens: branco</translation>
+    </message>
+    <message>
+        <source>vegetación: rojo · agua: azul · arena: blanco</source>
+        <translation>vegetação: vermelho · água: azul · areia: branco</translation>
     </message>
     <message>
         <source>Análisis de la vegetación</source>
         <translation>Análise da vegetação</translation>
     </message>
     <message>
-        <source>vegetación: verde · suelo y zonas urbanas: rosa · agua: negro</source>
-        <translation>vegetação: verde · solo e áreas urbanas: rosa · água: preto</translation>
+        <source>vegetación: verde · agua: negro · nieve y hielo: cian · nubes: blanco</source>
+        <translation>vegetação: verde · água: preto · neve e gelo: ciano · nuvens: branco</translation>
+    </message>
+    <message>
+        <source>vegetación: verde · zonas urbanas: rosa · agua: azul oscuro · arena: blanco</source>
+        <translation>vegetação: verde · áreas urbanas: rosa · água: azul-escuro · areia: branco</translation>
     </message>
     <message>
         <source>Falso color urbano</source>
         <translation>Falsa cor urbana</translation>
     </message>
     <message>
-        <source>zonas urbanas: violeta o gris · vegetación: verde · agua: negro</source>
-        <translation>áreas urbanas: violeta ou cinza · vegetação: verde · água: preto</translation>
+        <source>vegetación: verde oscuro · agua: negro · nieve y hielo: azul</source>
+        <translation>vegetação: verde-escuro · água: preto · neve e gelo: azul</translation>
+    </message>
+    <message>
+        <source>vegetación: verde oscuro · agua: azul oscuro · arena: blanco</source>
+        <translation>vegetação: verde-escuro · água: azul-escuro · areia: branco</translation>
     </message>
     <message>
         <source>Agricultura</source>
         <translation>Agricultura</translation>
     </message>
     <message>
-        <source>cultivos sanos: verde vivo · suelo desnudo: malva · agua: azul oscuro</source>
-        <translation>culturas sadias: verde-vivo · solo exposto: lilás · água: azul-escuro</translation>
+        <source>vegetación: verde · suelo: naranja · agua: negro · nieve y hielo: cian · nubes: blanco</source>
+        <translation>vegetação: verde · solo: laranja · água: preto · neve e gelo: ciano · nuvens: branco</translation>
+    </message>
+    <message>
+        <source>vegetación: verde · agua: azul · arena: blanco</source>
+        <translation>vegetação: verde · água: azul · areia: branco</translation>
     </message>
     <message>
         <source>Vegetación sana</source>
         <translation>Vegetação sadia</translation>
     </message>
     <message>
-        <source>vegetación: naranja rojizo · agua: negro</source>
-        <translation>vegetação: laranja-avermelhado · água: preto</translation>
+        <source>vegetación: naranja · suelo y zonas urbanas: verde · agua: negro · nieve y hielo: magenta</source>
+        <translation>vegetação: laranja · solo e áreas urbanas: verde · água: preto · neve e gelo: magenta</translation>
+    </message>
+    <message>
+        <source>vegetación: naranja · zonas urbanas: verde claro · agua: azul · arena: blanco</source>
+        <translation>vegetação: laranja · áreas urbanas: verde-claro · água: azul · areia: branco</translation>
     </message>
     <message>
         <source>Tierra y agua</source>
         <translation>Terra e água</translation>
     </message>
     <message>
-        <source>agua: negro azulado · vegetación: naranja · suelo: verde</source>
-        <translation>água: preto-azulado · vegetação: laranja · solo: verde</translation>
+        <source>agua: negro · vegetación: naranja · zonas urbanas: verde claro · nieve y hielo: magenta</source>
+        <translation>água: preto · vegetação: laranja · áreas urbanas: verde-claro · neve e gelo: magenta</translation>
+    </message>
+    <message>
+        <source>agua: azul oscuro · vegetación: naranja · zonas urbanas: verde claro</source>
+        <translation>água: azul-escuro · vegetação: laranja · áreas urbanas: verde-claro</translation>
     </message>
     <message>
         <source>Natural con eliminación atmosférica</source>
         <translation>Natural com remoção atmosférica</translation>
     </message>
     <message>
-        <source>vegetación: verde · zonas urbanas y suelo: rosa · agua: azul oscuro</source>
-        <translation>vegetação: verde · áreas urbanas e solo: rosa · água: azul-escuro</translation>
+        <source>vegetación: verde · suelo: amarillo · agua: negro · nieve y hielo: cian</source>
+        <translation>vegetação: verde · solo: amarelo · água: preto · neve e gelo: ciano</translation>
     </message>
     <message>
         <source>Infrarrojo de onda corta</source>
         <translation>Infravermelho de onda curta</translation>
     </message>
     <message>
-        <source>vegetación: verde · suelo y zonas urbanas: marrón · agua: negro</source>
-        <translation>vegetação: verde · solo e áreas urbanas: marrom · água: preto</translation>
+        <source>vegetación: verde · agua: negro · nieve y hielo: cian</source>
+        <translation>vegetação: verde · água: preto · neve e gelo: ciano</translation>
     </message>
     <message>
         <source>Penetración atmosférica</source>
         <translation>Penetração atmosférica</translation>
     </message>
     <message>
-        <source>vegetación: azul · zonas urbanas: blanco rosado · agua: negro</source>
-        <translation>vegetação: azul · áreas urbanas: branco-rosado · água: preto</translation>
+        <source>vegetación: azul · suelo: verde claro · agua: negro · nieve y hielo: azul</source>
+        <translation>vegetação: azul · solo: verde-claro · água: preto · neve e gelo: azul</translation>
+    </message>
+    <message>
+        <source>vegetación: azul · agua: negro · arena: blanco</source>
+        <translation>vegetação: azul · água: preto · areia: branco</translation>
     </message>
     <message>
         <source>Geología</source>
         <translation>Geologia</translation>
     </message>
     <message>
-        <source>rocas: colores distintos · vegetación: verde oscuro · agua: negro</source>
-        <translation>rochas: cores diferentes · vegetação: verde-escuro · água: preto</translation>
+        <source>vegetación: verde oscuro · suelo: verde · agua: negro · nieve y hielo: azul</source>
+        <translation>vegetação: verde-escuro · solo: verde · água: preto · neve e gelo: azul</translation>
     </message>
 </context>
 <context>
@@ -829,6 +861,41 @@ Opções:
     </message>
 </context>
 <context>
+    <name>PointingTexts</name>
+    <message>
+        <source>Señalar con el teclado</source>
+        <translation>Apontar com o teclado</translation>
+    </message>
+    <message>
+        <source>Señalar con el teclado: las flechas mueven la cruz (con Mayús, de 10 en 10), Tab pasa a la imagen siguiente, Intro fija la firma y Escape termina.</source>
+        <translation>Apontar com o teclado: as setas movem a cruz (com Shift, de 10 em 10), Tab passa para a imagem seguinte, Enter fixa a assinatura e Esc termina.</translation>
+    </message>
+    <message>
+        <source>Señalar con el teclado: las flechas mueven la cruz (con Mayús, de 10 en 10), Intro fija la firma y Escape termina.</source>
+        <translation>Apontar com o teclado: as setas movem a cruz (com Shift, de 10 em 10), Enter fixa a assinatura e Esc termina.</translation>
+    </message>
+    <message>
+        <source>Columna %1, fila %2.</source>
+        <translation>Coluna %1, linha %2.</translation>
+    </message>
+    <message>
+        <source>Firma %1 fijada.</source>
+        <translation>Assinatura %1 fixada.</translation>
+    </message>
+    <message>
+        <source>Este píxel ya tiene su firma fijada.</source>
+        <translation>A assinatura deste pixel já está fixada.</translation>
+    </message>
+    <message>
+        <source>Este píxel no tiene valores que fijar.</source>
+        <translation>Este pixel não tem valores para fixar.</translation>
+    </message>
+    <message>
+        <source>Fin de señalar con el teclado.</source>
+        <translation>Fim de apontar com o teclado.</translation>
+    </message>
+</context>
+<context>
     <name>ProbeText</name>
     <message>
         <source>La vegetación, brillante en la banda %1, aparece roja.</source>
@@ -1045,6 +1112,14 @@ Opções:
         <translation>Mostrar as curvas de referência</translation>
     </message>
     <message>
+        <source>Curvas de referencia</source>
+        <translation>Curvas de referência</translation>
+    </message>
+    <message>
+        <source>Las que nombra la clave</source>
+        <translation>As que a legenda nomeia</translation>
+    </message>
+    <message>
         <source>Quitar las firmas fijadas</source>
         <translation>Remover as assinaturas fixadas</translation>
     </message>
@@ -1067,6 +1142,10 @@ Opções:
     <message>
         <source>Índices</source>
         <translation>Índices</translation>
+    </message>
+    <message>
+        <source>Brillo y contraste…</source>
+        <translation>Brilho e contraste…</translation>
     </message>
 </context>
 <context>
@@ -1556,6 +1635,10 @@ Opções:
         <source>Firma %1 (columna %2, fila %3)</source>
         <translation>Assinatura %1 (coluna %2, linha %3)</translation>
     </message>
+    <message>
+        <source>Reflectancia de superficie: los valores por debajo de 0 son los del propio producto.</source>
+        <translation>Reflectância de superfície: os valores abaixo de 0 são os do próprio produto.</translation>
+    </message>
 </context>
 <context>
     <name>StackOrderChoice</name>
@@ -1625,6 +1708,92 @@ Opções:
     <message>
         <source>Sentinel-2 1–8, 8A y 9–12</source>
         <translation>Sentinel-2 1–8, 8A e 9–12</translation>
+    </message>
+</context>
+<context>
+    <name>RangeHistogram</name>
+    <message>
+        <source>Extremo inferior seleccionado</source>
+        <translation>Extremo inferior selecionado</translation>
+    </message>
+    <message>
+        <source>Extremo superior seleccionado</source>
+        <translation>Extremo superior selecionado</translation>
+    </message>
+    <message>
+        <source>%1: de %2 a %3</source>
+        <translation>%1: de %2 a %3</translation>
+    </message>
+</context>
+<context>
+    <name>StretchWindow</name>
+    <message>
+        <source>Automático</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>2 % – 98 %</source>
+        <translation>2 % – 98 %</translation>
+    </message>
+    <message>
+        <source>mínimo – máximo</source>
+        <translation>mínimo – máximo</translation>
+    </message>
+    <message>
+        <source>media ± 2 desviaciones</source>
+        <translation>média ± 2 desvios-padrão</translation>
+    </message>
+    <message>
+        <source>ecualización</source>
+        <translation>equalização</translation>
+    </message>
+    <message>
+        <source>Rojo: %1</source>
+        <translation>Vermelho: %1</translation>
+    </message>
+    <message>
+        <source>Verde: %1</source>
+        <translation>Verde: %1</translation>
+    </message>
+    <message>
+        <source>Azul: %1</source>
+        <translation>Azul: %1</translation>
+    </message>
+    <message>
+        <source>Banda %1</source>
+        <translation>Banda %1</translation>
+    </message>
+    <message>
+        <source>Brillo y contraste</source>
+        <translation>Brilho e contraste</translation>
+    </message>
+    <message>
+        <source>&amp;Ajuste:</source>
+        <translation>&amp;Ajuste:</translation>
+    </message>
+    <message>
+        <source>&amp;Enlazar los tres cañones</source>
+        <translation>&amp;Vincular os três canais</translation>
+    </message>
+    <message>
+        <source>Mover un extremo mueve los de las tres bandas a la vez</source>
+        <translation>Mover um extremo move os das três bandas ao mesmo tempo</translation>
+    </message>
+    <message>
+        <source>&amp;Restablecer</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>&amp;Cerrar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>%1 (reflectancia)</source>
+        <translation>%1 (reflectância)</translation>
+    </message>
+    <message>
+        <source>%1 (valores del archivo)</source>
+        <translation>%1 (valores do arquivo)</translation>
     </message>
 </context>
 </TS>

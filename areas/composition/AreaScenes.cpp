@@ -37,6 +37,7 @@ void AreaScenes::show(std::shared_ptr<const Scene> scene, SceneDrawing drawing)
     m_compositeMemory = std::exchange(m_drawing.compositeMemory, {});
     m_scenes[m_current] = scene ? std::move(scene) : m_builtIn;
     m_greyImages.clear();
+    m_stretches.clear();
     m_boxes.setOffered(this->scene().sensor, offeredBands(this->scene()));
 }
 
@@ -62,6 +63,8 @@ const SceneBand &AreaScenes::held(int box) const
 QImage AreaScenes::heldGreyImage(int box) const
 {
     const std::size_t band = std::size_t(m_boxes.held(box));
+    if (m_stretches.isChosen(band))
+        return m_stretches.picture(band);
     if (m_greyImages.size() <= band)
         m_greyImages.resize(scene().bands.size());
     QImage &grey = m_greyImages[band];
@@ -73,16 +76,27 @@ QImage AreaScenes::heldGreyImage(int box) const
 std::array<BandDrawing, 3> AreaScenes::heldDrawings() const
 {
     std::array<BandDrawing, 3> held;
-    for (int box = 0; box < 3; ++box)
-        held[std::size_t(box)] = m_drawing.band(std::size_t(m_boxes.held(box)));
+    for (int box = 0; box < 3; ++box) {
+        const std::size_t band = std::size_t(m_boxes.held(box));
+        held[std::size_t(box)] =
+            m_stretches.isChosen(band) ? m_stretches.drawing(band) : m_drawing.band(band);
+    }
     return held;
+}
+
+QString AreaScenes::preparedComposite(const std::array<QString, 3> &onGuns) const
+{
+    if (heldStretched(0) || heldStretched(1) || heldStretched(2))
+        return {};
+    return scene().preparedComposite(onGuns);
 }
 
 QImage AreaScenes::takeDrawnComposite(int code)
 {
     // Made for the lesson's bands; once a composite is made here, of no more use.
     QImage drawn = std::exchange(m_drawing.composite, {});
-    if (!m_boxes.isLesson() || m_drawing.compositeCode != code)
+    if (!m_boxes.isLesson() || m_drawing.compositeCode != code || heldStretched(0) ||
+        heldStretched(1) || heldStretched(2))
         return {};
     return drawn;
 }

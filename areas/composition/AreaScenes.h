@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BandStretches.h"
 #include "BoxBands.h"
 #include "SceneDrawing.h"
 #include "scene/Scene.h"
@@ -41,15 +42,31 @@ public:
         return {m_boxes.held(0), m_boxes.held(1), m_boxes.held(2)};
     }
     // The band box 0, 1 or 2 holds in 8-bit grey, for a composite: its
-    // picture, a prepared one decoded once while the scene is on screen.
+    // picture, a prepared one decoded once while the scene is on screen, or
+    // the one painted with the stretch chosen for it.
     QImage heldGreyImage(int box) const;
-    // Whether each box's band has pixels without data, which its picture marks.
+    // Whether each box's band has pixels without data, which its picture
+    // marks, the load's or one painted with a chosen stretch alike.
     std::array<bool, 3> heldNoData() const
     {
         return {held(0).hasNoData, held(1).hasNoData, held(2).hasNoData};
     }
-    // The drawing of the band each box holds, as the loading thread made it.
+    // The drawing of the band each box holds, as the loading thread made it
+    // or as its chosen stretch paints it.
     std::array<BandDrawing, 3> heldDrawings() const;
+
+    // The stretches chosen for the scene's bands; cleared with each scene shown.
+    BandStretches &stretches() { return m_stretches; }
+    const BandStretches &stretches() const { return m_stretches; }
+    // Whether box 0, 1 or 2 holds a band drawn with a chosen stretch: its
+    // prepared pictures then no longer show it.
+    // The scene's prepared composite of these bands, where none of the boxes'
+    // bands is drawn with a chosen stretch; empty otherwise.
+    QString preparedComposite(const std::array<QString, 3> &onGuns) const;
+    bool heldStretched(int box) const
+    {
+        return m_stretches.isChosen(std::size_t(m_boxes.held(box)));
+    }
 
     // The composite the loading thread made, where it is of the composite
     // `code` of the lesson's bands; null otherwise. Taken once, whichever is asked.
@@ -66,4 +83,5 @@ private:
     SceneDrawing m_drawing;                   // the scene's bands scaled for the boxes
     mutable std::vector<QImage> m_greyImages; // by band, once decoded
     QImage m_compositeMemory; // a hidden composite's, written over by the next one made
+    BandStretches m_stretches;
 };

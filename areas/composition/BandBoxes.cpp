@@ -50,11 +50,12 @@ void BandBoxes::show(const AreaScenes &scenes)
         PictureBox *picture = m_pictures[box];
         const SceneBand &band = scenes.held(int(box));
         const QString &number = boxes.number(int(box));
-        if (!band.picture.isEmpty()) {
+        if (!band.picture.isEmpty() && !scenes.heldStretched(int(box))) {
             if (picture->source() != band.picture)
                 picture->setSource(band.picture);
         } else {
-            picture->setPicture(band.image, !scene.picturesFillBoxes, drawn[box].inBandBox);
+            picture->setPicture(scenes.heldGreyImage(int(box)), !scene.picturesFillBoxes,
+                                drawn[box].inBandBox);
         }
         picture->setAccessibleDescription(
             windowTexts ? m_windowDescriptions[box]

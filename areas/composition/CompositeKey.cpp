@@ -40,9 +40,10 @@ CompositeKey compositeKey(const BandRecipe &recipe, Sensor sensor, const QString
 CompositeKey compositeKey(const BandRecipe &recipe, const BandTriple &bands, const QString &scene,
                           bool noData)
 {
+    // Olinda's pictures are its own: their colours have a key of their own.
+    QString items = scene.isEmpty() ? recipe.olindaKey() : recipe.key();
     // Pixels without data take one colour in every composite (kNoDataColour),
     // which the key names as it names the covers'.
-    QString items = recipe.key();
     if (noData)
         items += QStringLiteral(" · ") + CompositeKeyTexts::tr("sin datos: magenta");
     return {recipeLabel(recipe, bands), items, scene};

@@ -22,8 +22,8 @@ struct CompositeKey {
 };
 
 // The key of a recipe's composite on a sensor; `scene` is the opened scene's
-// name, empty for the embedded one. `noData`: the composite has pixels
-// without data, and the key ends naming their colour.
+// name, empty for the embedded one, which has its own key. `noData`: the
+// composite has pixels without data, and the key ends naming their colour.
 CompositeKey compositeKey(const BandRecipe &recipe, Sensor sensor, const QString &scene,
                           bool noData = false);
 // The same with the bands a scene takes for it (B8A for a B08 it lacks; see

@@ -1,13 +1,15 @@
 #include "CompositionArea.h"
 
+#include "AreaProbeScene.h"
 #include "PixelProbe.h"
-#include "SceneTexts.h"
 #include "SignatureProbe.h"
+#include "StretchWindow.h"
 #include "areas/HandlerHost.h"
 #include "controls/CaptionLabel.h"
 #include "controls/IdleTurns.h"
 #include "controls/OptionButton.h"
 #include "controls/PictureBox.h"
+#include "scene/CoverReflectances.h"
 
 #include <QPushButton>
 #include <algorithm>
@@ -40,10 +42,17 @@ CompositionArea::CompositionArea(const CompositionWidgets &widgets, HandlerHost 
         ProbeScene probe = m_probe->scene();
         probe.index = m_shown.indexProbe();
         m_probe->setScene(probe);
+        // The reference curves of the covers the recipe's key names.
+        const BandRecipe *recipe = m_shown.shownIndex() ? nullptr : m_shown.shownRecipe();
+        m_probe->signatures().setKeyCovers(
+            recipe ? coversNamedByKey(QString::fromUtf8(recipe->keySource)) : QStringList());
+        m_largeViews.showSignatures();
     });
     QObject::connect(&m_shown, &ShownPicture::changed, m_probe.get(), [this](bool shown) {
         if (m_compositeShownListener)
             m_compositeShownListener(shown);
+        if (m_stretchWindow)
+            m_stretchWindow->bandsChanged();
         m_largeViews.follow();
     });
     QObject::connect(&m_shown, &ShownPicture::indexBoxMade, m_probe.get(), [this](PictureBox *box) {
@@ -194,6 +203,8 @@ void CompositionArea::showScene(std::shared_ptr<const Scene> scene, SceneDrawing
     showSignatureScene();
     showBoxBands();
     refreshIndex();
+    if (m_stretchWindow) // another scene's histograms
+        m_stretchWindow->refresh();
 }
 
 void CompositionArea::setBandsComing(const QStringList &numbers)
@@ -229,37 +240,37 @@ void CompositionArea::showBoxBands()
     m_shown.refreshComposites();
     showProbeScene();
     m_largeViews.follow();
+    if (m_stretchWindow)
+        m_stretchWindow->bandsChanged();
+}
+
+StretchWindow *CompositionArea::openStretchWindow()
+{
+    if (!m_stretchWindow) {
+        // Only the pictures follow a stretch: the bands, the guns and the
+        // probe's values stay.
+        m_stretchWindow = new StretchWindow(
+            m_scenes,
+            [this] {
+                return stretchRows(m_scenes, m_bandBoxes.captions(), m_shown.shownAssignment());
+            },
+            [this] { return drawingTargets(); },
+            [this] {
+                m_bandBoxes.show(m_scenes);
+                m_shown.refreshComposites();
+                m_largeViews.follow();
+            },
+            ui.LblSim->window());
+    }
+    m_stretchWindow->refresh();
+    m_stretchWindow->show();
+    m_stretchWindow->raise();
+    m_stretchWindow->activateWindow();
+    return m_stretchWindow;
 }
 
 void CompositionArea::showProbeScene()
 {
-    const BoxBands &boxes = m_scenes.boxes();
-    ProbeScene probe{.name = m_scenes.scene().name,
-                     .captions = m_bandBoxes.captions(),
-                     .nearInfrared = std::nullopt,
-                     .value = {},
-                     .noData = {},
-                     .widestValue = {},
-                     .index = m_shown.indexProbe()};
-    if (const auto box = boxes.boxOfRole(BandRole::NearInfrared))
-        probe.nearInfrared = NearInfrared{*box, boxes.number(*box)};
-    probe.value = [scene = m_scenes.current(), held = m_scenes.heldBands()](int box, QPoint pixel) {
-        const SceneBand &b = scene->bands[std::size_t(held[std::size_t(box)])];
-        return probeValueText(b.valueAt(pixel.x(), pixel.y()), b.isInteger(), b.reflectance);
-    };
-    probe.noData = [scene = m_scenes.current(), held = m_scenes.heldBands()](int box,
-                                                                             QPoint pixel) {
-        return scene->bands[std::size_t(held[std::size_t(box)])].isNoDataAt(pixel.x(), pixel.y());
-    };
-    bool reflectance = false, eightBit = true;
-    for (int box = 0; box < 3; ++box) {
-        const SceneBand &band = m_scenes.held(box);
-        reflectance = reflectance || band.reflectance.isKnown();
-        eightBit = eightBit && band.values.type() == BandValues::Type::UInt8;
-    }
-    // Eight-bit values (the built-in scene's) are never wider than 255.
-    probe.widestValue =
-        eightBit && !reflectance ? QStringLiteral("255") : widestProbeValueText(reflectance);
-    m_probe->setScene(probe);
+    m_probe->setScene(areaProbeScene(m_scenes, m_bandBoxes.captions(), m_shown.indexProbe()));
     m_probe->signatures().setHeldBands(m_scenes.heldBands());
 }

@@ -5,11 +5,13 @@
 #include "CompositeCode.h"
 #include "CompositionExport.h"
 #include "CompositionLesson.h"
+#include "CompositionWidgets.h"
 #include "LargeViews.h"
 #include "SceneTarget.h"
 #include "ShownPicture.h"
 #include "areas/Area.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -17,22 +19,9 @@
 #include <functional>
 #include <memory>
 
-class CaptionLabel;
 class HandlerHost;
-class OptionButton;
-class PictureBox;
 class PixelProbe;
-class QPushButton;
-
-// The widgets of the composition frame, by their names in the window; the
-// gun buttons as their control arrays, indexed by band.
-struct CompositionWidgets {
-    CaptionLabel *LblSim, *LblGC_3, *LblGC_4, *LblGC_5;
-    PictureBox *Image3, *Image4, *Image5;
-    PictureBox *Img345, *Img354, *Img435, *Img453, *Img534, *Img543;
-    std::array<OptionButton *, 3> OptBaRoj, OptBaVer, OptBaAzu;
-    QPushButton *BotCompSim, *BotNewSim;
-};
+class StretchWindow;
 
 // Band composition: give three bands of a scene to the red, green and blue
 // guns one to one, then show the composite of that assignment. The area
@@ -112,6 +101,8 @@ public:
     void setKeyShown(bool shown);
     // Opens a large view of a band box (0 to 2) or of the composite's place.
     LargeView *openLargeView(int picture) { return m_largeViews.open(picture); }
+    // "Brillo y contraste", opened beside the window, or raised where it is open.
+    StretchWindow *openStretchWindow();
     static constexpr int kLargeComposite = LargeViews::kComposite;
 
     // Called each time a composite or an index picture is shown or hidden.
@@ -139,4 +130,5 @@ private:
     LargeViews m_largeViews;
     bool m_active = false;
     std::function<void(bool)> m_compositeShownListener;
+    QPointer<StretchWindow> m_stretchWindow; // made when first opened
 };

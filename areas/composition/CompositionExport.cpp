@@ -90,6 +90,22 @@ QList<std::pair<QString, QString>> CompositionExport::fields() const
         };
         if (const BandRecipe *recipe = m_shown.shownRecipe())
             fields.append({QStringLiteral("Recipe"), recipe->name()});
+        if (const std::optional<Assignment> assignment = m_shown.shownAssignment()) {
+            // The range each gun's band is drawn over, so that the picture's
+            // brightness can be told apart from the scene's.
+            const BandStretches &stretches = m_scenes.stretches();
+            const char *guns[] = {"red", "green", "blue"};
+            QStringList stretch;
+            for (Gun gun : kGuns) {
+                const auto band = std::size_t(m_scenes.boxes().held(assignment->bandOn(gun)));
+                stretch << QStringLiteral("%1: %2").arg(
+                    QLatin1String(guns[gunIndex(gun)]),
+                    stretchField(stretches.stretchOf(scene, band),
+                                 stretches.histogram(scene, band)->isReflectance(),
+                                 !stretches.isChosen(band)));
+            }
+            fields.append({QStringLiteral("Stretch"), stretch.join(QStringLiteral("; "))});
+        }
     }
     // A sensor the names did not tell has no name to give.
     fields.removeIf([](const auto &field) { return field.second.isEmpty(); });

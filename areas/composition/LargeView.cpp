@@ -1,21 +1,21 @@
 #include "LargeView.h"
 
-#include "PictureOverlay.h"
+#include "PointingTexts.h"
 #include "ProbeSession.h"
 #include "SignatureProbe.h"
 
+#include "controls/KeyboardPointing.h"
 #include "controls/PointerTip.h"
+#include "controls/SpokenLine.h"
 #include "controls/ZoomView.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QContextMenuEvent>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPainter>
 #include <QScreen>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -37,6 +37,7 @@ QAccessibleInterface *largeViewInterface(const QString &className, QObject *obje
 
 LargeView::LargeView(std::function<LargePicture()> source, QWidget *mainWindow)
     : QWidget(mainWindow, Qt::Window), m_source(std::move(source)), m_view(new ZoomView(this)),
+      m_labels(this, m_view),
       m_probe(std::make_unique<ProbeSession>(this, std::vector<PictureBox *>{}, 1))
 {
     static const bool factoryInstalled = [] {
@@ -59,12 +60,29 @@ LargeView::LargeView(std::function<LargePicture()> source, QWidget *mainWindow)
     // half a projector's picture, mostly empty beside the chart: it wraps at the chart.
     m_probe->tip()->setWrapAtSide(true);
 
-    connect(m_view, &ZoomView::pointerAt, this, &LargeView::probeAt);
-    connect(m_view, &ZoomView::pointerLeft, this, &LargeView::withdrawProbe);
+    m_keys = std::make_unique<KeyboardPointing>(
+        this, KeyboardPointing::Handlers{.moved = [this](QPoint pixel) { keysAt(pixel); },
+                                         .pin = [this](QPoint pixel) { keysPin(pixel); },
+                                         .nextPicture = nullptr,
+                                         .ended = [this] { keysEnded(); }});
+    m_spoken = new SpokenLine(this);
+    connect(m_view, &ZoomView::pointerAt, this, [this](QPoint scenePixel, QPoint globalPos) {
+        m_keys->end(); // the mouse takes over from the keys
+        probeAt(scenePixel, globalPos);
+    });
+    connect(m_view, &ZoomView::pointerLeft, this, [this] {
+        if (!m_keys->isActive())
+            withdrawProbe();
+    });
     connect(m_view, &ZoomView::clickedOnce, this, &LargeView::pinRequested);
     // A zoom or a pan from the keyboard moves the picture under a resting
     // pointer: the tip tells what is under it now.
     connect(m_view, &ZoomView::zoomChanged, this, [this] {
+        if (m_keys->isActive()) { // the tip stays beside the cross
+            const QPoint pixel = m_keys->pixel();
+            probeAt(pixel, m_view->mapToGlobal(m_view->viewPointOf(pixel).toPoint()));
+            return;
+        }
         if (!m_probedFrom)
             return;
         const QPoint at = m_view->mapFromGlobal(*m_probedFrom);
@@ -90,7 +108,7 @@ LargeView::LargeView(std::function<LargePicture()> source, QWidget *mainWindow)
     connect(m_hold, &QAction::toggled, this, [this](bool held) {
         if (!held)
             follow();
-        showCaption();
+        m_labels.setHeld(held);
     });
     m_fullScreen = addShortcutAction(tr("Pantalla completa"), QKeySequence(Qt::Key_F11));
     m_fullScreen->setCheckable(true);
@@ -100,6 +118,9 @@ LargeView::LargeView(std::function<LargePicture()> source, QWidget *mainWindow)
     });
     m_close = addShortcutAction(tr("Cerrar"), QKeySequence(Qt::CTRL | Qt::Key_W));
     connect(m_close, &QAction::triggered, this, &QWidget::close);
+    m_point = addShortcutAction(PointingTexts::entry(), PointingTexts::key());
+    connect(m_point, &QAction::triggered, this,
+            [this] { m_keys->isActive() ? m_keys->end() : void(startPointing()); });
 
     // Most of the screen it opens on, the picture fitted in it.
     if (const QScreen *screen =
@@ -158,111 +179,10 @@ void LargeView::showPicture(const LargePicture &picture)
     setWindowTitle(picture.title);
     setAccessibleName(picture.title);
     m_view->setAccessibleName(picture.title);
-    m_title = picture.title;
-    m_empty = picture.image.isNull();
-    m_key = picture.key;
-    m_keyDescription = picture.keyDescription;
-    showKey();
-    showCaption();
+    m_labels.setPicture(picture.title, picture.image.isNull(), picture.key, picture.keyDescription,
+                        isHeld());
     m_probe->signatures().setSignature(picture.signature);
     m_probe->signatures().setHeldBands(picture.heldBands);
-}
-
-void LargeView::setKeyShown(bool shown)
-{
-    if (m_keyShown == shown)
-        return;
-    m_keyShown = shown;
-    showKey();
-}
-
-void LargeView::showKey()
-{
-    const bool drawn = m_keyShown && m_key && !m_empty;
-    QString description =
-        (m_empty ? tr("%1, sin imagen: la composición se muestra al pulsar «Composición RGB».")
-                 : tr("%1, en vista ampliada. La rueda o + y − acercan y alejan; las flechas "
-                      "desplazan; F11, pantalla completa."))
-            .arg(m_title);
-    if (!m_empty && !m_keyDescription.isEmpty())
-        description += QLatin1Char(' ') + m_keyDescription;
-    setAccessibleDescription(description);
-    if (!drawn) {
-        m_view->setOverlay(nullptr);
-        return;
-    }
-    m_view->setOverlay([key = m_key](QPainter &painter, const QRect &view) {
-        // As the view's empty text: larger than the window's, for the back of the room; in a
-        // corner, at most half a wide view, so most of the picture stays in sight.
-        QFont font = painter.font();
-        font.setPointSizeF(font.pointSizeF() * ZoomView::kClassroomScale);
-        const int width = std::min(
-            view.width(), std::max(view.width() / 2, 32 * QFontMetrics(font).averageCharWidth()));
-        key(painter, QRect(view.left(), view.top(), width, view.height()), font);
-    });
-}
-
-namespace
-{
-
-// The caption's font: the view's, larger as the key's.
-QFont captionFont(QFont font)
-{
-    font.setPointSizeF(font.pointSizeF() * ZoomView::kClassroomScale);
-    return font;
-}
-
-// The strip the caption takes over the top of a view: one line of the overlay's title.
-QRect captionStrip(const QRect &view, const QFont &font)
-{
-    return {view.left(), view.top(), view.width(),
-            QFontMetrics(overlayTitleFont(font)).height() + 2 * kOverlayPadding};
-}
-
-} // namespace
-
-QString LargeView::caption() const
-{
-    if (m_empty)
-        return {};
-    // Said as the window's title says the scene and the picture, for pupils who see no title
-    // in full screen.
-    return isHeld() ? tr("%1 — %2").arg(m_title, tr("Congelada")) : m_title;
-}
-
-QRect LargeView::captionRect() const
-{
-    if (m_empty)
-        return {};
-    return captionStrip(m_view->rect(), captionFont(m_view->font()));
-}
-
-void LargeView::showCaption()
-{
-    if (m_empty) {
-        m_view->setCaption(nullptr);
-        return;
-    }
-    // The key's veil and title font, in a strip at the top: the key keeps the bottom.
-    // "Congelada" at the strip's right end, whole: in a narrow window the title gives way.
-    m_view->setCaption([title = m_title, held = isHeld() ? tr("Congelada") : QString()](
-                           QPainter &painter, const QRect &view) {
-        const QFont font = captionFont(painter.font());
-        const QRect strip = captionStrip(view, font);
-        const int heldWidth = held.isEmpty()
-                                  ? 0
-                                  : QFontMetrics(overlayTitleFont(font)).horizontalAdvance(held) +
-                                        2 * kOverlayPadding;
-        const int split = std::max(strip.left(), strip.right() + 1 - heldWidth);
-        const auto nothingMore = [](QPainter &, const QRect &) {};
-        paintOverlay(painter, view,
-                     QRect(strip.left(), strip.top(), split - strip.left(), strip.height()), title,
-                     QString(), font, nothingMore);
-        if (!held.isEmpty())
-            paintOverlay(painter, view,
-                         QRect(split, strip.top(), strip.right() + 1 - split, strip.height()), held,
-                         QString(), font, nothingMore);
-    });
 }
 
 void LargeView::setPinMarks(std::vector<NumberedMark> marks)
@@ -293,19 +213,79 @@ void LargeView::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
-void LargeView::probeAt(QPoint scenePixel, QPoint globalPos)
+QString LargeView::probeAt(QPoint scenePixel, QPoint globalPos)
 {
     const QImage &image = m_view->image();
     if (!image.valid(scenePixel))
-        return;
+        return {};
     m_probedFrom = globalPos;
-    m_probe->showAt(0, m_probeScene, m_probed, scenePixel, image.pixel(scenePixel),
-                    m_probed.composite, globalPos);
+    m_lastPixel = scenePixel;
+    const QString spoken = m_probe->showAt(0, m_probeScene, m_probed, scenePixel,
+                                           image.pixel(scenePixel), m_probed.composite, globalPos);
     emit probing(scenePixel);
+    return spoken;
+}
+
+bool LargeView::startPointing()
+{
+    const QImage &image = m_view->image();
+    if (image.isNull())
+        return false;
+    std::optional<QPoint> start = m_lastPixel;
+    if (!start || !image.valid(*start))
+        start = m_view->pixelAt(QPointF(m_view->width() / 2.0, m_view->height() / 2.0));
+    withdrawProbe();
+    m_keysSaidHow = false;
+    m_keys->start(start.value_or(QPoint(image.width() / 2, image.height() / 2)), image.size());
+    return m_keys->isActive();
+}
+
+bool LargeView::isPointing() const
+{
+    return m_keys->isActive();
+}
+
+std::optional<QPoint> LargeView::pointedPixel() const
+{
+    return m_keys->isActive() ? std::optional(m_keys->pixel()) : std::nullopt;
+}
+
+void LargeView::keysAt(QPoint scenePixel)
+{
+    m_view->setCrossHair(scenePixel);
+    m_view->bringIntoView(scenePixel);
+    const QPoint globalPos = m_view->mapToGlobal(m_view->viewPointOf(scenePixel).toPoint());
+    QString said = PointingTexts::at(scenePixel, probeAt(scenePixel, globalPos));
+    if (!m_keysSaidHow) {
+        said = PointingTexts::started(false) + QLatin1Char('\n') + said;
+        m_keysSaidHow = true;
+    }
+    m_spoken->say(said);
+}
+
+// Pinned as a click pins, through the area's probe, whose pins come back to the view.
+void LargeView::keysPin(QPoint scenePixel)
+{
+    const std::vector<QPoint> before = m_probe->signatures().pins();
+    emit pinRequested(scenePixel);
+    const QString said = PointingTexts::pinned(before, m_probe->signatures().pins(), scenePixel);
+    if (!said.isEmpty())
+        m_spoken->say(said);
+}
+
+void LargeView::keysEnded()
+{
+    m_view->setCrossHair(std::nullopt);
+    withdrawProbe();
+    m_spoken->say(PointingTexts::ended());
 }
 
 void LargeView::withdrawProbe()
 {
+    if (m_keys->isActive()) {
+        m_keys->end(); // which comes back here
+        return;
+    }
     if (!m_probedFrom)
         return;
     m_probedFrom.reset();
@@ -321,10 +301,16 @@ void LargeView::contextMenuEvent(QContextMenuEvent *event)
     menu.addAction(m_fit);
     menu.addAction(m_zoomIn);
     menu.addAction(m_zoomOut);
+    menu.addAction(m_point);
     menu.addSeparator();
     menu.addAction(m_hold);
     menu.addAction(m_fullScreen);
     menu.addSeparator();
+    for (QAction *action : std::as_const(m_menuActions))
+        if (action)
+            menu.addAction(action);
+    if (!m_menuActions.isEmpty())
+        menu.addSeparator();
     menu.addAction(m_close);
     menu.exec(event->globalPos());
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "LargeViewLabels.h"
 #include "PixelSignature.h"
 #include "ProbeText.h"
 #include "controls/NumberedMark.h"
 
+#include <QAction>
 #include <QImage>
+#include <QList>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -14,8 +18,10 @@
 #include <optional>
 #include <vector>
 
+class KeyboardPointing;
 class ProbeSession;
 class SignatureProbe;
+class SpokenLine;
 class QFont;
 class QPainter;
 class QRect;
@@ -52,6 +58,9 @@ struct LargePicture {
 // shows, as over the area's pictures. The tip goes when the pointer leaves
 // the picture, the view's menu opens or the view loses the keyboard, and
 // comes back only when the pointer moves over the picture again.
+//
+// The keyboard points too ("Señalar con el teclado"): the arrows move a
+// cross-hair instead of the picture, which pans to keep the cross in sight.
 class LargeView : public QWidget
 {
     Q_OBJECT
@@ -69,6 +78,8 @@ public:
     // Takes the source's picture again, unless held.
     void follow();
     bool isHeld() const;
+    // An entry of the window's own menu offered here too, above "Cerrar".
+    void addMenuAction(QAction *action) { m_menuActions.append(action); }
 
     ZoomView *zoomView() const { return m_view; }
     QAction *actualSizeAction() const { return m_actualSize; }
@@ -78,6 +89,13 @@ public:
     QAction *holdAction() const { return m_hold; }
     QAction *fullScreenAction() const { return m_fullScreen; }
     QAction *closeAction() const { return m_close; }
+    QAction *pointAction() const { return m_point; }
+
+    // Starts pointing with the keyboard, at the pixel probed last in the view
+    // or the one at its centre; false with no picture.
+    bool startPointing();
+    bool isPointing() const;
+    std::optional<QPoint> pointedPixel() const;
 
     // The scene of the picture it shows.
     const std::shared_ptr<const Scene> &scene() const { return m_scene; }
@@ -89,12 +107,12 @@ public:
     SignatureProbe &signatures() const;
     // The key of its picture drawn in the view's lower left corner, larger
     // than in the area to be read across a classroom, while `shown`.
-    void setKeyShown(bool shown);
-    bool keyShown() const { return m_keyShown; }
+    void setKeyShown(bool shown) { m_labels.setKeyShown(shown); }
+    bool keyShown() const { return m_labels.keyShown(); }
     // What the strip over the top of the picture says it shows, "Congelada" added while
     // held; empty with no picture. Where it lies in the zoom view.
-    QString caption() const;
-    QRect captionRect() const;
+    QString caption() const { return m_labels.caption(); }
+    QRect captionRect() const { return m_labels.captionRect(); }
 
 signals:
     // The probe's tip shows the values of this scene pixel.
@@ -113,24 +131,28 @@ protected:
 
 private:
     void showPicture(const LargePicture &picture);
-    // The view's description, with the key's words, and the key drawn or not.
-    void showKey();
-    void showCaption();
-    void probeAt(QPoint scenePixel, QPoint globalPos);
+    // Returns what the tip tells a screen reader.
+    QString probeAt(QPoint scenePixel, QPoint globalPos);
+    void keysAt(QPoint scenePixel);
+    void keysPin(QPoint scenePixel);
+    void keysEnded();
     void withdrawProbe();
     QAction *addShortcutAction(const QString &text, const QKeySequence &key);
 
     std::function<LargePicture()> m_source;
     ZoomView *m_view;
-    QAction *m_actualSize, *m_fit, *m_zoomIn, *m_zoomOut, *m_hold, *m_fullScreen, *m_close;
+    QAction *m_actualSize, *m_fit, *m_zoomIn, *m_zoomOut, *m_hold, *m_fullScreen, *m_close,
+        *m_point;
+    QList<QPointer<QAction>> m_menuActions; // the window's; one may go first
+
     std::shared_ptr<const Scene> m_scene;
     ProbeScene m_probeScene;
     ProbedPicture m_probed;
-    QString m_title;
-    bool m_empty = true;
-    std::function<void(QPainter &, const QRect &, const QFont &)> m_key;
-    QString m_keyDescription;
-    bool m_keyShown = false;
+    LargeViewLabels m_labels;
     std::unique_ptr<ProbeSession> m_probe;
     std::optional<QPoint> m_probedFrom; // the pointer on the screen, while the tip is up
+    std::optional<QPoint> m_lastPixel;  // probed last, by the pointer or the keys
+    std::unique_ptr<KeyboardPointing> m_keys;
+    bool m_keysSaidHow = false;
+    SpokenLine *m_spoken;
 };

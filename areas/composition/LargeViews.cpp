@@ -89,6 +89,8 @@ LargeView *LargeViews::open(int picture)
     std::erase_if(m_views, [](const QPointer<LargeView> &v) { return v.isNull(); });
     m_views.emplace_back(view);
     view->setKeyShown(m_keyShown);
+    if (m_menuAction)
+        view->addMenuAction(m_menuAction);
     showSignatures();
     view->show();
     view->activateWindow();
@@ -129,6 +131,7 @@ void LargeViews::showSignatures()
             continue;
         view->setPinMarks(showsSceneShown(*view) ? marks : std::vector<NumberedMark>{});
         view->setReferencesShown(signatures.referencesShown());
+        view->signatures().setCoversAs(signatures);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 class AreaScenes;
+class QAction;
 class BandBoxes;
 class PixelProbe;
 class QWidget;
@@ -38,6 +39,8 @@ public:
     // scene, and the reference curves' setting in every view.
     void showSignatures();
     void setKeyShown(bool shown);
+    // An entry of the area's menu that each view's menu offers too.
+    void setMenuAction(QAction *action) { m_menuAction = action; }
 
 private:
     LargePicture picture(int picture) const;
@@ -49,5 +52,6 @@ private:
     const ShownPicture &m_shown;
     PixelProbe &m_probe;
     bool m_keyShown = false;
+    QPointer<QAction> m_menuAction;
     std::vector<QPointer<LargeView>> m_views;
 };

@@ -5,14 +5,10 @@
 
 #include <QDialog>
 #include <optional>
-#include <vector>
 
-struct BandFileInfo;
-class QGridLayout;
+class BandFileRows;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QSpinBox;
 class StackOrderChoice;
 
 // "Abrir escena": the bands to open, a row each (a file and, for a file of
@@ -31,7 +27,7 @@ class StackOrderChoice;
 // offered as assumed (StackOrderChoice), and the one chosen fills the rows
 // with the file's red, near-infrared and short-wave infrared bands and opens
 // every band of the file, numbered by it. Files are looked at on a worker
-// thread, header only: the window never waits on a slow disk.
+// thread, header only (BandFileRows): the window never waits on a slow disk.
 class OpenSceneDialog : public QDialog
 {
     Q_OBJECT
@@ -59,27 +55,11 @@ signals:
     void openRequested();
 
 private:
-    struct Row {
-        BandRole role = BandRole::None; // the lesson's rows; None for the others
-        QLabel *label = nullptr;
-        QLineEdit *path = nullptr;
-        QPushButton *choose = nullptr;
-        QSpinBox *sample = nullptr;
-        QLineEdit *number = nullptr;
-        QString inspected;      // the path whose bands the row shows, or is looking at
-        int bands = 1;          // how many that file holds; 0 while it is looked at
-        quint64 ticket = 0;     // the latest look, so that an older one is not taken
-        bool fromOrder = false; // filled by an order, not by the teacher
-    };
-
-    void addRow(BandRole role, const QString &title);
-    void removeOtherRows();
     void chooseFile(int row);
     void chooseFolder();
     void pathChanged(int row);
     void takePath(int row);
-    void inspect(int row);
-    void inspected(int row, quint64 ticket, const BandFileInfo &info);
+    void inspected(int row);
     void showStack(const QString &path, int bands);
     void hideStackIfUnused();
     void orderChosen();
@@ -88,8 +68,7 @@ private:
     void updateAccept();
     void fitHeight();
 
-    std::vector<Row> m_rows; // the lesson's three by role, then the others
-    QGridLayout *m_grid = nullptr;
+    BandFileRows *m_rows = nullptr;
     QLabel *m_note = nullptr;
     QPushButton *m_accept = nullptr;
     SceneRequest m_filled; // the last fill, for the scene's name and sensor

@@ -19,9 +19,9 @@ void ProbeSession::forgetSizes()
     std::fill(m_tipSizes.begin(), m_tipSizes.end(), QSize());
 }
 
-void ProbeSession::showAt(int picture, const ProbeScene &scene, const ProbedPicture &probed,
-                          QPoint scenePixel, QRgb pixel, const std::optional<Assignment> &guns,
-                          QPoint globalPos)
+QString ProbeSession::showAt(int picture, const ProbeScene &scene, const ProbedPicture &probed,
+                             QPoint scenePixel, QRgb pixel, const std::optional<Assignment> &guns,
+                             QPoint globalPos)
 {
     // The chart first: the first pointer makes it, and the tip's size takes it in.
     const QString signature = m_signatures->pointerAt(scenePixel, guns);
@@ -29,8 +29,9 @@ void ProbeSession::showAt(int picture, const ProbeScene &scene, const ProbedPict
     if (tipSize.isEmpty())
         tipSize = m_tip->sizeFor(probeText(scene, probed, scenePixel, qRgb(255, 255, 255), true));
     const QString text = probeText(scene, probed, scenePixel, pixel);
-    m_tip->showAt(globalPos, text, tipSize,
-                  signature.isEmpty() ? text : text + QLatin1Char('\n') + signature);
+    const QString spoken = signature.isEmpty() ? text : text + QLatin1Char('\n') + signature;
+    m_tip->showAt(globalPos, text, tipSize, spoken);
+    return spoken;
 }
 
 void ProbeSession::hide()

@@ -31,10 +31,11 @@ public:
 
     // Shows the tip at `globalPos` for picture `picture`, which shows `probed`
     // of `scene` and has the colour `pixel` at `scenePixel`; `guns`, the
-    // composite whose bands the chart marks.
-    void showAt(int picture, const ProbeScene &scene, const ProbedPicture &probed,
-                QPoint scenePixel, QRgb pixel, const std::optional<Assignment> &guns,
-                QPoint globalPos);
+    // composite whose bands the chart marks. Returns what a screen reader is
+    // given of it: the text, and the values the chart draws.
+    QString showAt(int picture, const ProbeScene &scene, const ProbedPicture &probed,
+                   QPoint scenePixel, QRgb pixel, const std::optional<Assignment> &guns,
+                   QPoint globalPos);
     void hide();
     // The widest texts changed: sized again on the next move.
     void forgetSizes();

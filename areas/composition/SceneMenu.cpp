@@ -1,18 +1,19 @@
 #include "SceneMenu.h"
 
 #include "CompositionArea.h"
-#include "OpenSceneDialog.h"
 #include "PixelProbe.h"
+#include "PointingTexts.h"
 #include "SceneLoader.h"
+#include "SceneMenuTexts.h"
 #include "SceneTexts.h"
 #include "SignatureProbe.h"
+#include "scene/CoverReflectances.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -33,22 +34,30 @@ SceneMenu::SceneMenu(CompositionArea &area, SceneLoader &loader, QWidget *window
     m_key = new QAction(tr("Mostrar la clave de colores"), this);
     m_key->setCheckable(true);
     connect(m_key, &QAction::toggled, this, [this](bool on) { m_area.setKeyShown(on); });
+    m_stretch = new QAction(tr("Brillo y contraste…"), this);
+    connect(m_stretch, &QAction::triggered, this, [this] { m_area.openStretchWindow(); });
+    m_area.largeViews().setMenuAction(m_stretch);
     connect(m_large, &QAction::triggered, this,
             [this] { m_area.largeViews().open(m_largeTarget); });
-    for (QAction *action : {m_open, m_save, m_copy, m_olinda})
+    m_point = new QAction(PointingTexts::entry(), this);
+    m_point->setShortcut(PointingTexts::key());
+    connect(m_point, &QAction::triggered, this, [this] {
+        if (m_area.probe().isPointing())
+            m_area.probe().stopPointing();
+        else if (m_area.isActive())
+            m_area.probe().startPointing();
+    });
+    for (QAction *action : {m_open, m_save, m_copy, m_olinda, m_point})
         action->setShortcutContext(Qt::WindowShortcut);
-    m_window->addActions({m_open, m_save, m_copy, m_olinda});
+    m_window->addActions({m_open, m_save, m_copy, m_olinda, m_point});
     connect(m_open, &QAction::triggered, this, [this] { openDialog(); });
     connect(m_save, &QAction::triggered, this, &SceneMenu::saveCompositeAs);
     connect(m_copy, &QAction::triggered, this, &SceneMenu::copyComposite);
     connect(m_olinda, &QAction::triggered, this, &SceneMenu::returnToOlinda);
     m_area.setCompositeShownListener([this](bool) { updateActions(); });
     connect(&m_loader, &SceneLoader::loadEnded, this, &SceneMenu::updateActions);
-    connect(&m_loader, &SceneLoader::loadEnded, this, [this](bool shown) {
-        const QPointer<OpenSceneDialog> dialog = std::exchange(m_loadingFrom, nullptr);
-        if (dialog && shown)
-            dialog->accept();
-    });
+    // After the entries are brought up to date, a dialog whose scene is shown closes.
+    m_opener = new SceneOpener(m_loader, m_window, this);
     m_areaFrame->installEventFilter(this);
     updateActions();
 }
@@ -60,57 +69,6 @@ void SceneMenu::updateActions()
     m_copy->setEnabled(shown);
     m_olinda->setEnabled(!m_area.showsOlinda());
     m_key->setChecked(m_area.keyShown()); // a recipe turns the key on
-}
-
-void SceneMenu::openPaths(const QStringList &paths)
-{
-    QStringList absolute;
-    bool onlyFiles = true;
-    for (const QString &path : paths) {
-        const QFileInfo info(path);
-        absolute << info.absoluteFilePath();
-        onlyFiles = onlyFiles && !info.isDir();
-    }
-    BandSearch search = searchBands(absolute);
-    switch (search.outcome) {
-    case BandSearch::Complete:
-        // The lesson's bands first, then every other band a composite can use.
-        m_loadingFrom = nullptr; // a dialog's load, if any, is replaced
-        m_loader.load(search.request.compositeBands());
-        break;
-    case BandSearch::Partial:
-    case BandSearch::SeveralProducts:
-        openDialog(search.request, search.message);
-        break;
-    case BandSearch::NothingRecognisable:
-        if (!onlyFiles || absolute.size() > 3) {
-            m_loader.report(search.message);
-            break;
-        }
-        // Files named in no known way: put them in the rows in their order.
-        for (int role = 0; role < int(absolute.size()); ++role)
-            search.request.bands.push_back(
-                {.path = absolute[role], .sample = 0, .number = {}, .role = BandRole(role)});
-        openDialog(search.request);
-        break;
-    }
-}
-
-OpenSceneDialog *SceneMenu::openDialog(const SceneRequest &request, const QString &note)
-{
-    auto *dialog = new OpenSceneDialog(m_window);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->fill(request, note);
-    connect(dialog, &OpenSceneDialog::openRequested, this, [this, dialog] {
-        m_loadingFrom = dialog;
-        m_loader.load(dialog->request(), dialog);
-    });
-    connect(dialog, &QDialog::rejected, this, [this, dialog] {
-        if (m_loadingFrom == dialog)
-            m_loader.cancel();
-    });
-    dialog->open();
-    return dialog;
 }
 
 bool SceneMenu::saveComposite(const QString &path)
@@ -170,6 +128,8 @@ QMenu *SceneMenu::popUpMenu(const QPoint &globalPos, bool fromKeyboard)
     m_menu->setAttribute(Qt::WA_DeleteOnClose);
     m_largeTarget = m_area.largeViews().targetAt(globalPos);
     m_menu->addAction(m_large);
+    if (m_area.isActive())
+        m_menu->addAction(m_point);
     m_menu->addSeparator();
     if (m_area.isActive()) {
         addBandMenus(m_menu);
@@ -231,6 +191,7 @@ void SceneMenu::addBandMenus(QMenu *menu)
     connect(back, &QAction::triggered, this, [this] { m_area.showLessonBands(); });
     addIndexMenu(menu);
     menu->addAction(m_key);
+    menu->addAction(m_stretch);
     addSignatureEntries(menu);
 }
 
@@ -248,12 +209,34 @@ void SceneMenu::addSignatureEntries(QMenu *menu)
     references->setEnabled(signatures.hasReferences());
     connect(references, &QAction::toggled, this,
             [&signatures](bool on) { signatures.setReferencesShown(on); });
+    addCoverChoice(menu, signatures);
     QAction *clear = menu->addAction(tr("Quitar las firmas fijadas"));
     clear->setEnabled(!signatures.pins().empty());
     connect(clear, &QAction::triggered, this, [&signatures] { signatures.clearPins(); });
     QAction *copy = menu->addAction(tr("Copiar las firmas fijadas"));
     copy->setEnabled(!signatures.pins().empty());
     connect(copy, &QAction::triggered, this, &SceneMenu::copySignatures);
+}
+
+// Which reference curves: the covers the key names, or any the teacher picks.
+void SceneMenu::addCoverChoice(QMenu *menu, SignatureProbe &signatures)
+{
+    QMenu *covers = menu->addMenu(tr("Curvas de referencia"));
+    covers->setEnabled(signatures.hasReferences() && signatures.referencesShown());
+    QAction *key = covers->addAction(tr("Las que nombra la clave"));
+    key->setCheckable(true);
+    key->setChecked(signatures.followsKey());
+    connect(key, &QAction::triggered, this, [&signatures] { signatures.followKey(); });
+    covers->addSeparator();
+    const QStringList shown = signatures.shownCovers();
+    for (const ReferenceSpectrum &cover : signatures.signature().references().covers) {
+        QAction *entry = covers->addAction(cover.name);
+        entry->setCheckable(true);
+        entry->setChecked(shown.contains(cover.source));
+        connect(entry, &QAction::toggled, this, [&signatures, source = cover.source](bool on) {
+            signatures.setCoverShown(source, on);
+        });
+    }
 }
 
 void SceneMenu::copySignatures()
@@ -263,46 +246,15 @@ void SceneMenu::copySignatures()
         QGuiApplication::clipboard()->setText(table);
 }
 
-QString SceneMenu::withMissing(const QString &text, const QStringList &missing,
-                               const QStringList &coming)
-{
-    // Each band as it is: one the product lacks is missing, one still being
-    // read will be there in a moment; an entry lacking both says both.
-    QStringList lacking, read;
-    for (const QString &band : missing)
-        (coming.contains(band, Qt::CaseInsensitive) ? read : lacking) << band;
-    QString said = text;
-    if (!lacking.isEmpty()) {
-        const QString list = lacking.join(QStringLiteral(", "));
-        said = lacking.size() == 1 ? tr("%1: falta la banda %2").arg(said, list)
-                                   : tr("%1: faltan las bandas %2").arg(said, list);
-    }
-    if (!read.isEmpty()) {
-        const QString list = read.join(QStringLiteral(", "));
-        if (lacking.isEmpty())
-            said = read.size() == 1 ? tr("%1: se está leyendo la banda %2").arg(said, list)
-                                    : tr("%1: se están leyendo las bandas %2").arg(said, list);
-        else
-            said = read.size() == 1 ? tr("%1; se está leyendo la banda %2").arg(said, list)
-                                    : tr("%1; se están leyendo las bandas %2").arg(said, list);
-    }
-    return said;
-}
-
 // The index pictures, each with what it shows; one whose bands the scene
 // lacks disabled, saying which.
 void SceneMenu::addIndexMenu(QMenu *menu)
 {
-    static constexpr std::array<const char *, 3> kTexts{
-        QT_TR_NOOP("NDVI (vegetación)"),
-        QT_TR_NOOP("NDWI (agua)"),
-        QT_TR_NOOP("NBR (zonas quemadas)"),
-    };
     QMenu *indices = menu->addMenu(tr("Índices"));
     for (const SpectralIndex &index : spectralIndices()) {
         const QStringList missing = m_area.shown().indexMissing(index.kind);
         QAction *action = indices->addAction(
-            withMissing(tr(kTexts[std::size_t(index.kind)]), missing, m_area.boxes().coming()));
+            withMissing(indexEntryText(index.kind), missing, m_area.boxes().coming()));
         action->setEnabled(missing.isEmpty());
         action->setCheckable(true);
         action->setChecked(m_area.shown().shownIndex() == index.kind);

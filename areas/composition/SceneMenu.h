@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SceneOpener.h"
 #include "scene/BandIndices.h"
 #include "scene/BandRecipes.h"
 #include "scene/SceneRequest.h"
@@ -16,6 +17,7 @@ class QAction;
 class QMenu;
 class QWidget;
 class SceneLoader;
+class SignatureProbe;
 
 // The composition area's menu and what it does: "Ver en grande", "Abrir
 // escena…" (and the files and folders a drop or the command line gives),
@@ -42,18 +44,26 @@ public:
     QAction *largeViewAction() const { return m_large; }
     // "Mostrar la clave de colores", checked while the key is drawn.
     QAction *keyAction() const { return m_key; }
+    // "Brillo y contraste…", here and in the large views' menus.
+    QAction *stretchAction() const { return m_stretch; }
+    // "Señalar con el teclado": starts (or ends) pointing at the pictures with
+    // the keys, while the area is selected.
+    QAction *pointAction() const { return m_point; }
 
     // The signatures pinned on the pictures, as a table on the clipboard.
     void copySignatures();
 
     // Files and folders (a drop, the command line): opened at once where the
     // names tell the three bands, else the dialog, pre-filled.
-    void openPaths(const QStringList &paths);
+    void openPaths(const QStringList &paths) { m_opener->openPaths(paths); }
     // The dialog "Abrir escena", pre-filled with `request`. It stays open while
     // its scene loads and after a failure, the message over it, and closes
     // once the scene is on screen or when the teacher cancels it, which also
     // cancels its load.
-    OpenSceneDialog *openDialog(const SceneRequest &request = {}, const QString &note = {});
+    OpenSceneDialog *openDialog(const SceneRequest &request = {}, const QString &note = {})
+    {
+        return m_opener->openDialog(request, note);
+    }
 
     // The composite on screen as a PNG at its working size; false if none is
     // shown or it could not be written.
@@ -82,18 +92,15 @@ private:
     void updateActions();
     void addBandMenus(QMenu *menu);
     void addSignatureEntries(QMenu *menu);
+    void addCoverChoice(QMenu *menu, SignatureProbe &signatures);
     void addIndexMenu(QMenu *menu);
-    // What a menu entry adds to its text for the bands it lacks: those the
-    // product lacks as missing, those in `coming` as still being read.
-    static QString withMissing(const QString &text, const QStringList &missing,
-                               const QStringList &coming);
 
     CompositionArea &m_area;
     SceneLoader &m_loader;
     QWidget *m_window;
     QWidget *m_areaFrame;
-    QAction *m_open, *m_save, *m_copy, *m_olinda, *m_large, *m_key;
+    QAction *m_open, *m_save, *m_copy, *m_olinda, *m_large, *m_key, *m_stretch, *m_point;
     int m_largeTarget = 0; // what "Ver en grande" opens, chosen when the menu pops up
     QPointer<QMenu> m_menu;
-    QPointer<OpenSceneDialog> m_loadingFrom; // the dialog whose load is under way, if any
+    SceneOpener *m_opener = nullptr; // "Abrir escena…" and the files and folders given
 };

@@ -2,9 +2,8 @@
 
 #include "CompositeCode.h"
 #include "CompositeKey.h"
-#include "IndexLegend.h"
+#include "ShownIndex.h"
 #include "controls/PictureBox.h" // complete for the meta-object of indexBoxMade()
-#include "scene/BandIndices.h"
 #include "scene/BandRecipes.h"
 
 #include <QImage>
@@ -17,11 +16,11 @@
 class AreaScenes;
 
 // What the composition area shows in the composite's place: one of the six
-// composites of the boxes' bands, or an index picture (made on first use in a
-// box of its own), with the recipe's key or the index's legend drawn over it
-// while the key is on. It makes an opened scene's composite when it is shown
-// and reuses a hidden one's memory for the next. It reads the scene and the
-// boxes; it never changes the guns.
+// composites of the boxes' bands, or an index picture (ShownIndex), with the
+// recipe's key or the index's legend drawn over it while the key is on. It
+// makes an opened scene's composite when it is shown and reuses a hidden
+// one's memory for the next. It reads the scene and the boxes; it never
+// changes the guns.
 class ShownPicture : public QObject
 {
     Q_OBJECT
@@ -61,24 +60,17 @@ public:
     bool keyShown() const { return m_keyShown; }
     void setKeyShown(bool shown);
 
-    // An index picture of two bands, in the composite's place.
-    // The bands of an index the scene lacks, by number (by name where the
-    // sensor is unknown); empty where it has both.
-    QStringList indexMissing(IndexKind kind) const;
-    std::optional<IndexInput> indexInput(IndexKind kind) const;
-    // Shows it, made at the box's size; nothing where the scene lacks a band.
-    bool showIndex(IndexKind kind);
-    std::optional<IndexKind> shownIndex() const { return m_index; }
-    // An index on screen made again from the scene now shown; false where the
-    // scene lacks its bands (it is then still shown: the caller ends it).
-    bool refreshIndex();
-    // The index on screen over the whole working grid, made once per showing.
-    QImage shownIndexPicture() const;
-    IndexLegend shownLegend() const;
-    // The index's line for the probe at a scene pixel (or its widest); null
-    // while no index is shown.
-    std::function<QString(QPoint, bool)> indexProbe() const;
-    PictureBox *indexBox() const { return m_indexBox; }
+    // An index picture of two bands, in the composite's place, as ShownIndex
+    // makes it.
+    QStringList indexMissing(IndexKind kind) const { return m_index.missing(kind); }
+    std::optional<IndexInput> indexInput(IndexKind kind) const { return m_index.input(kind); }
+    bool showIndex(IndexKind kind) { return m_index.show(kind); }
+    std::optional<IndexKind> shownIndex() const { return m_index.kind(); }
+    bool refreshIndex() { return m_index.refresh(); }
+    QImage shownIndexPicture() const { return m_index.picture(); }
+    IndexLegend shownLegend() const { return m_index.legend(); }
+    std::function<QString(QPoint, bool)> indexProbe() const { return m_index.probe(); }
+    PictureBox *indexBox() const { return m_index.box(); }
 
 signals:
     // A composite or an index picture was shown or hidden.
@@ -90,10 +82,6 @@ private:
     void compositeShownOrHidden(std::size_t index, bool shown);
     CompositeKey keyOf(std::size_t composite) const;
     std::array<QString, 3> onGunsOf(std::size_t composite) const;
-    std::array<std::optional<int>, 2> indexBands(IndexKind kind) const;
-    PictureBox *makeIndexBox();
-    void showIndexPicture();
-    void hideIndex();
 
     std::array<PictureBox *, 6> m_composites;
     AreaScenes &m_scenes;
@@ -101,11 +89,5 @@ private:
     std::array<QString, 6> m_windowTexts;
     std::unique_ptr<QObject> m_watch;
     bool m_keyShown = false;
-    PictureBox *m_indexBox = nullptr; // made when the first index is shown
-    std::optional<IndexKind> m_index; // the index on screen
-    std::optional<IndexInput> m_indexInput;
-    // How it is coloured: made once per index shown, as the file's values
-    // take the whole grid's range.
-    IndexColouring m_indexColouring;
-    mutable QImage m_indexFull; // the index on screen on the working grid, once made
+    ShownIndex m_index;
 };

@@ -180,7 +180,10 @@ void SignatureProbe::showReferences()
     std::vector<SignatureChart::Curve> curves;
     const ReferenceSpectra spectra =
         m_referencesShown ? m_signature.references() : ReferenceSpectra{};
+    const QStringList shown = shownCovers();
     for (const ReferenceSpectrum &cover : spectra.covers) {
+        if (!shown.contains(cover.source))
+            continue;
         SignatureChart::Curve curve{cover.name, QColor(cover.colour), {}};
         for (const PixelSignature::Band &band : m_signature.bands())
             if (const auto value = cover.at(band.number))
@@ -197,6 +200,60 @@ void SignatureProbe::showReferences()
         m_resized();
 }
 
+void SignatureProbe::setKeyCovers(QStringList covers)
+{
+    if (covers == m_keyCovers)
+        return;
+    m_keyCovers = std::move(covers);
+    if (followsKey())
+        showReferences();
+}
+
+QStringList SignatureProbe::shownCovers() const
+{
+    if (m_chosenCovers)
+        return *m_chosenCovers;
+    if (!m_keyCovers.isEmpty())
+        return m_keyCovers;
+    // No key shown (the lesson's composites, an index): the covers every key names.
+    return {QStringLiteral("Vegetación sana"), QStringLiteral("Agua clara"),
+            QStringLiteral("Suelo desnudo"), QStringLiteral("Superficie urbana")};
+}
+
+void SignatureProbe::setCoverShown(const QString &cover, bool shown)
+{
+    QStringList covers = shownCovers();
+    if (shown == covers.contains(cover))
+        return;
+    if (shown)
+        covers << cover;
+    else
+        covers.removeAll(cover);
+    m_chosenCovers = covers;
+    showReferences();
+    if (m_changed)
+        m_changed();
+}
+
+void SignatureProbe::followKey()
+{
+    if (followsKey())
+        return;
+    m_chosenCovers.reset();
+    showReferences();
+    if (m_changed)
+        m_changed();
+}
+
+void SignatureProbe::setCoversAs(const SignatureProbe &other)
+{
+    if (other.m_keyCovers == m_keyCovers && other.m_chosenCovers == m_chosenCovers)
+        return;
+    m_keyCovers = other.m_keyCovers;
+    m_chosenCovers = other.m_chosenCovers;
+    showReferences();
+}
+
 QString SignatureProbe::pinnedTable() const
 {
     if (m_pins.empty())
@@ -211,7 +268,13 @@ QString SignatureProbe::pinnedTable() const
         header << tr("Firma %1 (columna %2, fila %3)").arg(i + 1).arg(pixel.x()).arg(pixel.y());
         columns.push_back(m_signature.at(pixel));
     }
-    QStringList rows{header.join(u'\t')};
+    QStringList rows;
+    // Atmospheric correction leaves dark water a hair below zero (-0,007): a
+    // pupil who finds it in a spreadsheet should know it is no fault of ours.
+    if (m_signature.isSurface())
+        rows << tr("Reflectancia de superficie: los valores por debajo de 0 son los del "
+                   "propio producto.");
+    rows << header.join(u'\t');
     const auto &bands = m_signature.bands();
     for (std::size_t b = 0; b < bands.size(); ++b) {
         QStringList row{bands[b].number, locale.toString(bands[b].centre, 'f', 3)};

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <optional>
@@ -77,6 +78,16 @@ public:
 
     void setReferencesShown(bool shown);
     bool referencesShown() const { return m_referencesShown; }
+    // Which reference curves are drawn, by their Spanish names ("Agua clara"):
+    // those the key of the composite shown names, until the teacher chooses
+    // others; ten faint curves at once cannot be told apart on a projector.
+    void setKeyCovers(QStringList covers);
+    QStringList shownCovers() const;
+    void setCoverShown(const QString &cover, bool shown);
+    void followKey(); // back to the key's covers
+    bool followsKey() const { return !m_chosenCovers.has_value(); }
+    // The covers another probe shows (a large view's follows the area's).
+    void setCoversAs(const SignatureProbe &other);
     // Whether the scene's values are ones the reference curves can be drawn
     // beside (surface reflectance).
     bool hasReferences() const;
@@ -92,7 +103,9 @@ private:
     std::array<int, 3> m_held{0, 1, 2};
     std::vector<QPoint> m_pins;
     bool m_referencesShown = true;
-    SignatureChart *m_chart = nullptr; // a child of the tip
+    QStringList m_keyCovers;                   // empty: no key names covers
+    std::optional<QStringList> m_chosenCovers; // the teacher's choice, once made
+    SignatureChart *m_chart = nullptr;         // a child of the tip
     std::function<void()> m_resized;
     std::function<void()> m_changed;
     std::function<void(const QString &)> m_refused;

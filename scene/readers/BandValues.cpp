@@ -65,6 +65,13 @@ unsigned char *BandValues::data()
     return reinterpret_cast<unsigned char *>(m_data.data());
 }
 
+const unsigned char *BandValues::constData() const
+{
+    if (m_deferred)
+        return made().constData();
+    return reinterpret_cast<const unsigned char *>(m_data.constData());
+}
+
 int BandValues::bytesPerValue() const
 {
     switch (m_type) {

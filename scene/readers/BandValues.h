@@ -40,6 +40,8 @@ public:
     // make a stored value no-data.
     int bytesPerValue() const;
     unsigned char *data();
+    // The same for reading only, without a copy of shared values.
+    const unsigned char *constData() const;
     double storedAt(int x, int y) const;
     void setNoData(std::optional<double> noData, bool zeroIsNoData);
     bool isNoData(double stored) const;
