@@ -1010,6 +1010,7 @@ void TestSceneView::menuFromTheMouseAndTheKeyboard()
                                "Mostrar la clave de colores ",
                                "Brillo y contraste… ",
                                "Mostrar las curvas de referencia ",
+                               "Curvas de referencia ",
                                "Quitar las firmas fijadas ",
                                "Copiar las firmas fijadas ",
                                "Abrir escena… Ctrl+O",

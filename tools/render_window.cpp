@@ -15,7 +15,7 @@
 // probe's tip with its signature chart; index=ID to show an index picture
 // ("ndvi"); point to point at the pictures with the keyboard, as P does, in
 // the window rendered (the cross on the composite if shown, else band 3, or on
-// a large window's picture).
+// a large window's picture); stretch to render the "Brillo y contraste" window.
 // The language follows the locale, as the program's does (LANG=en_US.UTF-8 ...).
 #include "app/ColoresRgb.h"
 #include "app/Language.h"
@@ -26,6 +26,7 @@
 #include "areas/composition/SceneLoader.h"
 #include "areas/composition/SceneMenu.h"
 #include "areas/composition/SignatureProbe.h"
+#include "areas/composition/StretchWindow.h"
 #include "controls/PictureBox.h"
 #include "controls/PictureGeometry.h"
 #include "controls/PointerTip.h"
@@ -51,7 +52,7 @@ int main(int argc, char *argv[])
     if (argc < 2) {
         err << "usage: vistral-render OUT.png [BUTTON | SCROLLBAR=VALUE | open=PATH | "
                "dialog[=FOLDER] | large=PICTURE | menu | recipe=ID | index=ID | box=BOX:BAND | "
-               "areamenu | recipes | pin=X,Y | probe=PICTURE:X,Y | point]...\n";
+               "areamenu | recipes | pin=X,Y | probe=PICTURE:X,Y | point | stretch]...\n";
         return 2;
     }
     ColoresRgb window;
@@ -142,6 +143,17 @@ int main(int argc, char *argv[])
                 return 1;
             }
             shown->resize(960, 600);
+            continue;
+        }
+        if (action == QLatin1String("stretch")) {
+            window.sceneMenu().stretchAction()->trigger();
+            QApplication::processEvents();
+            auto *stretch = window.findChild<StretchWindow *>();
+            if (!stretch || !stretch->isVisible()) {
+                err << "no brightness and contrast window\n";
+                return 1;
+            }
+            shown = stretch;
             continue;
         }
         if (action == QLatin1String("point")) {
