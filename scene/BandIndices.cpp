@@ -276,7 +276,7 @@ std::array<QRgb, 5> sceneRamp()
     // sequential, as values that only compare have no middle that means
     // anything; its lightness grows evenly, so equal steps look equal, it
     // reads for colour-blind eyes and in grey, and its ends stand apart from
-    // the no-data magenta and from the classes' colours.
+    // the no-data grey and from the classes' colours.
     return {0xff440154, 0xff3b528b, 0xff21918c, 0xff5ec962, 0xfffde725};
 }
 

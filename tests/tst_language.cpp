@@ -829,15 +829,14 @@ void TestLanguage::legendClasses_data()
     const struct {
         const char *name, *lang, *noData, *snow;
     } languages[] = {
-        {"es", "es_ES.UTF-8", "magenta: sin datos",
+        {"es", "es_ES.UTF-8", "gris: sin datos",
          "La nieve, el hielo y las nubes también pueden dar estos valores."},
-        {"en", "en_US.UTF-8", "magenta: no data",
-         "Snow, ice and clouds can also give these values."},
-        {"ca", "ca_ES.UTF-8", "magenta: sense dades",
+        {"en", "en_US.UTF-8", "grey: no data", "Snow, ice and clouds can also give these values."},
+        {"ca", "ca_ES.UTF-8", "gris: sense dades",
          "La neu, el gel i els núvols també poden donar aquests valors."},
-        {"ca@valencia", "ca_ES.UTF-8@valencia", "magenta: sense dades",
+        {"ca@valencia", "ca_ES.UTF-8@valencia", "gris: sense dades",
          "La neu, el gel i els núvols també poden donar estos valors."},
-        {"pt_BR", "pt_BR.UTF-8", "magenta: sem dados",
+        {"pt_BR", "pt_BR.UTF-8", "cinza: sem dados",
          "Neve, gelo e nuvens também podem dar esses valores."},
     };
     for (const auto &language : languages)

@@ -6,6 +6,7 @@
 #include "scene/BandRecipes.h"
 #include "scene/Composite.h"
 #include "scene/CoverReflectances.h"
+#include "scene/NoData.h"
 #include "scene/OlindaScene.h"
 #include "scene/Scene.h"
 #include "scene/Stretch.h"
@@ -209,6 +210,8 @@ private slots:
     void keysAgreeWithReferenceCovers();
     void olindaKeysAgreeWithItsPictures_data();
     void olindaKeysAgreeWithItsPictures();
+    void noKeyTakesTheNoDataColour_data();
+    void noKeyTakesTheNoDataColour();
     void translated_data();
     void translated();
 };
@@ -449,6 +452,30 @@ void TestRecipes::olindaKeysAgreeWithItsPictures()
         for (int dx = -1; dx <= 1; ++dx)
             around << shownColour(composite.pixel(at + QPoint(dx, dy)));
     QVERIFY2(around.count(colour) >= 5, qPrintable(around.join(", ")));
+}
+
+void TestRecipes::noKeyTakesTheNoDataColour_data()
+{
+    QTest::addColumn<QString>("key");
+    for (const BandRecipe &recipe : allBandRecipes()) {
+        QTest::addRow("%s, opened scenes", recipe.id) << QString::fromUtf8(recipe.keySource);
+        if (recipe.olindaKeySource)
+            QTest::addRow("%s, Olinda", recipe.id) << QString::fromUtf8(recipe.olindaKeySource);
+    }
+}
+
+// The composites draw no data in one colour, which the key names "sin datos": no cover may
+// take the word the probe gives that colour, or the two would read alike.
+void TestRecipes::noKeyTakesTheNoDataColour()
+{
+    QFETCH(QString, key);
+    const QString noData = shownColour(kNoDataColour);
+    QVERIFY(!noData.isEmpty());
+    for (const KeyItem &item : parsedKey(key.toUtf8().constData()))
+        QVERIFY2(
+            item.colour != noData,
+            qPrintable(
+                QString("%1 are %2, the colour of no data").arg(item.things.join(", "), noData)));
 }
 
 void TestRecipes::translated_data()

@@ -228,7 +228,7 @@ void TestSceneIndices::onOlinda()
     // giving the range the colours span.
     const IndexLegend classes = indexLegend({kind, std::nullopt}, Sensor::EtmPlus, {});
     QStringList names = classes.items.split(QStringLiteral(" · "));
-    QCOMPARE(names.takeLast(), QStringLiteral("magenta: sin datos"));
+    QCOMPARE(names.takeLast(), QStringLiteral("gris: sin datos"));
     QVERIFY(!names.isEmpty());
     for (const QString &name : names)
         QVERIFY2(!legend.description().contains(name.section(QStringLiteral(": "), 1)),

@@ -205,7 +205,7 @@ void TestSceneNoData::productWithFill()
     QCOMPARE(screenPixel(outside), kNoDataColour);
     QVERIFY(screenPixel(inside) != kNoDataColour);
 
-    QVERIFY2(area.shown().shownKey().items.endsWith(" · sin datos: magenta"),
+    QVERIFY2(area.shown().shownKey().items.endsWith(" · sin datos: gris"),
              qPrintable(area.shown().shownKey().items));
 
     // The probe: the guns' values, "sin datos" and nothing read from the colour.
@@ -251,7 +251,7 @@ void TestSceneNoData::productWithFill()
     };
     QCOMPARE(indexPixel(outside), kNoDataColour);
     QVERIFY(indexPixel(inside) != kNoDataColour);
-    QVERIFY2(area.shown().shownLegend().items.endsWith(" · magenta: sin datos"),
+    QVERIFY2(area.shown().shownLegend().items.endsWith(" · gris: sin datos"),
              qPrintable(area.shown().shownLegend().items));
 }
 

@@ -506,8 +506,8 @@ Opcions:
         <translation>Clau de colors (%1): %2.</translation>
     </message>
     <message>
-        <source>sin datos: magenta</source>
-        <translation>sense dades: magenta</translation>
+        <source>sin datos: gris</source>
+        <translation>sense dades: gris</translation>
     </message>
 </context>
 <context>
@@ -580,12 +580,12 @@ Opcions:
         <translation>%1 a %2</translation>
     </message>
     <message>
-        <source>magenta: sin datos</source>
-        <translation>magenta: sense dades</translation>
+        <source>gris: sin datos</source>
+        <translation>gris: sense dades</translation>
     </message>
     <message>
-        <source>colores de %1 a %2 · magenta: sin datos</source>
-        <translation>colors entre %1 i %2 · magenta: sense dades</translation>
+        <source>colores de %1 a %2 · gris: sin datos</source>
+        <translation>colors entre %1 i %2 · gris: sense dades</translation>
     </message>
     <message>
         <source>Valores del archivo: solo sirven para comparar píxeles de esta escena.</source>

@@ -506,8 +506,8 @@ Options:
         <translation>Colour key for %1: %2.</translation>
     </message>
     <message>
-        <source>sin datos: magenta</source>
-        <translation>no data: magenta</translation>
+        <source>sin datos: gris</source>
+        <translation>no data: grey</translation>
     </message>
 </context>
 <context>
@@ -580,12 +580,12 @@ Options:
         <translation>%1 to %2</translation>
     </message>
     <message>
-        <source>magenta: sin datos</source>
-        <translation>magenta: no data</translation>
+        <source>gris: sin datos</source>
+        <translation>grey: no data</translation>
     </message>
     <message>
-        <source>colores de %1 a %2 · magenta: sin datos</source>
-        <translation>colours from %1 to %2 · magenta: no data</translation>
+        <source>colores de %1 a %2 · gris: sin datos</source>
+        <translation>colours from %1 to %2 · grey: no data</translation>
     </message>
     <message>
         <source>Valores del archivo: solo sirven para comparar píxeles de esta escena.</source>

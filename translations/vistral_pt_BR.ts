@@ -506,8 +506,8 @@ Opções:
         <translation>Legenda de cores de %1: %2.</translation>
     </message>
     <message>
-        <source>sin datos: magenta</source>
-        <translation>sem dados: magenta</translation>
+        <source>sin datos: gris</source>
+        <translation>sem dados: cinza</translation>
     </message>
 </context>
 <context>
@@ -580,12 +580,12 @@ Opções:
         <translation>%1 a %2</translation>
     </message>
     <message>
-        <source>magenta: sin datos</source>
-        <translation>magenta: sem dados</translation>
+        <source>gris: sin datos</source>
+        <translation>cinza: sem dados</translation>
     </message>
     <message>
-        <source>colores de %1 a %2 · magenta: sin datos</source>
-        <translation>cores de %1 a %2 · magenta: sem dados</translation>
+        <source>colores de %1 a %2 · gris: sin datos</source>
+        <translation>cores de %1 a %2 · cinza: sem dados</translation>
     </message>
     <message>
         <source>Valores del archivo: solo sirven para comparar píxeles de esta escena.</source>

@@ -45,7 +45,7 @@ CompositeKey compositeKey(const BandRecipe &recipe, const BandTriple &bands, con
     // Pixels without data take one colour in every composite (kNoDataColour),
     // which the key names as it names the covers'.
     if (noData)
-        items += QStringLiteral(" · ") + CompositeKeyTexts::tr("sin datos: magenta");
+        items += QStringLiteral(" · ") + CompositeKeyTexts::tr("sin datos: gris");
     return {recipeLabel(recipe, bands), items, scene};
 }
 

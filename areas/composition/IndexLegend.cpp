@@ -103,7 +103,7 @@ QString readingsText(std::span<const IndexReading> readings)
         items << span + QStringLiteral(": ") +
                      QCoreApplication::translate("IndexLegend", reading.meaning);
     }
-    items << IndexLegendTexts::tr("magenta: sin datos");
+    items << IndexLegendTexts::tr("gris: sin datos");
     return items.join(QStringLiteral(" · "));
 }
 
@@ -207,7 +207,7 @@ IndexLegend indexLegend(const IndexColouring &colouring, Sensor sensor,
         // The file's values: the ramp spans this scene's own values, which
         // name no class.
         legend.items =
-            IndexLegendTexts::tr("colores de %1 a %2 · magenta: sin datos")
+            IndexLegendTexts::tr("colores de %1 a %2 · gris: sin datos")
                 .arg(rangeNumber(colouring.range->low), rangeNumber(colouring.range->high));
         legend.note = IndexLegendTexts::tr(
             "Valores del archivo: solo sirven para comparar píxeles de esta escena.");
