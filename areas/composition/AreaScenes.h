@@ -58,11 +58,11 @@ public:
     // The stretches chosen for the scene's bands; cleared with each scene shown.
     BandStretches &stretches() { return m_stretches; }
     const BandStretches &stretches() const { return m_stretches; }
-    // Whether box 0, 1 or 2 holds a band drawn with a chosen stretch: its
-    // prepared pictures then no longer show it.
     // The scene's prepared composite of these bands, where none of the boxes'
     // bands is drawn with a chosen stretch; empty otherwise.
     QString preparedComposite(const std::array<QString, 3> &onGuns) const;
+    // Whether box 0, 1 or 2 holds a band drawn with a chosen stretch: its
+    // prepared pictures then no longer show it.
     bool heldStretched(int box) const
     {
         return m_stretches.isChosen(std::size_t(m_boxes.held(box)));
