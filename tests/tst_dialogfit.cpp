@@ -78,6 +78,32 @@ QStringList clippedTexts(QWidget &dialog)
 
 } // namespace
 
+namespace
+{
+
+// The window in the test row's language ("lang", "language" columns), shown; null where the
+// language or the window did not come up.
+struct ShownWindow {
+    std::deque<float> draws;
+    ColoresRgb window{std::make_unique<FixedRandom>(&draws)};
+};
+
+std::unique_ptr<ShownWindow> shownInRowLanguage()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, language);
+    setLocaleEnvironment({"LANG=" + lang});
+    if (installProgramLanguage(*qApp) != language)
+        return nullptr;
+    auto shown = std::make_unique<ShownWindow>();
+    shown->window.show();
+    if (!QTest::qWaitForWindowExposed(&shown->window))
+        return nullptr;
+    return shown;
+}
+
+} // namespace
+
 class TestDialogFit : public QObject
 {
     Q_OBJECT
@@ -153,14 +179,9 @@ void TestDialogFit::everyKeyFitsItsQuarter_data()
 // quarter, every line within its width; and Olinda's own keys, which have no scene line.
 void TestDialogFit::everyKeyFitsItsQuarter()
 {
-    QFETCH(QString, lang);
-    QFETCH(QString, language);
-    setLocaleEnvironment({"LANG=" + lang});
-    QCOMPARE(installProgramLanguage(*qApp), language);
-    std::deque<float> draws;
-    ColoresRgb window(std::make_unique<FixedRandom>(&draws));
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto shown = shownInRowLanguage();
+    QVERIFY2(shown, "the row's language or the window did not come up");
+    ColoresRgb &window = shown->window;
     const QWidget *box = window.findChild<QWidget *>(QStringLiteral("Img543"));
     const QRect picture = box->rect();
     const QString product = QStringLiteral("S2B_MSIL2A_20230601T105621_N0509_R094_T31TCJ");
@@ -193,14 +214,9 @@ void TestDialogFit::keyAndLegendLinesBreakBetweenItems_data()
 // than a line by itself is the only one wrapped, and then alone on its lines.
 void TestDialogFit::keyAndLegendLinesBreakBetweenItems()
 {
-    QFETCH(QString, lang);
-    QFETCH(QString, language);
-    setLocaleEnvironment({"LANG=" + lang});
-    QCOMPARE(installProgramLanguage(*qApp), language);
-    std::deque<float> draws;
-    ColoresRgb window(std::make_unique<FixedRandom>(&draws));
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto shown = shownInRowLanguage();
+    QVERIFY2(shown, "the row's language or the window did not come up");
+    ColoresRgb &window = shown->window;
     const QWidget *box = window.findChild<QWidget *>(QStringLiteral("Img543"));
     const QFont font = box->font();
     const QFontMetrics metrics(font);
@@ -241,14 +257,9 @@ void TestDialogFit::sceneNameShortenedAtItsEnd_data()
 // date) and loses its end, within the box.
 void TestDialogFit::sceneNameShortenedAtItsEnd()
 {
-    QFETCH(QString, lang);
-    QFETCH(QString, language);
-    setLocaleEnvironment({"LANG=" + lang});
-    QCOMPARE(installProgramLanguage(*qApp), language);
-    std::deque<float> draws;
-    ColoresRgb window(std::make_unique<FixedRandom>(&draws));
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto shown = shownInRowLanguage();
+    QVERIFY2(shown, "the row's language or the window did not come up");
+    ColoresRgb &window = shown->window;
     const QWidget *box = window.findChild<QWidget *>(QStringLiteral("Img543"));
     const int width = overlayTextWidth(box->rect());
     const QString product =
@@ -269,14 +280,9 @@ void TestDialogFit::pinsStayUnderTheKey_data()
 // A pin on a pixel under the key: the key's text is drawn whole over it.
 void TestDialogFit::pinsStayUnderTheKey()
 {
-    QFETCH(QString, lang);
-    QFETCH(QString, language);
-    setLocaleEnvironment({"LANG=" + lang});
-    QCOMPARE(installProgramLanguage(*qApp), language);
-    std::deque<float> draws;
-    ColoresRgb window(std::make_unique<FixedRandom>(&draws));
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto shown = shownInRowLanguage();
+    QVERIFY2(shown, "the row's language or the window did not come up");
+    ColoresRgb &window = shown->window;
     const QWidget *composite = window.findChild<QWidget *>(QStringLiteral("Img543"));
     const CompositeKey key = compositeKey(*bandRecipeWithId("colorInfrared"), Sensor::EtmPlus,
                                           QStringLiteral("LE07_L1TP_214065_20030601"), true);
@@ -320,14 +326,9 @@ void TestDialogFit::pinsStayUnderTheKey()
 // Each band a box can hold, of every sensor, captioned in each box.
 void TestDialogFit::everyBandCaptionFits()
 {
-    QFETCH(QString, lang);
-    QFETCH(QString, language);
-    setLocaleEnvironment({"LANG=" + lang});
-    QCOMPARE(installProgramLanguage(*qApp), language);
-    std::deque<float> draws;
-    ColoresRgb window(std::make_unique<FixedRandom>(&draws));
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto shown = shownInRowLanguage();
+    QVERIFY2(shown, "the row's language or the window did not come up");
+    ColoresRgb &window = shown->window;
     auto *label = window.findChild<CaptionLabel *>(QStringLiteral("LblGC_3"));
     QStringList clipped;
     for (Sensor sensor : {Sensor::Tm, Sensor::EtmPlus, Sensor::Oli, Sensor::Sentinel2}) {
@@ -350,13 +351,9 @@ void TestDialogFit::fitsUnderTheWindow()
     QFETCH(bool, note);
     QFETCH(int, stack);
     QFETCH(int, files);
-    setLocaleEnvironment({"LANG=" + lang});
-    QCOMPARE(installProgramLanguage(*qApp), language);
-
-    std::deque<float> draws;
-    ColoresRgb window(std::make_unique<FixedRandom>(&draws));
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto shown = shownInRowLanguage();
+    QVERIFY2(shown, "the row's language or the window did not come up");
+    ColoresRgb &window = shown->window;
     QTemporaryDir empty;
     QVERIFY(empty.isValid());
     OpenSceneDialog *dialog = window.sceneMenu().openDialog();
