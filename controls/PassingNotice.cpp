@@ -1,7 +1,8 @@
 #include "PassingNotice.h"
 
+#include "ReadAsAlert.h"
+
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
@@ -25,30 +26,6 @@ constexpr int kLongestMs = 30000;
 // Room from the edges of the part it is drawn over.
 constexpr int kInset = 6;
 
-// An alert to screen readers, named and described by its text.
-class PassingNoticeAccessible : public QAccessibleWidget
-{
-public:
-    explicit PassingNoticeAccessible(PassingNotice *notice)
-        : QAccessibleWidget(notice, QAccessible::AlertMessage)
-    {
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name || t == QAccessible::Description)
-            return static_cast<const PassingNotice *>(widget())->text();
-        return QAccessibleWidget::text(t);
-    }
-};
-
-QAccessibleInterface *passingNoticeInterface(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("PassingNotice") && object && object->isWidgetType())
-        return new PassingNoticeAccessible(static_cast<PassingNotice *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 PassingNotice::PassingNotice(QWidget *over) : QWidget(over)
@@ -57,11 +34,7 @@ PassingNotice::PassingNotice(QWidget *over) : QWidget(over)
     // A click on it reaches the control under it, and ends the notice.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(passingNoticeInterface);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    readAsAlert<PassingNotice>();
 }
 
 int PassingNotice::readingTimeMs(const QString &text)

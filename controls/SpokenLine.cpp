@@ -1,36 +1,8 @@
 #include "SpokenLine.h"
 
+#include "ReadAsAlert.h"
+
 #include <QAccessible>
-#include <QAccessibleWidget>
-
-namespace
-{
-
-// An alert, named and described by the line it says.
-class SpokenLineAccessible : public QAccessibleWidget
-{
-public:
-    explicit SpokenLineAccessible(SpokenLine *line)
-        : QAccessibleWidget(line, QAccessible::AlertMessage)
-    {
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name || t == QAccessible::Description)
-            return static_cast<const SpokenLine *>(widget())->text();
-        return QAccessibleWidget::text(t);
-    }
-};
-
-QAccessibleInterface *spokenLineInterface(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("SpokenLine") && object && object->isWidgetType())
-        return new SpokenLineAccessible(static_cast<SpokenLine *>(object));
-    return nullptr;
-}
-
-} // namespace
 
 SpokenLine::SpokenLine(QWidget *parent) : QWidget(parent)
 {
@@ -39,11 +11,7 @@ SpokenLine::SpokenLine(QWidget *parent) : QWidget(parent)
     // No room on screen: shown, it is only there for the readers.
     setGeometry(0, 0, 0, 0);
     hide();
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(spokenLineInterface);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    readAsAlert<SpokenLine>();
 }
 
 void SpokenLine::say(const QString &text)
