@@ -191,24 +191,28 @@ SignatureChart::Scale SignatureChart::scale() const
 // far enough apart this is the proportional axis itself.
 void SignatureChart::spreadBands(Scale &s) const
 {
-    std::vector<std::pair<double, double>> bands; // centre, label width
-    const QFontMetrics fm = fontMetrics();
+    // Every curve has a point per band: each band's label is measured once,
+    // not once a curve, as the chart is laid out on every pointer move.
+    std::vector<std::pair<double, QString>> labelled; // centre, label
     auto take = [&](const std::vector<Point> &points) {
         for (const Point &p : points)
-            bands.emplace_back(p.centre, fm.horizontalAdvance(p.label));
+            labelled.emplace_back(p.centre, p.label);
     };
     take(m_live);
     for (const Curve &c : m_pinned)
         take(c.points);
     for (const Curve &c : m_references)
         take(c.points);
-    std::sort(bands.begin(), bands.end());
-    std::vector<std::pair<double, double>> unique;
-    for (const auto &band : bands) {
-        if (!unique.empty() && band.first - unique.back().first < 1e-9)
-            unique.back().second = std::max(unique.back().second, band.second);
+    std::sort(labelled.begin(), labelled.end());
+    labelled.erase(std::unique(labelled.begin(), labelled.end()), labelled.end());
+    const QFontMetrics fm = fontMetrics();
+    std::vector<std::pair<double, double>> unique; // centre, widest label there
+    for (const auto &[centre, label] : labelled) {
+        const double width = fm.horizontalAdvance(label);
+        if (!unique.empty() && centre - unique.back().first < 1e-9)
+            unique.back().second = std::max(unique.back().second, width);
         else
-            unique.push_back(band);
+            unique.emplace_back(centre, width);
     }
     if (unique.size() < 3)
         return;
@@ -307,7 +311,11 @@ QSize SignatureChart::sizeHint() const
 
 QPointF SignatureChart::position(double centre, double value) const
 {
-    const Scale s = scale();
+    return positionOn(scale(), centre, value);
+}
+
+QPointF SignatureChart::positionOn(const Scale &s, double centre, double value) const
+{
     const QRect plot = plotRect();
     return {plot.left() + s.xFraction(centre) * plot.width(),
             plot.bottom() + 1 - (value - s.yMin) / (s.yMax - s.yMin) * plot.height()};
@@ -323,11 +331,12 @@ std::vector<QRectF> SignatureChart::pinnedNumberRects() const
     const qreal height = fm.height();
     std::vector<QRectF> rects(m_pinned.size());
     std::vector<std::size_t> order;
+    const Scale s = scale();
     for (std::size_t i = 0; i < m_pinned.size(); ++i) {
         if (m_pinned[i].points.empty())
             continue;
         const Point &last = m_pinned[i].points.back();
-        const QPointF end = position(last.centre, last.value);
+        const QPointF end = positionOn(s, last.centre, last.value);
         rects[i] = QRectF(end.x() + 4, end.y() - height / 2, fm.horizontalAdvance(m_pinned[i].name),
                           height);
         order.push_back(i);

@@ -76,6 +76,7 @@ private:
         double xFraction(double centre) const;
     };
     Scale scale() const;
+    QPointF positionOn(const Scale &s, double centre, double value) const;
     void spreadBands(Scale &s) const;
     QColor onBackground(QColor colour) const;
     QRect plotRect() const;

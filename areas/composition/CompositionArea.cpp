@@ -46,7 +46,6 @@ CompositionArea::CompositionArea(const CompositionWidgets &widgets, HandlerHost 
         const BandRecipe *recipe = m_shown.shownIndex() ? nullptr : m_shown.shownRecipe();
         m_probe->signatures().setKeyCovers(
             recipe ? coversNamedByKey(QString::fromUtf8(recipe->keySource)) : QStringList());
-        m_largeViews.showSignatures();
     });
     QObject::connect(&m_shown, &ShownPicture::changed, m_probe.get(), [this](bool shown) {
         if (m_compositeShownListener)

@@ -205,8 +205,11 @@ void SignatureProbe::setKeyCovers(QStringList covers)
     if (covers == m_keyCovers)
         return;
     m_keyCovers = std::move(covers);
-    if (followsKey())
-        showReferences();
+    if (!followsKey())
+        return;
+    showReferences();
+    if (m_changed)
+        m_changed();
 }
 
 QStringList SignatureProbe::shownCovers() const
